@@ -1,0 +1,42 @@
+# Shared compile settings and the helpers every folder uses to declare its targets.
+
+add_library(fz_options INTERFACE)
+target_compile_options(fz_options INTERFACE
+  -Wall -Wextra -Wpedantic -Wshadow=local -Wno-missing-field-initializers
+  $<$<BOOL:${FZ_WERROR}>:-Werror>)
+target_include_directories(fz_options INTERFACE ${PROJECT_SOURCE_DIR}/src)
+target_compile_definitions(fz_options INTERFACE
+  FZ_ASSETS_DIR="${PROJECT_SOURCE_DIR}/assets"
+  FZ_SOURCE_DIR="${PROJECT_SOURCE_DIR}"
+  $<$<CONFIG:Debug>:FZ_DEVELOPMENT_BUILD=1>)
+if(FZ_SANITIZE)
+  target_compile_options(fz_options INTERFACE -fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
+  target_link_options(fz_options INTERFACE -fsanitize=address,undefined)
+endif()
+
+# fz_library(name SOURCES ... DEPS ...): one static library per source folder.
+function(fz_library name)
+  cmake_parse_arguments(A "" "" "SOURCES;DEPS" ${ARGN})
+  add_library(${name} STATIC ${A_SOURCES})
+  target_link_libraries(${name} PUBLIC fz_options ${A_DEPS})
+endfunction()
+
+# fz_test(name SOURCES ... DEPS ...): a GoogleTest binary registered with CTest.
+function(fz_test name)
+  cmake_parse_arguments(A "" "" "SOURCES;DEPS" ${ARGN})
+  add_executable(${name} ${A_SOURCES})
+  target_link_libraries(${name} PRIVATE fz_options fz_testing ${A_DEPS} GTest::gmock GTest::gtest)
+  gtest_discover_tests(${name}
+    WORKING_DIRECTORY ${PROJECT_SOURCE_DIR}
+    DISCOVERY_TIMEOUT 60)
+endfunction()
+
+# fz_bench(name SOURCES ... DEPS ...): a Google Benchmark binary; not part of CTest.
+function(fz_bench name)
+  if(NOT FZ_BENCH)
+    return()
+  endif()
+  cmake_parse_arguments(A "" "" "SOURCES;DEPS" ${ARGN})
+  add_executable(${name} ${A_SOURCES})
+  target_link_libraries(${name} PRIVATE fz_options ${A_DEPS} benchmark::benchmark)
+endfunction()
