@@ -1,0 +1,128 @@
+#include "engine/object/field_traits.h"
+
+#include <cmath>
+
+#include "engine/object/game_object.h"
+#include "engine/object/type_registry.h"
+
+namespace engine {
+
+namespace field_detail {
+
+bool ReadFloat(const nlohmann::json& j, float& out, std::string& err) {
+    if (!j.is_number()) {
+        err = "expected a number";
+        return false;
+    }
+    double d = j.get<double>();
+    if (!std::isfinite(d)) {
+        err = "number is not finite";
+        return false;
+    }
+    out = static_cast<float>(d);
+    return true;
+}
+
+// Accepts [a, b, ...] or {"x": a, "y": b, ...}; object keys may be left out (they stay as they are).
+bool ReadFloats(const nlohmann::json& j, float* out, int n, const char* keys, std::string& err) {
+    if (j.is_array()) {
+        if (static_cast<int>(j.size()) != n) {
+            err = "expected a list of " + std::to_string(n) + " numbers";
+            return false;
+        }
+        for (int i = 0; i < n; ++i)
+            if (!ReadFloat(j[static_cast<size_t>(i)], out[i], err)) return false;
+        return true;
+    }
+    if (j.is_object()) {
+        for (int i = 0; i < n; ++i) {
+            std::string k(1, keys[i]);
+            if (j.contains(k) && !ReadFloat(j[k], out[i], err)) return false;
+        }
+        return true;
+    }
+    err = "expected a list of " + std::to_string(n) + " numbers";
+    return false;
+}
+
+GameObject* ReadObjectRef(const nlohmann::json& j, FieldContext& ctx, std::string& err) {
+    if (j.is_object() && j.contains("ref")) return ctx.ObjectById(j["ref"], err);
+    if (j.is_object() && j.contains("template")) {
+        if (!j["template"].is_string()) {
+            err = "template must be a resource path";
+            return nullptr;
+        }
+        return ctx.Template(j["template"].get<std::string>(), err);
+    }
+    err = "expected {\"ref\": id}, {\"template\": path} or null";
+    return nullptr;
+}
+
+Component* FindComponentOn(GameObject* go, const nlohmann::json& j, std::string& err,
+                           Component* (*pick)(GameObject*)) {
+    if (j.is_object() && j.contains("component")) {
+        if (!j["component"].is_string()) {
+            err = "component must be a class name";
+            return nullptr;
+        }
+        std::string name = j["component"].get<std::string>();
+        Component* c = go->GetComponent(name);
+        if (!c) err = "object \"" + go->name + "\" has no " + name;
+        return c;
+    }
+    Component* c = pick(go);
+    if (!c) err = "object \"" + go->name + "\" has no component of the field's type";
+    return c;
+}
+
+}  // namespace field_detail
+
+bool FieldTraits<Color>::Read(Color& v, const nlohmann::json& j, FieldContext&, std::string& err) {
+    // "#rrggbb" / "#rrggbbaa", [r, g, b] / [r, g, b, a] in 0..1, or {"r":..}.
+    if (j.is_string()) {
+        std::string s = j.get<std::string>();
+        if ((s.size() == 7 || s.size() == 9) && s[0] == '#') {
+            auto hex = [&](size_t i) { return std::stoi(s.substr(i, 2), nullptr, 16) / 255.0f; };
+            try {
+                v = {hex(1), hex(3), hex(5), s.size() == 9 ? hex(7) : 1.0f};
+                return true;
+            } catch (...) {
+            }
+        }
+        err = "expected a colour \"#rrggbb\" or [r, g, b, a]";
+        return false;
+    }
+    if (j.is_array() && j.size() == 3) {
+        v.a = 1;
+        return field_detail::ReadFloats(j, &v.r, 3, "rgb", err);
+    }
+    return field_detail::ReadFloats(j, &v.r, 4, "rgba", err);
+}
+
+bool FieldTraits<LayerMask>::Read(LayerMask& v, const nlohmann::json& j, FieldContext&, std::string& err) {
+    if (j.is_number_integer()) {
+        v.value = static_cast<uint32_t>(j.get<int64_t>());
+        return true;
+    }
+    if (j.is_array()) {
+        LayerMask m;
+        for (auto& e : j) {
+            if (!e.is_string()) {
+                err = "layer mask entries must be layer names";
+                return false;
+            }
+            int l = Layers::NameToLayer(e.get<std::string>());
+            if (l < 0) {
+                err = "unknown layer \"" + e.get<std::string>() + "\"";
+                return false;
+            }
+            m.value |= 1u << l;
+        }
+        v = m;
+        return true;
+    }
+    err = "expected a list of layer names";
+    return false;
+}
+
+}  // namespace engine

@@ -1,0 +1,119 @@
+#include "engine/platform/preference_store.h"
+
+#include <cmath>
+#include <system_error>
+
+#include "engine/math/mathf.h"
+#include "engine/platform/files.h"
+#include "engine/platform/log.h"
+
+namespace engine {
+
+namespace {
+// The first of "<file>.damaged", "<file>.damaged.1", ... that is free: an earlier damaged copy
+// may be what someone needs to recover settings from.
+std::filesystem::path FreeDamagedName(const std::filesystem::path& file) {
+    std::string base = file.string() + ".damaged";
+    std::filesystem::path candidate = base;
+    std::error_code ec;
+    for (int n = 1; std::filesystem::exists(candidate, ec) || ec; ++n)
+        candidate = base + "." + std::to_string(n);
+    return candidate;
+}
+}  // namespace
+
+PreferenceStore::PreferenceStore(std::filesystem::path file) : file_(std::move(file)) { Load(); }
+
+void PreferenceStore::Load() {
+    values_.clear();
+    dirty_ = false;
+    std::error_code ec;
+    if (!std::filesystem::exists(file_, ec)) return;
+
+    std::string error;
+    std::optional<std::string> text = Files::Read(file_, &error);
+    if (!text) {
+        Log::Warning("Preferences not read, using defaults: " + error);
+        return;
+    }
+    if (ParsePreferences(*text, values_, &error)) return;
+
+    std::filesystem::path aside = FreeDamagedName(file_);
+    std::filesystem::rename(file_, aside, ec);
+    std::string where = ec ? "could not move it aside: " + ec.message() : "moved to " + aside.string();
+    Log::Warning("Preferences file " + file_.string() + " is damaged (" + error + "); " + where +
+                 "; using defaults");
+}
+
+int PreferenceStore::GetInt(std::string_view key, int defaultValue) const {
+    auto it = values_.find(key);
+    if (it == values_.end()) return defaultValue;
+    if (auto* i = std::get_if<int>(&it->second)) return *i;
+    if (auto* f = std::get_if<float>(&it->second)) {
+        // Beyond ±2^31 (or NaN) the conversion would be undefined.
+        if (std::isfinite(*f) && *f >= -2147483648.0f && *f < 2147483648.0f) return mathf::RoundToInt(*f);
+    }
+    return defaultValue;
+}
+
+float PreferenceStore::GetFloat(std::string_view key, float defaultValue) const {
+    auto it = values_.find(key);
+    if (it == values_.end()) return defaultValue;
+    if (auto* f = std::get_if<float>(&it->second)) return *f;
+    if (auto* i = std::get_if<int>(&it->second)) return static_cast<float>(*i);
+    return defaultValue;
+}
+
+std::string PreferenceStore::GetString(std::string_view key, std::string_view defaultValue) const {
+    auto it = values_.find(key);
+    if (it != values_.end())
+        if (auto* s = std::get_if<std::string>(&it->second)) return *s;
+    return std::string(defaultValue);
+}
+
+void PreferenceStore::Set(std::string_view key, PreferenceValue value) {
+    auto it = values_.find(key);
+    if (it == values_.end()) {
+        values_.emplace(std::string(key), std::move(value));
+        dirty_ = true;
+    } else if (it->second != value) {
+        it->second = std::move(value);
+        dirty_ = true;
+    }
+}
+
+void PreferenceStore::SetInt(std::string_view key, int value) { Set(key, value); }
+void PreferenceStore::SetFloat(std::string_view key, float value) { Set(key, value); }
+void PreferenceStore::SetString(std::string_view key, std::string_view value) {
+    Set(key, std::string(value));
+}
+
+bool PreferenceStore::HasKey(std::string_view key) const { return values_.contains(key); }
+
+void PreferenceStore::DeleteKey(std::string_view key) {
+    auto it = values_.find(key);
+    if (it == values_.end()) return;
+    values_.erase(it);
+    dirty_ = true;
+}
+
+void PreferenceStore::DeleteAll() {
+    if (values_.empty()) return;
+    values_.clear();
+    dirty_ = true;
+}
+
+bool PreferenceStore::Save() {
+    if (!dirty_) return true;
+    std::string error;
+    std::filesystem::path folder = file_.parent_path();
+    if ((folder.empty() || Files::CreateFolder(folder, &error)) &&
+        Files::Replace(file_, FormatPreferences(values_), {}, &error)) {
+        dirty_ = false;
+        return true;
+    }
+    Log::Warning("Preferences not saved: " + error);
+    return false;
+}
+
+}  // namespace engine

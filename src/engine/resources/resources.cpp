@@ -1,0 +1,107 @@
+#include "engine/resources/resources.h"
+
+#include <fstream>
+#include <map>
+#include <sstream>
+#include <unordered_map>
+#include <utility>
+
+namespace engine {
+
+namespace {
+struct Store {
+    std::filesystem::path root = FZ_ASSETS_DIR;
+    std::unordered_map<std::type_index, std::function<std::shared_ptr<void>(const std::string&)>>
+        loaders;
+    std::map<std::pair<std::type_index, std::string>, std::shared_ptr<void>> cache;
+    std::unordered_map<const void*, std::string> paths;
+};
+Store& S() {
+    static Store s;
+    return s;
+}
+}  // namespace
+
+void Resources::SetRoot(std::filesystem::path root) {
+    S().root = std::move(root);
+    ClearCache();
+}
+
+const std::filesystem::path& Resources::Root() { return S().root; }
+
+bool Resources::Resolve(std::string_view path, std::filesystem::path& out, std::string& error) {
+    if (path.empty()) {
+        error = "empty resource path";
+        return false;
+    }
+    if (path.find('\0') != std::string_view::npos) {
+        error = "resource path contains a NUL byte";
+        return false;
+    }
+    std::filesystem::path p{std::string(path)};
+    if (p.is_absolute() || path.front() == '/' || path.front() == '\\') {
+        error = "resource path must be relative to assets/: " + std::string(path);
+        return false;
+    }
+    for (const auto& part : p)
+        if (part == "..") {
+            error = "resource path leaves assets/: " + std::string(path);
+            return false;
+        }
+    out = S().root / p;
+    return true;
+}
+
+bool Resources::FileExists(std::string_view path) {
+    std::filesystem::path p;
+    std::string err;
+    std::error_code ec;
+    return Resolve(path, p, err) && std::filesystem::is_regular_file(p, ec);
+}
+
+bool Resources::ReadText(std::string_view path, std::string& out, std::string& error) {
+    std::filesystem::path p;
+    if (!Resolve(path, p, error)) return false;
+    std::ifstream in(p, std::ios::binary);
+    if (!in) {
+        error = "cannot open " + p.string();
+        return false;
+    }
+    std::ostringstream ss;
+    ss << in.rdbuf();
+    out = ss.str();
+    return true;
+}
+
+void Resources::RegisterErased(std::type_index type, ErasedLoader loader) {
+    S().loaders[type] = std::move(loader);
+}
+
+bool Resources::HasErased(std::type_index type) { return S().loaders.count(type) != 0; }
+
+std::shared_ptr<void> Resources::LoadErased(std::type_index type, std::string_view path) {
+    Store& s = S();
+    auto key = std::make_pair(type, std::string(path));
+    if (auto it = s.cache.find(key); it != s.cache.end()) return it->second;
+    auto lit = s.loaders.find(type);
+    if (lit == s.loaders.end()) return nullptr;
+    std::shared_ptr<void> asset = lit->second(key.second);
+    // Misses are cached too, so a missing asset is reported once.
+    s.cache[key] = asset;
+    if (asset) s.paths[asset.get()] = key.second;
+    return asset;
+}
+
+std::string Resources::PathOf(const void* asset) {
+    auto it = S().paths.find(asset);
+    return it == S().paths.end() ? std::string() : it->second;
+}
+
+void Resources::ClearCache() {
+    S().cache.clear();
+    S().paths.clear();
+}
+
+void Resources::ClearLoaders() { S().loaders.clear(); }
+
+}  // namespace engine
