@@ -84,8 +84,8 @@ bool AtomicFileWriter::Commit(bool keepBackup) {
         // target never goes missing in between.
         std::filesystem::path backup = target_.string() + ".bak";
         if (::unlink(backup.c_str()) != 0 && errno != ENOENT)
-            return Fail(backup, std::string("cannot remove the old backup: ") +
-                                    std::strerror(errno));
+            return Fail(backup,
+                        std::string("cannot remove the old backup: ") + std::strerror(errno));
         if (::link(target_.c_str(), backup.c_str()) != 0 && errno != ENOENT) {
             std::error_code ec;
             std::filesystem::copy_file(target_, backup,

@@ -8,7 +8,7 @@
 namespace engine {
 
 class AtomicFileWriter {
-public:
+  public:
     explicit AtomicFileWriter(std::filesystem::path target);
     ~AtomicFileWriter();
     AtomicFileWriter(const AtomicFileWriter&) = delete;
@@ -22,7 +22,7 @@ public:
     // keepBackup: the file being replaced stays as "<target>.bak".
     bool Commit(bool keepBackup = false);
 
-private:
+  private:
     bool Fail(const std::filesystem::path& path, const std::string& what);
     void Discard();
 

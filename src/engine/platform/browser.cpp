@@ -59,6 +59,8 @@ bool Browser::OpenUrl(std::string_view url) {
     return CustomOpener() ? CustomOpener()(text) : SystemOpen(text);
 }
 
-void Browser::SetOpener(Opener opener) { CustomOpener() = std::move(opener); }
+void Browser::SetOpener(Opener opener) {
+    CustomOpener() = std::move(opener);
+}
 
 }  // namespace engine

@@ -7,7 +7,7 @@
 namespace engine {
 
 class Browser {
-public:
+  public:
     // Hands the link to the system without a shell. Only http and https links are opened;
     // anything else is refused with a log line. False when refused or when the system failed.
     static bool OpenUrl(std::string_view url);

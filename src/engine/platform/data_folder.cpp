@@ -29,8 +29,8 @@ std::filesystem::path DefaultDataFolder() {
     // SDL could not make its folder (no home, read-only home); point at the same place anyway so
     // the failure shows up, with the file name, when something is written there.
     const char* xdg = std::getenv("XDG_DATA_HOME");
-    std::filesystem::path base = xdg && *xdg == '/' ? std::filesystem::path(xdg)
-                                                    : HomeFolder() / ".local" / "share";
+    std::filesystem::path base =
+        xdg && *xdg == '/' ? std::filesystem::path(xdg) : HomeFolder() / ".local" / "share";
     return base / "Fuzzle" / "Fuzzle";
 }
 
@@ -71,7 +71,9 @@ std::filesystem::path Files::DataFolder() {
     return folder;
 }
 
-void Files::SetDataFolder(std::filesystem::path path) { OverrideFolder() = std::move(path); }
+void Files::SetDataFolder(std::filesystem::path path) {
+    OverrideFolder() = std::move(path);
+}
 
 std::filesystem::path Files::DesktopFolder() {
     const char* config = std::getenv("XDG_CONFIG_HOME");

@@ -42,7 +42,9 @@ void Display::Attach(DisplayBackend* backend) {
     backend->ApplyVSyncCount(s.vSyncCount);
 }
 
-DisplayBackend* Display::backend() { return State().backend; }
+DisplayBackend* Display::backend() {
+    return State().backend;
+}
 
 DisplayMode Display::CurrentMode() {
     DisplayState& s = State();
@@ -89,7 +91,9 @@ void Display::SetResolution(int width, int height, bool fullScreen) {
     SetResolution(width, height, mode);
 }
 
-int Display::VSyncCount() { return State().vSyncCount; }
+int Display::VSyncCount() {
+    return State().vSyncCount;
+}
 
 void Display::SetVSyncCount(int count) {
     DisplayState& s = State();
@@ -97,7 +101,9 @@ void Display::SetVSyncCount(int count) {
     if (s.backend) s.backend->ApplyVSyncCount(s.vSyncCount);
 }
 
-int Display::TargetFrameRate() { return State().limiter.targetFrameRate(); }
+int Display::TargetFrameRate() {
+    return State().limiter.targetFrameRate();
+}
 
 void Display::SetTargetFrameRate(int framesPerSecond) {
     State().limiter.SetTargetFrameRate(framesPerSecond);
@@ -114,7 +120,9 @@ int Display::GraphicsMemoryMB() {
     return reported > 0 ? reported : s.graphicsMemoryMB;
 }
 
-void Display::SetGraphicsMemoryMB(int megabytes) { State().graphicsMemoryMB = megabytes; }
+void Display::SetGraphicsMemoryMB(int megabytes) {
+    State().graphicsMemoryMB = megabytes;
+}
 
 bool Display::IsDesktopPlatform() {
 #if defined(__ANDROID__)
@@ -124,9 +132,15 @@ bool Display::IsDesktopPlatform() {
 #endif
 }
 
-void Display::RequestQuit() { State().quit = true; }
-bool Display::QuitRequested() { return State().quit; }
+void Display::RequestQuit() {
+    State().quit = true;
+}
+bool Display::QuitRequested() {
+    return State().quit;
+}
 
-void Display::Reset() { State() = DisplayState{}; }
+void Display::Reset() {
+    State() = DisplayState{};
+}
 
 }  // namespace engine

@@ -10,7 +10,7 @@
 namespace engine {
 
 class Display {
-public:
+  public:
     // The renderer attaches its window here and detaches (nullptr) before destroying it.
     // Not owned.
     static void Attach(DisplayBackend* backend);

@@ -16,7 +16,7 @@ struct DisplayMode {
 };
 
 class DisplayBackend {
-public:
+  public:
     virtual ~DisplayBackend() = default;
 
     // The window's size in pixels and the refresh rate of the monitor it is on (0: unknown).

@@ -15,7 +15,9 @@ bool SetError(std::string* error, const std::filesystem::path& path, const std::
     return false;
 }
 
-std::string Reason() { return errno ? std::strerror(errno) : "I/O error"; }
+std::string Reason() {
+    return errno ? std::strerror(errno) : "I/O error";
+}
 }  // namespace
 
 bool Files::Exists(const std::filesystem::path& path) {

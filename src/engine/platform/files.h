@@ -14,7 +14,7 @@ struct ReplaceOptions {
 };
 
 class Files {
-public:
+  public:
     static bool Exists(const std::filesystem::path& path);  // a regular file (or a link to one)
     static std::optional<std::string> Read(const std::filesystem::path& path,
                                            std::string* error = nullptr);

@@ -6,8 +6,8 @@ namespace engine {
 
 void FrameLimiter::SetTargetFrameRate(int framesPerSecond) {
     rate_ = framesPerSecond > 0 ? framesPerSecond : 0;
-    period_ = rate_ > 0 ? std::chrono::duration_cast<Clock::duration>(std::chrono::nanoseconds(
-                              1'000'000'000LL / rate_))
+    period_ = rate_ > 0 ? std::chrono::duration_cast<Clock::duration>(
+                              std::chrono::nanoseconds(1'000'000'000LL / rate_))
                         : Clock::duration::zero();
     started_ = false;
 }

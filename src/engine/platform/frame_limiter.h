@@ -5,7 +5,7 @@
 namespace engine {
 
 class FrameLimiter {
-public:
+  public:
     using Clock = std::chrono::steady_clock;
 
     // 0 or less: no limit.
@@ -20,7 +20,7 @@ public:
     // Sleeps for DelayAt(now).
     void Wait();
 
-private:
+  private:
     int rate_ = 0;
     Clock::duration period_{0};
     Clock::time_point next_{};

@@ -74,8 +74,10 @@ void InitCurlOnce() {
 }  // namespace
 
 class HttpClient::Worker {
-public:
-    Worker() : multi_(curl_multi_init()) { thread_ = std::thread([this] { Run(); }); }
+  public:
+    Worker() : multi_(curl_multi_init()) {
+        thread_ = std::thread([this] { Run(); });
+    }
 
     ~Worker() {
         {
@@ -95,7 +97,7 @@ public:
         Wake();
     }
 
-private:
+  private:
     void Wake() {
         wake_.notify_one();
         curl_multi_wakeup(multi_);
@@ -187,7 +189,8 @@ private:
             CURLcode result = msg->data.result;
             curl_multi_remove_handle(multi_, t->easy);
             Complete(*t, result);
-            std::erase_if(active_, [t](const std::unique_ptr<Transfer>& a) { return a.get() == t; });
+            std::erase_if(active_,
+                          [t](const std::unique_ptr<Transfer>& a) { return a.get() == t; });
         }
     }
 
@@ -210,8 +213,8 @@ private:
     std::thread thread_;
     std::mutex mutex_;
     std::condition_variable wake_;
-    std::vector<Job> queue_;  // guarded by mutex_
-    bool stop_ = false;       // guarded by mutex_
+    std::vector<Job> queue_;                         // guarded by mutex_
+    bool stop_ = false;                              // guarded by mutex_
     std::vector<std::unique_ptr<Transfer>> active_;  // worker thread only
 };
 
@@ -245,6 +248,8 @@ HttpClient& HttpClient::Shared() {
     return *client;
 }
 
-void HttpClient::ResetShared() { SharedClient().reset(); }
+void HttpClient::ResetShared() {
+    SharedClient().reset();
+}
 
 }  // namespace engine

@@ -13,7 +13,7 @@
 namespace engine {
 
 class HttpClient {
-public:
+  public:
     static constexpr std::chrono::milliseconds kDefaultTimeout{15000};
 
     HttpClient();
@@ -33,7 +33,7 @@ public:
     static HttpClient& Shared();
     static void ResetShared();
 
-private:
+  private:
     class Worker;
     std::unique_ptr<Worker> worker_;
     std::chrono::milliseconds timeout_ = kDefaultTimeout;

@@ -12,7 +12,9 @@ const std::string& Empty() {
 HttpRequest::HttpRequest(std::shared_ptr<detail::HttpRequestState> state)
     : state_(std::move(state)) {}
 
-HttpRequest::~HttpRequest() { Cancel(); }
+HttpRequest::~HttpRequest() {
+    Cancel();
+}
 
 HttpRequest& HttpRequest::operator=(HttpRequest&& other) noexcept {
     if (this != &other) {
@@ -22,9 +24,13 @@ HttpRequest& HttpRequest::operator=(HttpRequest&& other) noexcept {
     return *this;
 }
 
-bool HttpRequest::IsDone() const { return !state_ || state_->done.load(std::memory_order_acquire); }
+bool HttpRequest::IsDone() const {
+    return !state_ || state_->done.load(std::memory_order_acquire);
+}
 
-int HttpRequest::Status() const { return state_ && IsDone() ? state_->status : 0; }
+int HttpRequest::Status() const {
+    return state_ && IsDone() ? state_->status : 0;
+}
 
 const std::string& HttpRequest::Text() const {
     return state_ && IsDone() ? state_->text : Empty();

@@ -21,7 +21,7 @@ struct HttpRequestState {
 }  // namespace detail
 
 class HttpRequest {
-public:
+  public:
     HttpRequest() = default;  // no request: done, with an error
     explicit HttpRequest(std::shared_ptr<detail::HttpRequestState> state);
     ~HttpRequest();
@@ -41,7 +41,7 @@ public:
 
     void Cancel();
 
-private:
+  private:
     std::shared_ptr<detail::HttpRequestState> state_;
 };
 

@@ -14,11 +14,21 @@ void AppendQuoted(std::string& out, std::string_view text) {
     for (char ch : text) {
         auto c = static_cast<unsigned char>(ch);
         switch (ch) {
-            case '"': out += "\\\""; break;
-            case '\\': out += "\\\\"; break;
-            case '\n': out += "\\n"; break;
-            case '\r': out += "\\r"; break;
-            case '\t': out += "\\t"; break;
+            case '"':
+                out += "\\\"";
+                break;
+            case '\\':
+                out += "\\\\";
+                break;
+            case '\n':
+                out += "\\n";
+                break;
+            case '\r':
+                out += "\\r";
+                break;
+            case '\t':
+                out += "\\t";
+                break;
             default:
                 if (c < 0x20 || c == 0x7F) {
                     out += "\\x";
@@ -46,7 +56,7 @@ const char* TypeName(const PreferenceValue& value) {
 
 // Reads one line; a fault is reported as text, the caller adds the line number.
 class LineParser {
-public:
+  public:
     explicit LineParser(std::string_view line) : s_(line) {}
 
     std::optional<std::pair<std::string, PreferenceValue>> Parse(std::string& fault) {
@@ -79,7 +89,7 @@ public:
         return std::make_pair(std::move(*key), std::move(*value));
     }
 
-private:
+  private:
     void SkipSpaces() {
         while (pos_ < s_.size() && (s_[pos_] == ' ' || s_[pos_] == '\t')) ++pos_;
     }
@@ -119,11 +129,21 @@ private:
             if (pos_ >= s_.size()) break;
             char e = s_[pos_++];
             switch (e) {
-                case '"': out += '"'; break;
-                case '\\': out += '\\'; break;
-                case 'n': out += '\n'; break;
-                case 'r': out += '\r'; break;
-                case 't': out += '\t'; break;
+                case '"':
+                    out += '"';
+                    break;
+                case '\\':
+                    out += '\\';
+                    break;
+                case 'n':
+                    out += '\n';
+                    break;
+                case 'r':
+                    out += '\r';
+                    break;
+                case 't':
+                    out += '\t';
+                    break;
                 case 'x': {
                     int hi = pos_ + 1 < s_.size() ? HexDigit(s_[pos_]) : -1;
                     int lo = hi >= 0 ? HexDigit(s_[pos_ + 1]) : -1;
@@ -135,7 +155,9 @@ private:
                     pos_ += 2;
                     break;
                 }
-                default: fault = std::string("unknown escape \\") + e; return std::nullopt;
+                default:
+                    fault = std::string("unknown escape \\") + e;
+                    return std::nullopt;
             }
         }
         fault = "unterminated quoted text";

@@ -22,7 +22,9 @@ std::filesystem::path FreeDamagedName(const std::filesystem::path& file) {
 }
 }  // namespace
 
-PreferenceStore::PreferenceStore(std::filesystem::path file) : file_(std::move(file)) { Load(); }
+PreferenceStore::PreferenceStore(std::filesystem::path file) : file_(std::move(file)) {
+    Load();
+}
 
 void PreferenceStore::Load() {
     values_.clear();
@@ -40,7 +42,8 @@ void PreferenceStore::Load() {
 
     std::filesystem::path aside = FreeDamagedName(file_);
     std::filesystem::rename(file_, aside, ec);
-    std::string where = ec ? "could not move it aside: " + ec.message() : "moved to " + aside.string();
+    std::string where =
+        ec ? "could not move it aside: " + ec.message() : "moved to " + aside.string();
     Log::Warning("Preferences file " + file_.string() + " is damaged (" + error + "); " + where +
                  "; using defaults");
 }
@@ -51,7 +54,8 @@ int PreferenceStore::GetInt(std::string_view key, int defaultValue) const {
     if (auto* i = std::get_if<int>(&it->second)) return *i;
     if (auto* f = std::get_if<float>(&it->second)) {
         // Beyond ±2^31 (or NaN) the conversion would be undefined.
-        if (std::isfinite(*f) && *f >= -2147483648.0f && *f < 2147483648.0f) return mathf::RoundToInt(*f);
+        if (std::isfinite(*f) && *f >= -2147483648.0f && *f < 2147483648.0f)
+            return mathf::RoundToInt(*f);
     }
     return defaultValue;
 }
@@ -82,13 +86,19 @@ void PreferenceStore::Set(std::string_view key, PreferenceValue value) {
     }
 }
 
-void PreferenceStore::SetInt(std::string_view key, int value) { Set(key, value); }
-void PreferenceStore::SetFloat(std::string_view key, float value) { Set(key, value); }
+void PreferenceStore::SetInt(std::string_view key, int value) {
+    Set(key, value);
+}
+void PreferenceStore::SetFloat(std::string_view key, float value) {
+    Set(key, value);
+}
 void PreferenceStore::SetString(std::string_view key, std::string_view value) {
     Set(key, std::string(value));
 }
 
-bool PreferenceStore::HasKey(std::string_view key) const { return values_.contains(key); }
+bool PreferenceStore::HasKey(std::string_view key) const {
+    return values_.contains(key);
+}
 
 void PreferenceStore::DeleteKey(std::string_view key) {
     auto it = values_.find(key);

@@ -16,7 +16,7 @@
 namespace engine {
 
 class PreferenceStore {
-public:
+  public:
     // Reads the file at once. A missing file is an empty store; a damaged one is moved aside
     // (see Load) and the store starts empty.
     explicit PreferenceStore(std::filesystem::path file);
@@ -37,7 +37,7 @@ public:
     // On failure: one log line, false, and the changes stay pending for the next Save.
     bool Save();
 
-private:
+  private:
     void Load();
     void Set(std::string_view key, PreferenceValue value);
 

@@ -23,7 +23,9 @@ void Preferences::UseFolder(const std::filesystem::path& folder) {
     Current() = std::make_unique<PreferenceStore>(folder / kFileName);
 }
 
-void Preferences::Reset() { Current().reset(); }
+void Preferences::Reset() {
+    Current().reset();
+}
 
 int Preferences::GetInt(std::string_view key, int defaultValue) {
     return Store().GetInt(key, defaultValue);
@@ -34,14 +36,26 @@ float Preferences::GetFloat(std::string_view key, float defaultValue) {
 std::string Preferences::GetString(std::string_view key, std::string_view defaultValue) {
     return Store().GetString(key, defaultValue);
 }
-void Preferences::SetInt(std::string_view key, int value) { Store().SetInt(key, value); }
-void Preferences::SetFloat(std::string_view key, float value) { Store().SetFloat(key, value); }
+void Preferences::SetInt(std::string_view key, int value) {
+    Store().SetInt(key, value);
+}
+void Preferences::SetFloat(std::string_view key, float value) {
+    Store().SetFloat(key, value);
+}
 void Preferences::SetString(std::string_view key, std::string_view value) {
     Store().SetString(key, value);
 }
-bool Preferences::HasKey(std::string_view key) { return Store().HasKey(key); }
-void Preferences::DeleteKey(std::string_view key) { Store().DeleteKey(key); }
-void Preferences::DeleteAll() { Store().DeleteAll(); }
-bool Preferences::Save() { return Store().Save(); }
+bool Preferences::HasKey(std::string_view key) {
+    return Store().HasKey(key);
+}
+void Preferences::DeleteKey(std::string_view key) {
+    Store().DeleteKey(key);
+}
+void Preferences::DeleteAll() {
+    Store().DeleteAll();
+}
+bool Preferences::Save() {
+    return Store().Save();
+}
 
 }  // namespace engine

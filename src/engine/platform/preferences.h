@@ -11,7 +11,7 @@
 namespace engine {
 
 class Preferences {
-public:
+  public:
     static constexpr const char* kFileName = "prefs.txt";
 
     static int GetInt(std::string_view key, int defaultValue = 0);

@@ -9,7 +9,9 @@
 namespace engine {
 
 namespace {
-void Warn(const char* what) { Log::Warning(std::string("Display: ") + what + ": " + SDL_GetError()); }
+void Warn(const char* what) {
+    Log::Warning(std::string("Display: ") + what + ": " + SDL_GetError());
+}
 }  // namespace
 
 DisplayMode SdlDisplayBackend::CurrentMode() {

@@ -8,7 +8,7 @@ struct SDL_Window;
 namespace engine {
 
 class SdlDisplayBackend : public DisplayBackend {
-public:
+  public:
     explicit SdlDisplayBackend(SDL_Window* window) : window_(window) {}
 
     DisplayMode CurrentMode() override;
@@ -16,7 +16,7 @@ public:
     void ApplyMode(int width, int height, FullScreenMode mode) override;
     void ApplyVSyncCount(int count) override;
 
-private:
+  private:
     SDL_Window* window_;  // not owned
 };
 

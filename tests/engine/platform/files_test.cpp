@@ -74,7 +74,8 @@ TEST(Files, ReplaceSwapsContentsAndCanKeepABackup) {
     ASSERT_TRUE(Files::Replace(file, "fourth"));
     EXPECT_EQ(Files::Read(file), "fourth");
     EXPECT_EQ(Files::Read(folder / "gameData.dat.bak"), "second");
-    EXPECT_EQ(Listing(folder.path()), (std::vector<std::string>{"gameData.dat", "gameData.dat.bak"}));
+    EXPECT_EQ(Listing(folder.path()),
+              (std::vector<std::string>{"gameData.dat", "gameData.dat.bak"}));
 }
 
 TEST(AtomicFileWriter, AbandonedHalfWayLeavesTheOldFile) {
@@ -162,7 +163,7 @@ TEST(JoinUnder, KeepsNamesInsideTheBase) {
 
 // Environment variables the folder lookups read; restored afterwards.
 class FoldersFromEnvironment : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         for (const char* name : {"HOME", "XDG_CONFIG_HOME", "XDG_DATA_HOME"}) {
             const char* value = std::getenv(name);
@@ -206,8 +207,8 @@ TEST_F(FoldersFromEnvironment, DesktopFollowsTheUserDirsFile) {
                              "XDG_DESKTOP_DIR=\"$HOME/Schreibtisch\"\n"));
     EXPECT_EQ(Files::DesktopFolder(), folder_ / "home" / "Schreibtisch");
 
-    ASSERT_TRUE(Files::Write(folder_ / "config" / "user-dirs.dirs",
-                             "XDG_DESKTOP_DIR=\"/srv/desk\"\n"));
+    ASSERT_TRUE(
+        Files::Write(folder_ / "config" / "user-dirs.dirs", "XDG_DESKTOP_DIR=\"/srv/desk\"\n"));
     EXPECT_EQ(Files::DesktopFolder(), std::filesystem::path("/srv/desk"));
 }
 

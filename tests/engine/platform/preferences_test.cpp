@@ -15,7 +15,9 @@ namespace {
 
 using testing::TempFolder;
 
-std::string Slurp(const std::filesystem::path& path) { return Files::Read(path).value_or("<missing>"); }
+std::string Slurp(const std::filesystem::path& path) {
+    return Files::Read(path).value_or("<missing>");
+}
 
 const std::vector<std::string> kOddTexts = {
     "sfx vol",
@@ -202,7 +204,8 @@ TEST(PreferenceFile, FaultsNameTheLine) {
 
 TEST(PreferenceFile, AcceptsHandEditedLayout) {
     PreferenceMap values;
-    ASSERT_TRUE(ParsePreferences("  int   \"a\"=3  \r\n\tfloat \"b\" =  -2.5\nint \"a\" = 4", values));
+    ASSERT_TRUE(
+        ParsePreferences("  int   \"a\"=3  \r\n\tfloat \"b\" =  -2.5\nint \"a\" = 4", values));
     EXPECT_EQ(values.at("a"), PreferenceValue(4));  // the later line wins
     EXPECT_EQ(values.at("b"), PreferenceValue(-2.5f));
 }
@@ -221,7 +224,7 @@ TEST(PreferenceStore, SaveFailureIsLoggedAndKeepsTheChanges) {
 }
 
 class PreferencesFacade : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         Files::SetDataFolder(folder_.path() / "data");
         Preferences::Reset();
