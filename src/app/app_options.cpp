@@ -1,0 +1,83 @@
+#include "app/app_options.h"
+
+#include <charconv>
+#include <filesystem>
+
+namespace app {
+
+namespace {
+bool ParseInt(const std::string& s, int& out) {
+    auto [p, ec] = std::from_chars(s.data(), s.data() + s.size(), out);
+    return ec == std::errc() && p == s.data() + s.size();
+}
+}  // namespace
+
+const char* Usage() {
+    return "usage: fuzzle [--headless] [--scene NAME | --level PATH] [--frames N] [--report FILE]\n"
+           "              [--data-dir DIR] [--input FILE] [--screenshot FILE[:N]]";
+}
+
+std::optional<AppOptions> ParseOptions(const std::vector<std::string>& args, std::string& error) {
+    AppOptions o;
+    for (size_t i = 0; i < args.size(); ++i) {
+        const std::string& a = args[i];
+        auto value = [&](std::string& out) {
+            if (i + 1 >= args.size() || args[i + 1].rfind("--", 0) == 0) {
+                error = a + " needs a value";
+                return false;
+            }
+            out = args[++i];
+            return true;
+        };
+        if (a == "--headless") {
+            o.headless = true;
+        } else if (a == "--help" || a == "-h") {
+            o.help = true;
+        } else if (a == "--scene") {
+            if (!value(o.scene)) return std::nullopt;
+        } else if (a == "--level") {
+            if (!value(o.level)) return std::nullopt;
+        } else if (a == "--report") {
+            if (!value(o.report)) return std::nullopt;
+        } else if (a == "--data-dir") {
+            if (!value(o.dataDir)) return std::nullopt;
+        } else if (a == "--input") {
+            if (!value(o.input)) return std::nullopt;
+            if (!std::filesystem::is_regular_file(o.input)) {
+                error = "--input: no such file: " + o.input;
+                return std::nullopt;
+            }
+        } else if (a == "--frames") {
+            std::string v;
+            if (!value(v)) return std::nullopt;
+            if (!ParseInt(v, o.frames) || o.frames < 0) {
+                error = "--frames needs a whole number, not \"" + v + "\"";
+                return std::nullopt;
+            }
+        } else if (a == "--screenshot") {
+            if (!value(o.screenshot)) return std::nullopt;
+            // FILE:N — a number after the last colon means "every N frames".
+            if (size_t colon = o.screenshot.rfind(':'); colon != std::string::npos) {
+                int every;
+                if (ParseInt(o.screenshot.substr(colon + 1), every) && every > 0) {
+                    o.screenshotEvery = every;
+                    o.screenshot.resize(colon);
+                }
+            }
+        } else {
+            error = "unknown option \"" + a + "\"";
+            return std::nullopt;
+        }
+    }
+    if (!o.scene.empty() && !o.level.empty()) {
+        error = "--scene and --level can't be used together";
+        return std::nullopt;
+    }
+    if (!o.level.empty() && !std::filesystem::is_regular_file(o.level)) {
+        error = "--level: no such file: " + o.level;
+        return std::nullopt;
+    }
+    return o;
+}
+
+}  // namespace app

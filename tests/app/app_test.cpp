@@ -1,0 +1,67 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+
+#include <nlohmann/json.hpp>
+
+#include "app/app_options.h"
+
+namespace {
+
+TEST(AppOptions, ParsesTheCommandLine) {
+    std::string err;
+    auto o = app::ParseOptions({"--headless", "--scene", "Title Screen", "--frames", "120", "--report", "r.json",
+                                "--screenshot", "out/shot.png:30"},
+                               err);
+    ASSERT_TRUE(o) << err;
+    EXPECT_TRUE(o->headless);
+    EXPECT_EQ(o->scene, "Title Screen");
+    EXPECT_EQ(o->frames, 120);
+    EXPECT_EQ(o->screenshot, "out/shot.png");
+    EXPECT_EQ(o->screenshotEvery, 30);
+}
+
+TEST(AppOptions, RejectsBadCommandLinesWithOneLine) {
+    struct Case { std::vector<std::string> args; const char* expect; };
+    const Case cases[] = {
+        {{"--fly"}, "unknown option \"--fly\""},
+        {{"--frames"}, "--frames needs a value"},
+        {{"--frames", "ten"}, "--frames needs a whole number"},
+        {{"--frames", "-3"}, "--frames needs a whole number"},
+        {{"--input", "/no/such/file"}, "--input: no such file"},
+        {{"--level", "/no/such.tmj"}, "--level: no such file"},
+        {{"--scene", "A", "--level", "B"}, "can't be used together"},
+    };
+    for (const Case& c : cases) {
+        std::string err;
+        EXPECT_FALSE(app::ParseOptions(c.args, err));
+        EXPECT_NE(err.find(c.expect), std::string::npos) << err;
+    }
+}
+
+int RunFuzzle(const std::string& args) {
+    std::string cmd = std::string("\"") + FUZZLE_EXE + "\" " + args + " >/dev/null 2>&1";
+    int rc = std::system(cmd.c_str());
+    return WIFEXITED(rc) ? WEXITSTATUS(rc) : -1;
+}
+
+TEST(Fuzzle, RunsHeadlessAndWritesAReport) {
+    auto dir = std::filesystem::temp_directory_path() / "fuzzle_app_test";
+    std::filesystem::create_directories(dir);
+    auto report = (dir / "r.json").string();
+    ASSERT_EQ(RunFuzzle("--headless --scene Sandbox --frames 120 --report " + report + " --data-dir " + dir.string()), 0);
+    std::ifstream in(report);
+    auto j = nlohmann::json::parse(in);
+    EXPECT_EQ(j["frames"], 120);
+    EXPECT_EQ(j["scene"], "Sandbox");
+    EXPECT_EQ(j["errors"], 0);
+}
+
+TEST(Fuzzle, ExitsWithTwoOnABadCommandLine) {
+    EXPECT_EQ(RunFuzzle("--headless --bogus"), 2);
+    EXPECT_EQ(RunFuzzle("--headless --scene NoSuchScene --frames 1"), 2);
+}
+
+}  // namespace
