@@ -37,8 +37,13 @@ void Display::Attach(DisplayBackend* backend) {
     }
     s.backend = backend;
     if (!backend) return;
-    if (s.modePending) backend->ApplyMode(s.mode.width, s.mode.height, s.fullScreen);
-    s.modePending = false;
+    if (s.modePending) {
+        backend->ApplyMode(s.mode.width, s.mode.height, s.fullScreen);
+        s.modePending = false;
+    } else {
+        s.mode = backend->CurrentMode();
+        s.fullScreen = backend->CurrentFullScreenMode();
+    }
     backend->ApplyVSyncCount(s.vSyncCount);
 }
 
@@ -65,8 +70,10 @@ void Display::SetFullScreen(bool fullScreen) {
 }
 
 void Display::SetFullScreenMode(FullScreenMode mode) {
-    DisplayMode current = CurrentMode();
-    SetResolution(current.width, current.height, mode);
+    // The size last chosen, not the current one: a full-screen window has the desktop's size,
+    // and leaving it should bring back the window the player had.
+    DisplayState& s = State();
+    SetResolution(s.mode.width, s.mode.height, mode);
 }
 
 void Display::SetResolution(int width, int height, FullScreenMode mode) {

@@ -2,6 +2,7 @@
 // HTTP client for the game's web-form posts. Transfers run on one worker thread (libcurl);
 // the game polls the returned handles. TLS certificates and host names are checked, only http
 // and https are spoken, nothing is retried and redirects are not followed.
+#include <algorithm>
 #include <chrono>
 #include <memory>
 #include <string_view>
@@ -25,8 +26,10 @@ class HttpClient {
     // POSTs the fields as application/x-www-form-urlencoded (UTF-8) and returns at once.
     HttpRequest PostForm(std::string_view url, const std::vector<FormField>& fields);
 
-    // Whole-request limit for requests started afterwards.
-    void SetTimeout(std::chrono::milliseconds timeout) { timeout_ = timeout; }
+    // Whole-request limit for requests started afterwards; zero or less: no limit.
+    void SetTimeout(std::chrono::milliseconds timeout) {
+        timeout_ = std::max(timeout, std::chrono::milliseconds::zero());
+    }
     std::chrono::milliseconds timeout() const { return timeout_; }
 
     // The one client the game uses, made at first use; ResetShared cancels and drops it.

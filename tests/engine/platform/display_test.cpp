@@ -168,6 +168,8 @@ TEST_F(DisplayTest, SdlWindowBackend) {
         EXPECT_EQ(Display::FullScreen(), FullScreenMode::FullScreenWindow);
         Display::SetFullScreen(false);
         EXPECT_FALSE(Display::IsFullScreen());
+        EXPECT_EQ(Display::Width(), 800);  // the window comes back at the size it had
+        EXPECT_EQ(Display::Height(), 600);
         Display::Attach(nullptr);
     }
     SDL_DestroyWindow(window);
