@@ -2,7 +2,8 @@
 
 add_library(fz_options INTERFACE)
 target_compile_options(fz_options INTERFACE
-  -Wall -Wextra -Wpedantic -Wshadow=local -Wno-missing-field-initializers
+  -Wall -Wextra -Wpedantic -Wno-missing-field-initializers
+  $<$<CXX_COMPILER_ID:GNU>:-Wshadow=local>
   $<$<BOOL:${FZ_WERROR}>:-Werror>)
 target_include_directories(fz_options INTERFACE ${PROJECT_SOURCE_DIR}/src)
 target_compile_definitions(fz_options INTERFACE

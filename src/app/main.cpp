@@ -8,7 +8,11 @@
 
 #include "app/app_options.h"
 #include "app/register_types.h"
+#include "engine/platform/display.h"
+#include "engine/platform/files.h"
+#include "engine/platform/http_client.h"
 #include "engine/platform/log.h"
+#include "engine/platform/preferences.h"
 #include "engine/scene/runtime.h"
 
 namespace {
@@ -40,6 +44,15 @@ int main(int argc, char** argv) {
         return 0;
     }
 
+    if (!opts.dataDir.empty()) {
+        std::string folderError;
+        if (!engine::Files::CreateFolder(opts.dataDir, &folderError)) {
+            std::fprintf(stderr, "fuzzle: --data-dir: %s\n", folderError.c_str());
+            return 2;
+        }
+        engine::Files::SetDataFolder(opts.dataDir);
+    }
+
     engine::RuntimeOptions ro;
     ro.headless = opts.headless;
     ro.fixedFrameTime = opts.headless ? 1.0f / 60.0f : 0.0f;
@@ -56,11 +69,16 @@ int main(int argc, char** argv) {
         return 1;
     }
 
-    while (!rt.quitRequested() && (opts.frames < 0 || rt.framesRun() < opts.frames)) rt.Step();
+    while (!rt.quitRequested() && (opts.frames < 0 || rt.framesRun() < opts.frames)) {
+        rt.Step();
+        if (!opts.headless) engine::Display::LimitFrame();
+    }
+    engine::Preferences::Save();
 
     if (!opts.report.empty() && !WriteReport(opts.report, rt)) {
         std::fprintf(stderr, "fuzzle: cannot write report %s\n", opts.report.c_str());
         return 1;
     }
+    engine::HttpClient::ResetShared();
     return 0;
 }

@@ -1,7 +1,12 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <unistd.h>
 
+#include <filesystem>
+#include <string>
+
+#include "engine/platform/files.h"
 #include "engine/platform/log.h"
 
 int main(int argc, char** argv) {
@@ -9,7 +14,14 @@ int main(int argc, char** argv) {
     // No test needs a display or a sound card.
     setenv("SDL_VIDEODRIVER", "offscreen", 0);
     setenv("SDL_AUDIODRIVER", "dummy", 0);
+    // Saves and preferences of tests never touch the user's real data folder.
+    auto data = std::filesystem::temp_directory_path() / ("fuzzle-test-" + std::to_string(getpid()));
+    std::filesystem::create_directories(data);
+    engine::Files::SetDataFolder(data);
     engine::Log::SetConsoleLevel(engine::LogLevel::Error);
     ::testing::InitGoogleTest(&argc, argv);
-    return RUN_ALL_TESTS();
+    int rc = RUN_ALL_TESTS();
+    std::error_code ec;
+    std::filesystem::remove_all(data, ec);
+    return rc;
 }

@@ -4,6 +4,9 @@
 #include <chrono>
 
 #include "engine/object/layers.h"
+#include "engine/platform/browser.h"
+#include "engine/platform/display.h"
+#include "engine/platform/preferences.h"
 #include "engine/platform/log.h"
 #include "engine/resources/resources.h"
 #include "engine/time/time.h"
@@ -37,6 +40,10 @@ Runtime::~Runtime() {
     // Systems go last in reverse order: components unregister from them while being destroyed.
     while (!systems_.empty()) systems_.pop_back();
     for (auto& hook : shutdownHooks_) hook();
+    // Statics of the platform layer start fresh with the next runtime (tests make many).
+    Preferences::Reset();
+    Display::Reset();
+    Browser::SetOpener({});
     Resources::ClearCache();
     Time::Reset();
     if (World::CurrentOrNull() == &world_) World::SetCurrent(nullptr);
@@ -96,8 +103,10 @@ void Runtime::Step(float realDelta) {
 }
 
 void Runtime::Run(int frames) {
-    for (int i = 0; i < frames && !quitRequested_; ++i) Step();
+    for (int i = 0; i < frames && !quitRequested(); ++i) Step();
 }
+
+bool Runtime::quitRequested() const { return quitRequested_ || Display::QuitRequested(); }
 
 void Runtime::SetFocus(bool focused) { world_.BroadcastFocus(focused); }
 

@@ -74,7 +74,7 @@ public:
     int framesRun() const { return frames_; }
 
     void RequestQuit() { quitRequested_ = true; }
-    bool quitRequested() const { return quitRequested_; }
+    bool quitRequested() const;
     void SetFocus(bool focused);
 
     // Called when the runtime ends, after every object is gone: for statics that tests reset.
