@@ -1,0 +1,1 @@
+# the fuzzle-save command-line tool
