@@ -1,0 +1,1 @@
+# Tiled map import (list(APPEND FZ_SCENE_TILED_SOURCES ...))
