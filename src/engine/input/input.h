@@ -30,6 +30,7 @@ class Input {
     // The touch at `index`; one with fingerId -1 when there is none.
     static Touch GetTouch(int index);
 
+    // Valid for this frame; keep the slot, not the pointer, across frames.
     static const std::vector<Gamepad>& gamepads() { return state().gamepads(); }
     static const Gamepad* gamepad(int slot) { return state().gamepad(slot); }
 

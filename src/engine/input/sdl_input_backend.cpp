@@ -73,9 +73,13 @@ SdlInputBackend::SdlInputBackend() {
 }
 
 SdlInputBackend::~SdlInputBackend() {
-    for (auto& [id, pad] : pads_) SDL_GameControllerClose(pad.controller);
-    for (auto& [sensor, kind] : sensors_) SDL_SensorClose(sensor);
-    if (initialized_) SDL_QuitSubSystem(kSubsystems);
+    if (!initialized_) return;
+    // After an SDL_Quit elsewhere SDL has already closed (and freed) our devices.
+    if (SDL_WasInit(SDL_INIT_GAMECONTROLLER))
+        for (auto& [id, pad] : pads_) SDL_GameControllerClose(pad.controller);
+    if (SDL_WasInit(SDL_INIT_SENSOR))
+        for (auto& [sensor, kind] : sensors_) SDL_SensorClose(sensor);
+    SDL_QuitSubSystem(kSubsystems);
 }
 
 Vector2Int SdlInputBackend::SizeOf(Uint32 windowId) {
