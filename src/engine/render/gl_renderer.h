@@ -1,0 +1,91 @@
+#pragma once
+// The OpenGL backend: one stream of vertices per camera pass, items merged into one draw call
+// while texture, material and stencil test stay the same; render textures are framebuffers
+// with a depth-stencil buffer. Offscreen, the "screen" is a framebuffer of the window's size,
+// so screenshots and resizes work without a display.
+#include <memory>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include <epoxy/gl.h>
+
+#include "engine/render/draw_list.h"
+#include "engine/render/gl_program.h"
+#include "engine/render/gpu_listener.h"
+#include "engine/render/render_settings.h"
+#include "engine/render/renderer.h"
+#include "engine/render/vector4.h"
+
+namespace engine {
+
+class GlContext;
+class Shader;
+
+// Null with `error` set when no GL context can be made.
+std::unique_ptr<Renderer> CreateGlRenderer(const RenderSettings& settings, std::string& error);
+
+class GlRenderer : public Renderer, public GpuListener {
+  public:
+    explicit GlRenderer(std::unique_ptr<GlContext> context);
+    ~GlRenderer() override;
+
+    const char* name() const override { return "GL"; }
+    Vector2Int screenSize() const override;
+    bool es() const;
+
+    void BeginFrame() override;
+    void RenderPass(const PassDesc& pass, const DrawList& list) override;
+    void Blit(const Texture& source, RenderTexture* destination, const Material* material,
+              Vector2 uvScale, Vector2 uvOffset) override;
+    bool ReadPixels(const RenderTexture* source, Image& out, std::string& error) override;
+    void Present() override;
+    void Finish() override { glFinish(); }
+
+    // Compiles a shader now; false with the GL log when it doesn't build (tests, tools).
+    bool CheckShader(const Shader& shader, std::string& error);
+
+    void OnTextureDestroyed(uint64_t id, bool renderTexture) override;
+    void OnShaderDestroyed(uint64_t id) override;
+
+  private:
+    struct GlTexture {
+        GLuint id = 0;
+        uint32_t version = 0;
+        FilterMode filter = FilterMode::Point;
+        WrapMode wrap = WrapMode::Clamp;
+    };
+    struct GlTarget {
+        GLuint texture = 0, framebuffer = 0, depthStencil = 0;
+        int width = 0, height = 0;
+        FilterMode filter = FilterMode::Point;
+        WrapMode wrap = WrapMode::Clamp;
+    };
+
+    void Setup();
+    GLuint TextureFor(const Texture* texture);
+    GlTarget& TargetFor(const RenderTexture& texture);
+    // Binds the screen or a render texture for drawing; returns its size.
+    Vector2Int BindTarget(const RenderTexture* target);
+    void ResizeScreen();
+    const GlProgram& ProgramFor(const Shader* shader);
+    void UseProgram(const GlProgram& program, const Material* material, const Texture* mainTexture,
+                    const Matrix4x4& viewProj, Vector4 uvTransform);
+    static void ApplySampling(GLuint texture, FilterMode filter, WrapMode wrap, bool mipmapped);
+    void DeleteTarget(GlTarget& t);
+
+    std::unique_ptr<GlContext> context_;
+    GLuint vao_ = 0, vbo_ = 0, ibo_ = 0;
+    GLuint quadVao_ = 0, quadVbo_ = 0;
+    GLuint white_ = 0;
+    GlTarget screen_;  // offscreen only
+    std::unordered_map<uint64_t, GlTexture> textures_;
+    std::unordered_map<uint64_t, GlTarget> targets_;
+    std::unordered_map<uint64_t, GlProgram> programs_;
+    std::unordered_map<uint64_t, bool> reported_;  // shaders whose failure was logged
+    std::shared_ptr<Shader> spriteShader_, maskShader_, blitShader_;
+    std::vector<uint32_t> indices_;
+    bool blitSelfReported_ = false;
+};
+
+}  // namespace engine

@@ -1,0 +1,175 @@
+#include "engine/render/sprite_sheet.h"
+
+#include <cmath>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/object/field_traits.h"
+#include "engine/render/placeholder.h"
+#include "engine/render/sprite.h"
+#include "engine/render/texture.h"
+#include "engine/resources/resources.h"
+
+namespace engine {
+
+namespace {
+
+using nlohmann::json;
+
+bool ReadVec2(const json& j, Vector2& out) {
+    if (!j.is_array() || j.size() != 2 || !j[0].is_number() || !j[1].is_number()) return false;
+    out = {j[0].get<float>(), j[1].get<float>()};
+    return std::isfinite(out.x) && std::isfinite(out.y);
+}
+
+bool ReadRect(const json& j, Rect& out) {
+    if (!j.is_array() || j.size() != 4) return false;
+    float v[4];
+    for (size_t i = 0; i < 4; ++i) {
+        if (!j[i].is_number()) return false;
+        v[i] = j[i].get<float>();
+        if (!std::isfinite(v[i])) return false;
+    }
+    out = {v[0], v[1], v[2], v[3]};
+    return out.width > 0 && out.height > 0;
+}
+
+std::string Folder(const std::string& path) {
+    size_t slash = path.rfind('/');
+    return slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
+}
+
+}  // namespace
+
+void SpriteSheet::Add(std::shared_ptr<Sprite> sprite) {
+    byName_.emplace(sprite->name(), static_cast<int>(sprites_.size()));
+    sprites_.push_back(std::move(sprite));
+}
+
+std::shared_ptr<Sprite> SpriteSheet::Find(std::string_view name) const {
+    int i = IndexOf(name);
+    return i < 0 ? nullptr : sprites_[static_cast<size_t>(i)];
+}
+
+int SpriteSheet::IndexOf(std::string_view name) const {
+    auto it = byName_.find(std::string(name));
+    return it == byName_.end() ? -1 : it->second;
+}
+
+bool SpriteSheet::Parse(std::string_view text, const std::string& path, SpriteSheet& out,
+                        std::string& error) {
+    out = SpriteSheet{};
+    out.path_ = path;
+    json doc = json::parse(text, nullptr, false);
+    if (doc.is_discarded() || !doc.is_object()) {
+        error = "not a valid JSON object";
+        return false;
+    }
+    if (!doc.contains("texture") || !doc["texture"].is_string()) {
+        error = "\"texture\" must name the picture beside the sheet";
+        return false;
+    }
+    float ppu = Sprite::kDefaultPixelsPerUnit;
+    if (doc.contains("pixelsPerUnit")) {
+        if (!doc["pixelsPerUnit"].is_number() || !(doc["pixelsPerUnit"].get<float>() > 0)) {
+            error = "\"pixelsPerUnit\" must be a positive number";
+            return false;
+        }
+        ppu = doc["pixelsPerUnit"].get<float>();
+    }
+    FilterMode filter = FilterMode::Point;
+    WrapMode wrap = WrapMode::Clamp;
+    if (doc.contains("filter") &&
+        !FieldTraits<FilterMode>::ReadValue(filter, doc["filter"], error)) {
+        error = "\"filter\": " + error;
+        return false;
+    }
+    if (doc.contains("wrap") && !FieldTraits<WrapMode>::ReadValue(wrap, doc["wrap"], error)) {
+        error = "\"wrap\": " + error;
+        return false;
+    }
+
+    // The picture's own fault is reported by the texture loader, once.
+    out.texture_ = Resources::Load<Texture>(Folder(path) + doc["texture"].get<std::string>());
+    if (!out.texture_) out.texture_ = MakePlaceholderTexture(path);
+    out.texture_->SetFilterMode(filter);
+    out.texture_->SetWrapMode(wrap);
+    const bool missingPicture = out.texture_->placeholder();
+    out.broken_ = missingPicture;
+    const float texW = static_cast<float>(out.texture_->width());
+    const float texH = static_cast<float>(out.texture_->height());
+
+    auto make = [&](const std::string& name, Rect topLeftRect, Vector2 pivot) {
+        if (missingPicture) return MakePlaceholderSprite(name);
+        Rect r{topLeftRect.x, texH - topLeftRect.y - topLeftRect.height, topLeftRect.width,
+               topLeftRect.height};
+        return Sprite::Create(out.texture_, r, pivot, ppu, name);
+    };
+
+    if (doc.contains("sprites")) {
+        const json& list = doc["sprites"];
+        if (!list.is_array()) {
+            error = "\"sprites\" must be a list";
+            return false;
+        }
+        for (size_t i = 0; i < list.size(); ++i) {
+            const json& s = list[i];
+            std::string where = "sprite " + std::to_string(i);
+            if (!s.is_object() || !s.contains("name") || !s["name"].is_string()) {
+                error = where + ": needs a \"name\"";
+                return false;
+            }
+            std::string name = s["name"].get<std::string>();
+            where += " \"" + name + "\"";
+            Rect rect;
+            if (!s.contains("rect") || !ReadRect(s["rect"], rect)) {
+                error = where + ": \"rect\" must be [x, y, width, height] with a positive size";
+                return false;
+            }
+            if (!missingPicture &&
+                (rect.x < 0 || rect.y < 0 || rect.xMax() > texW || rect.yMax() > texH)) {
+                error = where + ": rect lies outside the " +
+                        std::to_string(static_cast<int>(texW)) + "x" +
+                        std::to_string(static_cast<int>(texH)) + " picture";
+                return false;
+            }
+            Vector2 pivot{0.5f, 0.5f};
+            if (s.contains("pivot") && !ReadVec2(s["pivot"], pivot)) {
+                error = where + ": \"pivot\" must be [x, y]";
+                return false;
+            }
+            if (out.IndexOf(name) >= 0) {
+                error = where + ": the name is used twice";
+                return false;
+            }
+            out.Add(make(name, rect, pivot));
+        }
+    }
+    if (doc.contains("grid")) {
+        const json& g = doc["grid"];
+        Vector2 cell;
+        if (!g.is_object() || !g.contains("cell") || !ReadVec2(g["cell"], cell) || cell.x < 1 ||
+            cell.y < 1) {
+            error = "\"grid\": \"cell\" must be [width, height] in pixels";
+            return false;
+        }
+        std::string prefix =
+            g.contains("prefix") && g["prefix"].is_string() ? g["prefix"].get<std::string>() : "";
+        Vector2 pivot{0.5f, 0.5f};
+        if (g.contains("pivot") && !ReadVec2(g["pivot"], pivot)) {
+            error = "\"grid\": \"pivot\" must be [x, y]";
+            return false;
+        }
+        const int cols = missingPicture ? 0 : static_cast<int>(texW / cell.x);
+        const int rows = missingPicture ? 0 : static_cast<int>(texH / cell.y);
+        for (int r = 0; r < rows; ++r)
+            for (int c = 0; c < cols; ++c) {
+                std::string name = prefix + std::to_string(r * cols + c);
+                if (out.IndexOf(name) >= 0) continue;
+                out.Add(make(name, Rect{c * cell.x, r * cell.y, cell.x, cell.y}, pivot));
+            }
+    }
+    return true;
+}
+
+}  // namespace engine
