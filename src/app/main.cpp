@@ -8,6 +8,8 @@
 
 #include "app/app_options.h"
 #include "app/register_types.h"
+#include "engine/audio/audio_system.h"
+#include "engine/input/input_system.h"
 #include "engine/platform/display.h"
 #include "engine/platform/files.h"
 #include "engine/platform/http_client.h"
@@ -58,6 +60,13 @@ int main(int argc, char** argv) {
     ro.fixedFrameTime = opts.headless ? 1.0f / 60.0f : 0.0f;
     engine::Runtime rt(ro);
     app::RegisterAllTypes();
+    // Headless runs are silent and take no devices; a window gets the real ones.
+    rt.GetSystem<engine::AudioSystem>();
+    auto& input = rt.GetSystem<engine::InputSystem>();
+    if (!opts.input.empty() && !input.UseScript(opts.input, error)) {
+        std::fprintf(stderr, "fuzzle: %s\n", error.c_str());
+        return 2;
+    }
 
     std::string scene = opts.scene.empty() ? kFirstScene : opts.scene;
     if (!rt.scenes().SceneExists(scene)) {

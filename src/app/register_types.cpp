@@ -1,7 +1,13 @@
 #include "app/register_types.h"
 
+#include "engine/audio/register_audio_types.h"
+#include "engine/input/register_input_types.h"
+
 namespace app {
 
-void RegisterAllTypes() {}
+void RegisterAllTypes() {
+    engine::RegisterAudioTypes();
+    engine::RegisterInputTypes();
+}
 
 }  // namespace app
