@@ -1,1 +1,6 @@
 # tests of the core: manager
+fz_test(test_core_manager
+  SOURCES
+    ${CMAKE_CURRENT_LIST_DIR}/device_performance_test.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/math_ease_test.cpp
+  DEPS fz_core)
