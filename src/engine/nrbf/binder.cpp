@@ -96,29 +96,29 @@ class Binder {
                                     : "class '" + info.name + "' of '" + info.library + "'";
             Fail(obj.offset, "found " + found + " where " + expected.Describe() + " is expected");
         }
-        const ClassSpec* spec = schema_.Find(expected);
-        if (!spec) Fail(obj.offset, "the schema has no class '" + expected.className() + "'");
+        const ClassShape* shape = schema_.Find(expected);
+        if (!shape) Fail(obj.offset, "the schema has no class '" + expected.className() + "'");
 
-        const auto& specs = spec->members();
-        std::vector<const RawValue*> found(specs.size(), nullptr);
+        const auto& shapes = shape->members();
+        std::vector<const RawValue*> found(shapes.size(), nullptr);
         for (size_t i = 0; i < info.memberNames.size(); ++i) {
             const std::string& name = info.memberNames[i];
             size_t j = 0;
-            while (j < specs.size() && specs[j].name != name) ++j;
-            if (j == specs.size()) continue;  // a member this program doesn't know
+            while (j < shapes.size() && shapes[j].name != name) ++j;
+            if (j == shapes.size()) continue;  // a member this program doesn't know
             if (found[j])
                 Fail(obj.offset, "class '" + info.name + "' lists member '" + name + "' twice");
-            const WireType& want = WireTypes(*spec)[j];
+            const WireType& want = WireTypes(*shape)[j];
             if (!(info.memberTypes[i] == want))
                 Fail(obj.offset, "member '" + name + "' is " + info.memberTypes[i].Describe() +
                                      " in the stream, but " + want.Describe() + " is expected");
             found[j] = &obj.values[i];
         }
 
-        ClassValue out(spec->name(), spec->library(), spec->valueType());
-        out.Reserve(specs.size());
-        for (size_t j = 0; j < specs.size(); ++j) {
-            const MemberSpec& m = specs[j];
+        ClassValue out(shape->name(), shape->library(), shape->valueType());
+        out.Reserve(shapes.size());
+        for (size_t j = 0; j < shapes.size(); ++j) {
+            const MemberShape& m = shapes[j];
             if (found[j]) {
                 path_.push_back({&m.name, 0});
                 Value v = BindValue(*found[j], m.type, depth);
@@ -132,11 +132,11 @@ class Binder {
         return Value::Class(std::move(out));
     }
 
-    // A spec's member types as the stream spells them, worked out once per class.
-    const std::vector<WireType>& WireTypes(const ClassSpec& spec) {
-        auto [it, fresh] = wires_.try_emplace(&spec);
+    // A shape's member types as the stream spells them, worked out once per class.
+    const std::vector<WireType>& WireTypes(const ClassShape& shape) {
+        auto [it, fresh] = wires_.try_emplace(&shape);
         if (fresh)
-            for (const MemberSpec& m : spec.members()) it->second.push_back(m.type.Wire());
+            for (const MemberShape& m : shape.members()) it->second.push_back(m.type.Wire());
         return it->second;
     }
 
@@ -164,7 +164,7 @@ class Binder {
     size_t values_ = 0;
     size_t stringBytes_ = 0;
     std::unordered_set<int32_t> active_;
-    std::unordered_map<const ClassSpec*, std::vector<WireType>> wires_;
+    std::unordered_map<const ClassShape*, std::vector<WireType>> wires_;
     std::vector<Step> path_;
 };
 

@@ -4,25 +4,26 @@
 
 namespace engine::nrbf {
 
-ClassBuilder::ClassBuilder(const ClassSpec& spec) : spec_(&spec), values_(spec.members().size()) {}
+ClassBuilder::ClassBuilder(const ClassShape& shape)
+    : shape_(&shape), values_(shape.members().size()) {}
 
 ClassBuilder& ClassBuilder::Set(std::string_view member, Value value) {
-    const auto& members = spec_->members();
+    const auto& members = shape_->members();
     for (size_t i = 0; i < members.size(); ++i) {
         if (members[i].name != member) continue;
         if (!value.Fits(members[i].type))
-            throw std::invalid_argument("nrbf: " + spec_->name() + "." + members[i].name + " is " +
+            throw std::invalid_argument("nrbf: " + shape_->name() + "." + members[i].name + " is " +
                                         members[i].type.Describe() + ", not " + value.ToString());
         values_[i] = std::move(value);
         return *this;
     }
-    throw std::invalid_argument("nrbf: " + spec_->name() + " has no member '" +
+    throw std::invalid_argument("nrbf: " + shape_->name() + " has no member '" +
                                 std::string(member) + "'");
 }
 
 Value ClassBuilder::Build() const {
-    ClassValue c(spec_->name(), spec_->library(), spec_->valueType());
-    const auto& members = spec_->members();
+    ClassValue c(shape_->name(), shape_->library(), shape_->valueType());
+    const auto& members = shape_->members();
     c.Reserve(members.size());
     for (size_t i = 0; i < members.size(); ++i) {
         if (values_[i])

@@ -1,5 +1,5 @@
 #pragma once
-// Builds a class value from its spec: members start at their defaults, in the spec's order,
+// Builds a class value from its shape: members start at their defaults, in the shape's order,
 // and each Set replaces one. Mistakes (unknown member, wrong type) throw std::invalid_argument:
 // they are programming errors, not bad input.
 #include <cstdint>
@@ -16,7 +16,7 @@ namespace engine::nrbf {
 
 class ClassBuilder {
   public:
-    explicit ClassBuilder(const ClassSpec& spec);
+    explicit ClassBuilder(const ClassShape& shape);
 
     ClassBuilder& Set(std::string_view member, Value value);
     ClassBuilder& Bool(std::string_view member, bool v) { return Set(member, Value::Bool(v)); }
@@ -35,7 +35,7 @@ class ClassBuilder {
     Value Build() const;
 
   private:
-    const ClassSpec* spec_;
+    const ClassShape* shape_;
     std::vector<std::optional<Value>> values_;
 };
 

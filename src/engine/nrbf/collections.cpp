@@ -57,7 +57,10 @@ int NextTableSize(int min) {
 int HashTableSize(int count) {
     if (count <= 0) return 0;
     int size = NextTableSize(0);
-    while (count > size) size = NextTableSize(2 * size);
+    while (count > size) {
+        if (size > 0x3fffffff) return count;  // past any real table; avoid overflow
+        size = NextTableSize(2 * size);
+    }
     return size;
 }
 
@@ -72,23 +75,23 @@ Type StringSetType() {
 
 void AddStringDictionary(Schema& schema, const Type& valueType) {
     Type pair = PairType(valueType);
-    schema.Add(ClassSpec(
+    schema.Add(ClassShape(
         StringDictionaryType(valueType).className(), {},
         {Field("Version", Type::Int32()), Field("Comparer", ComparerType()),
          Field("HashSize", Type::Int32()), OptionalField("KeyValuePairs", Type::ArrayOf(pair))}));
-    schema.Add(ClassSpec(pair.className(), {},
-                         {Field("key", Type::String()), Field("value", valueType)},
-                         /*valueType=*/true));
-    schema.Add(ClassSpec(ComparerType().className(), {}, {}));
+    schema.Add(ClassShape(pair.className(), {},
+                          {Field("key", Type::String()), Field("value", valueType)},
+                          /*valueType=*/true));
+    schema.Add(ClassShape(ComparerType().className(), {}, {}));
 }
 
 void AddStringSet(Schema& schema) {
     Type set = StringSetType();
-    schema.Add(ClassSpec(set.className(), set.library(),
-                         {Field("Version", Type::Int32()), Field("Comparer", ComparerType()),
-                          Field("Capacity", Type::Int32()),
-                          OptionalField("Elements", Type::ArrayOf(Type::String()))}));
-    schema.Add(ClassSpec(ComparerType().className(), {}, {}));
+    schema.Add(ClassShape(set.className(), set.library(),
+                          {Field("Version", Type::Int32()), Field("Comparer", ComparerType()),
+                           Field("Capacity", Type::Int32()),
+                           OptionalField("Elements", Type::ArrayOf(Type::String()))}));
+    schema.Add(ClassShape(ComparerType().className(), {}, {}));
 }
 
 Value MakeStringDictionary(const Type& valueType,

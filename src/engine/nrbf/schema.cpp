@@ -4,26 +4,26 @@
 
 namespace engine::nrbf {
 
-MemberSpec Field(std::string name, Type type) {
+MemberShape Field(std::string name, Type type) {
     Value zero = Value::DefaultFor(type);
     return {std::move(name), std::move(type), std::move(zero), false};
 }
 
-MemberSpec Field(std::string name, Type type, Value defaultValue) {
+MemberShape Field(std::string name, Type type, Value defaultValue) {
     return {std::move(name), std::move(type), std::move(defaultValue), false};
 }
 
-MemberSpec OptionalField(std::string name, Type type) {
-    MemberSpec m = Field(std::move(name), std::move(type));
+MemberShape OptionalField(std::string name, Type type) {
+    MemberShape m = Field(std::move(name), std::move(type));
     m.optional = true;
     return m;
 }
 
-ClassSpec::ClassSpec(std::string name, std::string library, std::vector<MemberSpec> members,
-                     bool valueType)
+ClassShape::ClassShape(std::string name, std::string library, std::vector<MemberShape> members,
+                       bool valueType)
     : name_(std::move(name)), library_(std::move(library)), valueType_(valueType) {
-    if (name_.empty()) throw std::invalid_argument("nrbf: a class spec needs a name");
-    for (MemberSpec& m : members) {
+    if (name_.empty()) throw std::invalid_argument("nrbf: a class shape needs a name");
+    for (MemberShape& m : members) {
         if (Find(m.name))
             throw std::invalid_argument("nrbf: member '" + m.name + "' of '" + name_ +
                                         "' declared twice");
@@ -34,18 +34,18 @@ ClassSpec::ClassSpec(std::string name, std::string library, std::vector<MemberSp
     }
 }
 
-const MemberSpec* ClassSpec::Find(std::string_view member) const {
-    for (const MemberSpec& m : members_)
+const MemberShape* ClassShape::Find(std::string_view member) const {
+    for (const MemberShape& m : members_)
         if (m.name == member) return &m;
     return nullptr;
 }
 
-void Schema::Add(ClassSpec spec) {
-    auto key = std::make_pair(spec.name(), spec.library());
-    classes_.insert_or_assign(std::move(key), std::move(spec));
+void Schema::Add(ClassShape shape) {
+    auto key = std::make_pair(shape.name(), shape.library());
+    classes_.insert_or_assign(std::move(key), std::move(shape));
 }
 
-const ClassSpec* Schema::Find(const std::string& name, const std::string& library) const {
+const ClassShape* Schema::Find(const std::string& name, const std::string& library) const {
     auto it = classes_.find({name, library});
     return it == classes_.end() ? nullptr : &it->second;
 }

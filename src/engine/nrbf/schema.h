@@ -13,7 +13,7 @@
 
 namespace engine::nrbf {
 
-struct MemberSpec {
+struct MemberShape {
     std::string name;
     Type type;
     Value defaultValue;     // used when the stream lacks the member
@@ -21,41 +21,43 @@ struct MemberSpec {
 };
 
 // A member whose default is the type's zero (primitives) or null.
-MemberSpec Field(std::string name, Type type);
-MemberSpec Field(std::string name, Type type, Value defaultValue);
+MemberShape Field(std::string name, Type type);
+MemberShape Field(std::string name, Type type, Value defaultValue);
 // A member that some writers leave out (the runtime's collections omit their contents when
 // they never held any).
-MemberSpec OptionalField(std::string name, Type type);
+MemberShape OptionalField(std::string name, Type type);
 
-class ClassSpec {
+class ClassShape {
   public:
     // Throws std::invalid_argument on a duplicate member or a default that doesn't fit.
-    ClassSpec(std::string name, std::string library, std::vector<MemberSpec> members,
-              bool valueType = false);
+    ClassShape(std::string name, std::string library, std::vector<MemberShape> members,
+               bool valueType = false);
 
     const std::string& name() const { return name_; }
     const std::string& library() const { return library_; }
     bool valueType() const { return valueType_; }
     Type type() const { return Type::Class(name_, library_); }
-    const std::vector<MemberSpec>& members() const { return members_; }
-    const MemberSpec* Find(std::string_view member) const;
+    const std::vector<MemberShape>& members() const { return members_; }
+    const MemberShape* Find(std::string_view member) const;
 
   private:
     std::string name_;
     std::string library_;
     bool valueType_;
-    std::vector<MemberSpec> members_;
+    std::vector<MemberShape> members_;
 };
 
 class Schema {
   public:
     // A class of the same name and library replaces the earlier one.
-    void Add(ClassSpec spec);
-    const ClassSpec* Find(const std::string& name, const std::string& library) const;
-    const ClassSpec* Find(const Type& type) const { return Find(type.className(), type.library()); }
+    void Add(ClassShape shape);
+    const ClassShape* Find(const std::string& name, const std::string& library) const;
+    const ClassShape* Find(const Type& type) const {
+        return Find(type.className(), type.library());
+    }
 
   private:
-    std::map<std::pair<std::string, std::string>, ClassSpec> classes_;
+    std::map<std::pair<std::string, std::string>, ClassShape> classes_;
 };
 
 }  // namespace engine::nrbf

@@ -18,10 +18,10 @@ struct ItemSchema {
     Type item = Type::Class("T.Item", "L");
     Type pair = Type::Class("T.Pair", "L");
     ItemSchema() {
-        schema.Add(ClassSpec("T.Item", "L",
-                             {Field("n", Type::Int32()), Field("s", Type::String()),
-                              Field("next", item), Field("tags", Type::ArrayOf(Type::String()))}));
-        schema.Add(ClassSpec("T.Pair", "L", {Field("a", pair), Field("b", pair)}));
+        schema.Add(ClassShape("T.Item", "L",
+                              {Field("n", Type::Int32()), Field("s", Type::String()),
+                               Field("next", item), Field("tags", Type::ArrayOf(Type::String()))}));
+        schema.Add(ClassShape("T.Pair", "L", {Field("a", pair), Field("b", pair)}));
     }
 };
 
@@ -364,7 +364,7 @@ TEST(NrbfReader, DamagedBytesNeverBreakTheReader) {
     // round trip. One used slot holds every kind of record the save file has.
     SaveModel model;
     Value slot = model.PlayedGraph().Get("slots").At(0);
-    std::vector<uint8_t> bytes = Write(ClassBuilder(model.spec("SaveSlots"))
+    std::vector<uint8_t> bytes = Write(ClassBuilder(model.shape("SaveSlots"))
                                            .Set("slots", MakeArray(model.gameDataType(), {slot}))
                                            .Build());
     for (size_t i = 0; i < bytes.size(); ++i) {

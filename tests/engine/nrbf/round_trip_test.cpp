@@ -89,13 +89,13 @@ TEST(NrbfRoundTrip, EveryPrimitiveKeepsItsBits) {
         {"span", PrimitiveType::TimeSpan, 0x0123456789abcdef},
         {"date", PrimitiveType::DateTime, 0x48d1234567890abc},
     };
-    std::vector<MemberSpec> members;
+    std::vector<MemberShape> members;
     for (const Case& c : cases) {
         members.push_back(Field(c.name, Type::Primitive(c.type)));
         members.push_back(Field(std::string(c.name) + "s", Type::ArrayOf(Type::Primitive(c.type))));
     }
     Schema schema;
-    schema.Add(ClassSpec("T.Primitives", "Lib", members));
+    schema.Add(ClassShape("T.Primitives", "Lib", members));
     ClassBuilder b(*schema.Find("T.Primitives", "Lib"));
     for (const Case& c : cases) {
         Value v = Value::FromBits(c.type, c.bits);
@@ -114,11 +114,11 @@ TEST(NrbfRoundTrip, MembersMatchByNameWithDefaultsAndSkips) {
     // An older writer: members in another order, one since removed (with an object of a class
     // this reader has never heard of), one not yet added.
     Schema old;
-    old.Add(ClassSpec("T.Legacy", "Lib", {Field("gone", Type::Int32())}));
-    old.Add(
-        ClassSpec("T.Item", "Lib",
-                  {Field("removed", Type::Class("T.Legacy", "Lib")), Field("count", Type::Int32()),
-                   Field("notes", Type::ArrayOf(Type::String())), Field("title", Type::String())}));
+    old.Add(ClassShape("T.Legacy", "Lib", {Field("gone", Type::Int32())}));
+    old.Add(ClassShape(
+        "T.Item", "Lib",
+        {Field("removed", Type::Class("T.Legacy", "Lib")), Field("count", Type::Int32()),
+         Field("notes", Type::ArrayOf(Type::String())), Field("title", Type::String())}));
     Value legacy = ClassBuilder(*old.Find("T.Legacy", "Lib")).Int32("gone", 5).Build();
     Value written = ClassBuilder(*old.Find("T.Item", "Lib"))
                         .Set("removed", legacy)
@@ -128,10 +128,10 @@ TEST(NrbfRoundTrip, MembersMatchByNameWithDefaultsAndSkips) {
                         .Build();
 
     Schema current;
-    current.Add(ClassSpec("T.Item", "Lib",
-                          {Field("title", Type::String()), Field("count", Type::Int32()),
-                           Field("enabled", Type::Bool(), Value::Bool(true)),
-                           OptionalField("extra", Type::String())}));
+    current.Add(ClassShape("T.Item", "Lib",
+                           {Field("title", Type::String()), Field("count", Type::Int32()),
+                            Field("enabled", Type::Bool(), Value::Bool(true)),
+                            OptionalField("extra", Type::String())}));
     ReadResult r = ReadBack(written, current, Type::Class("T.Item", "Lib"));
     ASSERT_TRUE(r.ok()) << r.error().ToString();
     const ClassValue& item = *r.value().AsClass();
@@ -144,9 +144,9 @@ TEST(NrbfRoundTrip, MembersMatchByNameWithDefaultsAndSkips) {
     EXPECT_EQ(item.Find("removed"), nullptr);
 }
 
-TEST(NrbfRoundTrip, BuilderRefusesWhatTheSpecDoesNotAllow) {
-    ClassSpec spec("T.Item", "Lib", {Field("count", Type::Int32())});
-    ClassBuilder b(spec);
+TEST(NrbfRoundTrip, BuilderRefusesWhatTheShapeDoesNotAllow) {
+    ClassShape shape("T.Item", "Lib", {Field("count", Type::Int32())});
+    ClassBuilder b(shape);
     EXPECT_THROW(b.Set("missing", Value::Int32(1)), std::invalid_argument);
     EXPECT_THROW(b.Set("count", Value::String("3")), std::invalid_argument);
     EXPECT_THROW(b.Null("count"), std::invalid_argument);

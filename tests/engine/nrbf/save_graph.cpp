@@ -23,68 +23,68 @@ SaveModel::SaveModel(SaveNames names) : names_(std::move(names)) {
     Type lp = levelProgressType();
     Type ints = Type::ArrayOf(Type::Int32());
     Value tenZeros = MakeInt32Array(std::vector<int32_t>(10, 0));
-    schema_.Add(ClassSpec(lp.className(), lp.library(),
-                          {Field("fileName", Type::String()), Field("levelName", Type::String()),
-                           Field("coins", Type::Int32()), Field("totalCoins", Type::Int32()),
-                           Field("bigCoin", Type::Bool()), Field("completed", Type::Bool()),
-                           Field("unlocked", Type::Bool())}));
+    schema_.Add(ClassShape(lp.className(), lp.library(),
+                           {Field("fileName", Type::String()), Field("levelName", Type::String()),
+                            Field("coins", Type::Int32()), Field("totalCoins", Type::Int32()),
+                            Field("bigCoin", Type::Bool()), Field("completed", Type::Bool()),
+                            Field("unlocked", Type::Bool())}));
     AddStringDictionary(schema_, lp);
     AddStringSet(schema_);
-    schema_.Add(
-        ClassSpec(gameDataType().className(), names_.library,
-                  {Field("gameStarted", Type::Bool()),
-                   Field("gameCompletionPercent", Type::Single()),
-                   Field("levelDictionary", StringDictionaryType(lp), MakeStringDictionary(lp, {})),
-                   Field("snesMode", Type::Bool()),
-                   Field("fullscreen", Type::Bool(), Value::Bool(true)),
-                   Field("resolution", Type::Int32()),
-                   Field("cursorSpeed", Type::Single(), Value::Single(1)),
-                   Field("shakeStrength", Type::Single(), Value::Single(1)),
-                   Field("showGrid", Type::Bool(), Value::Bool(true)),
-                   Field("showGetReady", Type::Bool(), Value::Bool(true)),
-                   Field("pixelSmoothing", Type::Bool()),
-                   Field("easyMode", Type::Bool(), Value::Bool(true)),
-                   Field("speedModeEnabled", Type::Bool()),
-                   Field("veryEasyMode", Type::Bool()),
-                   Field("freezeTime", Type::Single(), Value::Single(1.25f)),
-                   Field("bmgVolue", Type::Single(), Value::Single(1)),
-                   Field("sfxVolue", Type::Single(), Value::Single(1)),
-                   Field("mouseUpPlace", Type::Bool(), Value::Bool(true)),
-                   Field("gameTime", Type::Single()),
-                   Field("gameTimeOnPaidLevels", Type::Single()),
-                   Field("bubbleTutorialShown", Type::Bool()),
-                   Field("scrollSensitivity", Type::Single(), Value::Single(0.09f)),
-                   Field("motionSensitivity", Type::Single(), Value::Single(1.6f)),
-                   Field("crouchTime", Type::Single(), Value::Single(1.5f)),
-                   Field("language", Type::String(), Value::String("none")),
-                   Field("motionControlMode", Type::Bool()),
-                   Field("spentCarrots", Type::Int32()),
-                   Field("gameUnlockedA", Type::Bool()),
-                   Field("gameUnlockedB", Type::Bool()),
-                   Field("gameUnlockedC", Type::Bool()),
-                   Field("gameUnlockedD", Type::Bool()),
-                   Field("miniGameScoresA", ints, tenZeros),
-                   Field("miniGameScoresB", Type::Int32()),
-                   Field("miniGameScoresC", ints, tenZeros),
-                   Field("miniGameScoresD", ints, tenZeros),
-                   Field("deaths", Type::Int32()),
-                   Field("levelRestarts", Type::Int32()),
-                   Field("interstitals", StringSetType(), MakeStringSet({}))}));
-    schema_.Add(ClassSpec(rootType().className(), names_.library,
-                          {Field("slots", Type::ArrayOf(gameDataType())),
-                           Field("lastSlot", Type::Int32()), Field("screenSized", Type::Bool()),
-                           Field("screenScale", Type::Single(), Value::Single(1))}));
+    schema_.Add(ClassShape(
+        gameDataType().className(), names_.library,
+        {Field("gameStarted", Type::Bool()),
+         Field("gameCompletionPercent", Type::Single()),
+         Field("levelDictionary", StringDictionaryType(lp), MakeStringDictionary(lp, {})),
+         Field("snesMode", Type::Bool()),
+         Field("fullscreen", Type::Bool(), Value::Bool(true)),
+         Field("resolution", Type::Int32()),
+         Field("cursorSpeed", Type::Single(), Value::Single(1)),
+         Field("shakeStrength", Type::Single(), Value::Single(1)),
+         Field("showGrid", Type::Bool(), Value::Bool(true)),
+         Field("showGetReady", Type::Bool(), Value::Bool(true)),
+         Field("pixelSmoothing", Type::Bool()),
+         Field("easyMode", Type::Bool(), Value::Bool(true)),
+         Field("speedModeEnabled", Type::Bool()),
+         Field("veryEasyMode", Type::Bool()),
+         Field("freezeTime", Type::Single(), Value::Single(1.25f)),
+         Field("bmgVolue", Type::Single(), Value::Single(1)),
+         Field("sfxVolue", Type::Single(), Value::Single(1)),
+         Field("mouseUpPlace", Type::Bool(), Value::Bool(true)),
+         Field("gameTime", Type::Single()),
+         Field("gameTimeOnPaidLevels", Type::Single()),
+         Field("bubbleTutorialShown", Type::Bool()),
+         Field("scrollSensitivity", Type::Single(), Value::Single(0.09f)),
+         Field("motionSensitivity", Type::Single(), Value::Single(1.6f)),
+         Field("crouchTime", Type::Single(), Value::Single(1.5f)),
+         Field("language", Type::String(), Value::String("none")),
+         Field("motionControlMode", Type::Bool()),
+         Field("spentCarrots", Type::Int32()),
+         Field("gameUnlockedA", Type::Bool()),
+         Field("gameUnlockedB", Type::Bool()),
+         Field("gameUnlockedC", Type::Bool()),
+         Field("gameUnlockedD", Type::Bool()),
+         Field("miniGameScoresA", ints, tenZeros),
+         Field("miniGameScoresB", Type::Int32()),
+         Field("miniGameScoresC", ints, tenZeros),
+         Field("miniGameScoresD", ints, tenZeros),
+         Field("deaths", Type::Int32()),
+         Field("levelRestarts", Type::Int32()),
+         Field("interstitals", StringSetType(), MakeStringSet({}))}));
+    schema_.Add(ClassShape(rootType().className(), names_.library,
+                           {Field("slots", Type::ArrayOf(gameDataType())),
+                            Field("lastSlot", Type::Int32()), Field("screenSized", Type::Bool()),
+                            Field("screenScale", Type::Single(), Value::Single(1))}));
 }
 
-const ClassSpec& SaveModel::spec(const std::string& shortName) const {
-    const ClassSpec* s = schema_.Find(Class(shortName));
-    if (!s) throw std::logic_error("no spec " + shortName);
+const ClassShape& SaveModel::shape(const std::string& shortName) const {
+    const ClassShape* s = schema_.Find(Class(shortName));
+    if (!s) throw std::logic_error("no shape " + shortName);
     return *s;
 }
 
 Value SaveModel::LevelProgress(const char* fileName, const char* levelName, int coins,
                                int totalCoins, bool bigCoin, bool completed, bool unlocked) const {
-    ClassBuilder b(spec("LevelProgress"));
+    ClassBuilder b(shape("LevelProgress"));
     b.String("fileName", fileName);
     if (levelName) b.String("levelName", levelName);
     return b.Int32("coins", coins)
@@ -96,8 +96,8 @@ Value SaveModel::LevelProgress(const char* fileName, const char* levelName, int 
 }
 
 Value SaveModel::FreshGraph() const {
-    Value fresh = ClassBuilder(spec("GameData")).Build();
-    return ClassBuilder(spec("SaveSlots"))
+    Value fresh = ClassBuilder(shape("GameData")).Build();
+    return ClassBuilder(shape("SaveSlots"))
         .Set("slots", MakeArray(gameDataType(), {fresh, {}, {}, {}}))
         .Build();
 }
@@ -114,7 +114,7 @@ Value SaveModel::PlayedGraph() const {
     std::vector<int32_t> scoresA = {100, 90, 80, 70, 60, 50, 40, 30, 20, 10};
     std::vector<int32_t> scoresC(10, 0);
     scoresC[9] = -1;
-    Value slot0 = ClassBuilder(spec("GameData"))
+    Value slot0 = ClassBuilder(shape("GameData"))
                       .Bool("gameStarted", true)
                       .Single("gameCompletionPercent", 0.25f)
                       .Set("levelDictionary", MakeStringDictionary(lp, std::move(levels)))
@@ -148,14 +148,14 @@ Value SaveModel::PlayedGraph() const {
     std::vector<std::pair<std::string, Value>> slot2Levels;
     slot2Levels.emplace_back(
         "Level_1_1", LevelProgress("Level_1_1", "Première forêt", 1, 5, false, false, true));
-    Value slot2 = ClassBuilder(spec("GameData"))
+    Value slot2 = ClassBuilder(shape("GameData"))
                       .Bool("gameStarted", true)
                       .Set("levelDictionary", MakeStringDictionary(lp, std::move(slot2Levels)))
                       .Single("gameTime", 1e-45f)
                       .Single("gameTimeOnPaidLevels", -0.0f)
                       .Null("language")
                       .Build();
-    return ClassBuilder(spec("SaveSlots"))
+    return ClassBuilder(shape("SaveSlots"))
         .Set("slots", MakeArray(gameDataType(), {slot0, {}, slot2, {}}))
         .Int32("lastSlot", 2)
         .Bool("screenSized", true)

@@ -25,7 +25,7 @@ class SaveModel {
     engine::nrbf::Type rootType() const { return Class("SaveSlots"); }
     engine::nrbf::Type gameDataType() const { return Class("GameData"); }
     engine::nrbf::Type levelProgressType() const { return Class("LevelProgress"); }
-    const engine::nrbf::ClassSpec& spec(const std::string& shortName) const;
+    const engine::nrbf::ClassShape& shape(const std::string& shortName) const;
 
     engine::nrbf::Value LevelProgress(const char* fileName, const char* levelName, int coins,
                                       int totalCoins, bool bigCoin, bool completed,

@@ -15,13 +15,13 @@ struct NodeSchema {
     Type pos = Type::Class("T.Pos", "Lib");
 
     NodeSchema() {
-        schema.Add(ClassSpec("T.Pos", "Lib", {Field("x", Type::Single())}, /*valueType=*/true));
-        schema.Add(ClassSpec("T.Node", "Lib",
-                             {Field("v", Type::Int32()), Field("s", Type::String()),
-                              Field("next", node), Field("pos", pos)}));
+        schema.Add(ClassShape("T.Pos", "Lib", {Field("x", Type::Single())}, /*valueType=*/true));
+        schema.Add(ClassShape("T.Node", "Lib",
+                              {Field("v", Type::Int32()), Field("s", Type::String()),
+                               Field("next", node), Field("pos", pos)}));
     }
-    const ClassSpec& Spec(const Type& t) const { return *schema.Find(t); }
-    Value Pos(float x) const { return ClassBuilder(Spec(pos)).Single("x", x).Build(); }
+    const ClassShape& Shape(const Type& t) const { return *schema.Find(t); }
+    Value Pos(float x) const { return ClassBuilder(Shape(pos)).Single("x", x).Build(); }
 };
 
 std::string Hex(const std::vector<uint8_t>& bytes) {
@@ -38,8 +38,8 @@ std::string Hex(const std::vector<uint8_t>& bytes) {
 
 TEST(NrbfWriter, LaysTheGraphOutAsTheRuntimeDoes) {
     NodeSchema n;
-    Value tail = ClassBuilder(n.Spec(n.node)).Int32("v", 8).Set("pos", n.Pos(2)).Build();
-    Value head = ClassBuilder(n.Spec(n.node))
+    Value tail = ClassBuilder(n.Shape(n.node)).Int32("v", 8).Set("pos", n.Pos(2)).Build();
+    Value head = ClassBuilder(n.Shape(n.node))
                      .Int32("v", 7)
                      .String("s", "hi")
                      .Set("next", tail)
@@ -74,7 +74,7 @@ TEST(NrbfWriter, LaysTheGraphOutAsTheRuntimeDoes) {
 
 TEST(NrbfWriter, FoldsRunsOfNullsInArrays) {
     NodeSchema n;
-    Value node = ClassBuilder(n.Spec(n.node)).Build();
+    Value node = ClassBuilder(n.Shape(n.node)).Build();
     struct Case {
         std::vector<int> pattern;  // 1 = a node, 0 = null
         std::string tail;          // hex after the array header, before MessageEnd
