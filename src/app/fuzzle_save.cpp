@@ -34,8 +34,8 @@ int Print(const std::string& path) {
     }
     std::cout << save_json::Print(root);
     if (!save_format::Validate(root, error))
-        std::cerr << "fuzzle-save: " << path << ": warning: the game will not load this save: "
-                  << error << "\n";
+        std::cerr << "fuzzle-save: " << path
+                  << ": warning: the game will not load this save: " << error << "\n";
     return 0;
 }
 
@@ -62,8 +62,8 @@ int Write(const std::string& jsonPath, const std::string& savePath) {
         return 1;
     }
     if (!save_format::Validate(root, error))
-        std::cerr << "fuzzle-save: " << savePath << ": warning: the game will not load this save: "
-                  << error << "\n";
+        std::cerr << "fuzzle-save: " << savePath
+                  << ": warning: the game will not load this save: " << error << "\n";
     return 0;
 }
 
