@@ -99,13 +99,13 @@ class Binder {
         const ClassShape* shape = schema_.Find(expected);
         if (!shape) Fail(obj.offset, "the schema has no class '" + expected.className() + "'");
 
-        const auto& shapes = shape->members();
-        std::vector<const RawValue*> found(shapes.size(), nullptr);
+        const auto& wanted = shape->members();
+        std::vector<const RawValue*> found(wanted.size(), nullptr);
         for (size_t i = 0; i < info.memberNames.size(); ++i) {
             const std::string& name = info.memberNames[i];
             size_t j = 0;
-            while (j < shapes.size() && shapes[j].name != name) ++j;
-            if (j == shapes.size()) continue;  // a member this program doesn't know
+            while (j < wanted.size() && wanted[j].name != name) ++j;
+            if (j == wanted.size()) continue;  // a member this program doesn't know
             if (found[j])
                 Fail(obj.offset, "class '" + info.name + "' lists member '" + name + "' twice");
             const WireType& want = WireTypes(*shape)[j];
@@ -116,9 +116,9 @@ class Binder {
         }
 
         ClassValue out(shape->name(), shape->library(), shape->valueType());
-        out.Reserve(shapes.size());
-        for (size_t j = 0; j < shapes.size(); ++j) {
-            const MemberShape& m = shapes[j];
+        out.Reserve(wanted.size());
+        for (size_t j = 0; j < wanted.size(); ++j) {
+            const MemberShape& m = wanted[j];
             if (found[j]) {
                 path_.push_back({&m.name, 0});
                 Value v = BindValue(*found[j], m.type, depth);
