@@ -1,0 +1,106 @@
+#include "engine/physics/physics_2d.h"
+
+#include <cmath>
+#include <limits>
+
+#include "engine/physics/collider_2d.h"
+#include "engine/physics/shape_piece.h"
+
+namespace engine {
+
+namespace {
+
+constexpr int kNoCap = std::numeric_limits<int>::max();
+
+ContactFilter2D Mask(LayerMask mask) {
+    return ContactFilter2D{}.SetLayerMask(mask);
+}
+
+std::vector<Collider2D*> Overlap(const ShapePiece& shape, bool valid, LayerMask mask, int cap) {
+    std::vector<Collider2D*> out;
+    if (PhysicsWorld* world = PhysicsWorld::Current(); world && valid)
+        world->OverlapShape(shape, Mask(mask), out, cap);
+    return out;
+}
+
+bool CircleShape(Vector2 center, float radius, ShapePiece& shape) {
+    return MakeCirclePiece(center, radius, shape);
+}
+
+bool BoxShape(Vector2 center, Vector2 size, float angle, ShapePiece& shape) {
+    if (!std::isfinite(angle)) return false;
+    return MakeBoxPiece(center, {std::fabs(size.x), std::fabs(size.y)}, angle, shape);
+}
+
+Collider2D* First(const std::vector<Collider2D*>& v) {
+    return v.empty() ? nullptr : v.front();
+}
+
+}  // namespace
+
+RaycastHit2D Physics2D::Raycast(Vector2 origin, Vector2 direction, float distance, LayerMask mask) {
+    PhysicsWorld* world = PhysicsWorld::Current();
+    return world ? world->Raycast(origin, direction, distance, mask) : RaycastHit2D{};
+}
+
+std::vector<RaycastHit2D> Physics2D::RaycastAll(Vector2 origin, Vector2 direction, float distance,
+                                                LayerMask mask) {
+    std::vector<RaycastHit2D> hits;
+    RaycastNonAlloc(origin, direction, distance, mask, hits);
+    return hits;
+}
+
+int Physics2D::RaycastNonAlloc(Vector2 origin, Vector2 direction, float distance, LayerMask mask,
+                               std::vector<RaycastHit2D>& results) {
+    results.clear();
+    PhysicsWorld* world = PhysicsWorld::Current();
+    return world ? world->RaycastAll(origin, direction, distance, mask, results) : 0;
+}
+
+Collider2D* Physics2D::OverlapPoint(Vector2 point, LayerMask mask) {
+    std::vector<Collider2D*> out;
+    if (PhysicsWorld* world = PhysicsWorld::Current())
+        world->OverlapPoint(point, Mask(mask), out, 1);
+    return First(out);
+}
+
+Collider2D* Physics2D::OverlapCircle(Vector2 center, float radius, LayerMask mask) {
+    ShapePiece s;
+    bool ok = CircleShape(center, radius, s);
+    return First(Overlap(s, ok, mask, 1));
+}
+
+std::vector<Collider2D*> Physics2D::OverlapCircleAll(Vector2 center, float radius, LayerMask mask) {
+    ShapePiece s;
+    bool ok = CircleShape(center, radius, s);
+    return Overlap(s, ok, mask, kNoCap);
+}
+
+Collider2D* Physics2D::OverlapBox(Vector2 center, Vector2 size, float angle, LayerMask mask) {
+    ShapePiece s;
+    bool ok = BoxShape(center, size, angle, s);
+    return First(Overlap(s, ok, mask, 1));
+}
+
+std::vector<Collider2D*> Physics2D::OverlapBoxAll(Vector2 center, Vector2 size, float angle,
+                                                  LayerMask mask) {
+    ShapePiece s;
+    bool ok = BoxShape(center, size, angle, s);
+    return Overlap(s, ok, mask, kNoCap);
+}
+
+Vector2 Physics2D::gravity() {
+    PhysicsWorld* world = PhysicsWorld::Current();
+    return world ? world->gravity : Vector2{0, -9.81f};
+}
+
+void Physics2D::SetGravity(Vector2 gravity) {
+    if (PhysicsWorld* world = PhysicsWorld::Current(); world && IsFinite(gravity))
+        world->gravity = gravity;
+}
+
+void Physics2D::DebugOutlines(std::vector<DebugLine>& out) {
+    if (PhysicsWorld* world = PhysicsWorld::Current()) world->CollectOutlines(out);
+}
+
+}  // namespace engine

@@ -1,0 +1,310 @@
+#include "engine/physics/physics_world.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/object/game_object.h"
+#include "engine/physics/body_solver.h"
+#include "engine/physics/broadphase.h"
+#include "engine/physics/contact_events.h"
+#include "engine/physics/hinge_joint_2d.h"
+#include "engine/physics/rigidbody_2d.h"
+#include "engine/physics/transform_stamp.h"
+
+namespace engine {
+
+namespace {
+
+bool ById(const Collider2D* a, const Collider2D* b) {
+    return a->GetInstanceID() < b->GetInstanceID();
+}
+
+// A usable ray: finite, with a direction, a positive length, and an end point floats can tell
+// from its start.
+bool PrepareRay(Vector2 origin, Vector2 direction, float distance, Vector2& dir, float& length) {
+    if (!IsFinite(origin) || !IsFinite(direction) || std::isnan(distance) || !(distance > 0))
+        return false;
+    float m = direction.magnitude();
+    if (!(m > 1e-12f) || !std::isfinite(m)) return false;
+    dir = direction / m;
+    length = std::min(distance, PhysicsWorld::kMaxRayDistance);
+    Vector2 end = origin + dir * length;
+    return IsFinite(end) && end != origin;
+}
+
+RaycastHit2D MakeHit(const ColliderProxy& proxy, const RayPieceHit& h, Vector2 origin, Vector2 dir,
+                     float length) {
+    RaycastHit2D hit;
+    hit.collider = proxy.collider;
+    hit.distance = h.distance;
+    hit.fraction = h.distance / length;
+    hit.point = origin + dir * h.distance;
+    hit.normal = h.normal;
+    return hit;
+}
+
+bool ById(const RaycastHit2D& a, const RaycastHit2D& b) {
+    if (a.distance != b.distance) return a.distance < b.distance;
+    return a.collider->GetInstanceID() < b.collider->GetInstanceID();
+}
+
+}  // namespace
+
+PhysicsWorld::PhysicsWorld()
+    : broadphase_(std::make_unique<Broadphase>()),
+      solver_(std::make_unique<BodySolver>()),
+      events_(std::make_unique<ContactEvents>()) {}
+
+PhysicsWorld::~PhysicsWorld() {
+    // Components outliving the world (they shouldn't) must not call back into it.
+    for (Collider2D* c : colliders_) {
+        c->cache_.world = nullptr;
+        c->cache_.queued = false;
+        for (ColliderProxy& p : c->cache_.proxies) p.treeId = -1;
+    }
+}
+
+PhysicsWorld* PhysicsWorld::Current() {
+    Runtime* rt = Runtime::CurrentOrNull();
+    return rt ? &rt->GetSystem<PhysicsWorld>() : nullptr;
+}
+
+PhysicsWorld* PhysicsWorld::Existing() {
+    Runtime* rt = Runtime::CurrentOrNull();
+    return rt ? rt->FindSystem<PhysicsWorld>() : nullptr;
+}
+
+// --- registration ---
+
+void PhysicsWorld::Register(Collider2D& c) {
+    if (c.cache_.world == this) return;
+    c.cache_.world = this;
+    colliders_.push_back(&c);
+    c.cache_.worldValid = false;
+    Refresh(c);
+}
+
+void PhysicsWorld::Unregister(Collider2D& c) {
+    if (c.cache_.world != this) return;
+    for (ColliderProxy& p : c.cache_.proxies)
+        if (p.treeId >= 0) {
+            broadphase_->Remove(p.treeId);
+            p.treeId = -1;
+        }
+    c.cache_.world = nullptr;
+    std::erase(colliders_, &c);
+    if (c.cache_.queued) {
+        std::erase(queued_, &c);
+        c.cache_.queued = false;
+    }
+}
+
+void PhysicsWorld::OnColliderDestroyed(Collider2D& c) {
+    Unregister(c);
+    events_->OnColliderDestroyed(c);
+}
+
+void PhysicsWorld::QueueRefresh(Collider2D& c) {
+    if (c.cache_.world != this || c.cache_.queued) return;
+    c.cache_.queued = true;
+    queued_.push_back(&c);
+}
+
+void PhysicsWorld::Refresh(Collider2D& c) {
+    if (!c.NeedsWorldUpdate()) return;
+    thread_local std::vector<int32_t> dropped;
+    dropped.clear();
+    c.RebuildWorldPieces(dropped);
+    if (c.cache_.world != this) return;
+    for (int32_t id : dropped) broadphase_->Remove(id);
+    for (ColliderProxy& p : c.cache_.proxies) {
+        if (p.treeId < 0)
+            p.treeId = broadphase_->Add(p.piece, &p);
+        else
+            broadphase_->Move(p.treeId, p.piece);
+    }
+}
+
+void PhysicsWorld::Register(Rigidbody2D& rb) {
+    if (rb.pending_.world == this) return;
+    rb.pending_.world = this;
+    bodies_.push_back(&rb);
+}
+
+void PhysicsWorld::Unregister(Rigidbody2D& rb) {
+    if (rb.pending_.world != this) return;
+    rb.pending_.world = nullptr;
+    std::erase(bodies_, &rb);
+}
+
+void PhysicsWorld::Register(HingeJoint2D& joint) {
+    if (joint.state_.world == this) return;
+    joint.state_.world = this;
+    joints_.push_back(&joint);
+}
+
+void PhysicsWorld::Unregister(HingeJoint2D& joint) {
+    if (joint.state_.world != this) return;
+    joint.state_.world = nullptr;
+    std::erase(joints_, &joint);
+}
+
+Rigidbody2D* PhysicsWorld::BodyOf(const Collider2D& c) {
+    if (c.cache_.bodyStamp != bodyStamp_) {
+        c.cache_.body = c.attachedRigidbody();
+        c.cache_.bodyStamp = bodyStamp_;
+    }
+    return c.cache_.body;
+}
+
+// --- keeping shapes current ---
+
+void PhysicsWorld::Sync() {
+    const uint64_t stamp = physics_detail::TransformChangeStamp<Transform>();
+    if (stamp != syncedStamp_) {
+        for (Collider2D* c : colliders_) Refresh(*c);
+        syncedStamp_ = stamp;
+    }
+    if (!queued_.empty()) {
+        std::vector<Collider2D*> queued;
+        queued.swap(queued_);
+        for (Collider2D* c : queued) {
+            c->cache_.queued = false;
+            Refresh(*c);
+        }
+    }
+}
+
+// --- queries ---
+
+RaycastHit2D PhysicsWorld::Raycast(Vector2 origin, Vector2 direction, float distance,
+                                   LayerMask mask) {
+    Vector2 dir;
+    float length;
+    if (!PrepareRay(origin, direction, distance, dir, length)) return {};
+    Sync();
+    const ColliderProxy* best = nullptr;
+    RayPieceHit bestHit;
+    bestHit.distance = length;
+    int bestId = 0;
+    broadphase_->RayCast(origin, origin + dir * length, [&](ColliderProxy& p) {
+        Collider2D* c = p.collider;
+        RayPieceHit h;
+        if (mask.Contains(c->gameObject().layer()) &&
+            RayCastPiece(p.piece, origin, dir, bestHit.distance, h)) {
+            int id = c->GetInstanceID();
+            if (!best || h.distance < bestHit.distance ||
+                (h.distance == bestHit.distance && id < bestId)) {
+                best = &p;
+                bestHit = h;
+                bestId = id;
+            }
+        }
+        if (!best) return 1.0f;
+        // A little beyond the best hit, so leaves exactly as near still come for the tie-break.
+        return std::min(1.0f, (bestHit.distance + 1e-4f) / length);
+    });
+    return best ? MakeHit(*best, bestHit, origin, dir, length) : RaycastHit2D{};
+}
+
+int PhysicsWorld::RaycastAll(Vector2 origin, Vector2 direction, float distance, LayerMask mask,
+                             std::vector<RaycastHit2D>& results) {
+    results.clear();
+    Vector2 dir;
+    float length;
+    if (!PrepareRay(origin, direction, distance, dir, length)) return 0;
+    Sync();
+    broadphase_->RayCast(origin, origin + dir * length, [&](ColliderProxy& p) {
+        Collider2D* c = p.collider;
+        RayPieceHit h;
+        if (!mask.Contains(c->gameObject().layer()) ||
+            !RayCastPiece(p.piece, origin, dir, length, h))
+            return 1.0f;
+        // One hit per collider: the nearest of its pieces.
+        auto same = std::find_if(results.begin(), results.end(),
+                                 [&](const RaycastHit2D& r) { return r.collider == c; });
+        if (same == results.end())
+            results.push_back(MakeHit(p, h, origin, dir, length));
+        else if (h.distance < same->distance)
+            *same = MakeHit(p, h, origin, dir, length);
+        return 1.0f;
+    });
+    std::sort(results.begin(), results.end(),
+              [](const RaycastHit2D& a, const RaycastHit2D& b) { return ById(a, b); });
+    return static_cast<int>(results.size());
+}
+
+void PhysicsWorld::OverlapPieces(const std::vector<ColliderProxy>& pieces,
+                                 const ContactFilter2D& filter, const Collider2D* exclude,
+                                 std::vector<Collider2D*>& results, int cap) {
+    const size_t first = results.size();
+    for (const ColliderProxy& q : pieces) {
+        broadphase_->Query(q.piece.lower, q.piece.upper, [&](const ColliderProxy& p) {
+            Collider2D* c = p.collider;
+            if (c == exclude || !filter.Accepts(c->gameObject().layer(), c->isTrigger)) return true;
+            if (std::find(results.begin() + static_cast<long>(first), results.end(), c) !=
+                results.end())
+                return true;
+            if (PiecesOverlap(q.piece, p.piece)) results.push_back(c);
+            return true;
+        });
+    }
+    std::sort(results.begin() + static_cast<long>(first), results.end(),
+              [](auto* a, auto* b) { return ById(a, b); });
+    if (cap >= 0 && results.size() - first > static_cast<size_t>(cap))
+        results.resize(first + static_cast<size_t>(cap));
+}
+
+int PhysicsWorld::OverlapShape(const ShapePiece& shape, const ContactFilter2D& filter,
+                               std::vector<Collider2D*>& results, int cap) {
+    results.clear();
+    if (cap <= 0) return 0;
+    Sync();
+    std::vector<ColliderProxy> query(1);
+    query[0].piece = shape;
+    OverlapPieces(query, filter, nullptr, results, cap);
+    return static_cast<int>(results.size());
+}
+
+int PhysicsWorld::OverlapPoint(Vector2 point, const ContactFilter2D& filter,
+                               std::vector<Collider2D*>& results, int cap) {
+    results.clear();
+    if (cap <= 0 || !IsFinite(point)) return 0;
+    Sync();
+    broadphase_->Query(point, point, [&](const ColliderProxy& p) {
+        Collider2D* c = p.collider;
+        if (!filter.Accepts(c->gameObject().layer(), c->isTrigger)) return true;
+        if (std::find(results.begin(), results.end(), c) != results.end()) return true;
+        if (PieceContainsPoint(p.piece, point)) results.push_back(c);
+        return true;
+    });
+    std::sort(results.begin(), results.end(), [](auto* a, auto* b) { return ById(a, b); });
+    if (results.size() > static_cast<size_t>(cap)) results.resize(static_cast<size_t>(cap));
+    return static_cast<int>(results.size());
+}
+
+void PhysicsWorld::CollectOutlines(std::vector<DebugLine>& out) {
+    Sync();
+    std::vector<Collider2D*> ordered = colliders_;
+    std::sort(ordered.begin(), ordered.end(), [](auto* a, auto* b) { return ById(a, b); });
+    std::vector<std::pair<Vector2, Vector2>> segments;
+    for (Collider2D* c : ordered) {
+        segments.clear();
+        c->AppendOutline(segments);
+        Color color = c->isTrigger ? Color{1, 0.92f, 0.016f, 1} : Color{0.57f, 0.96f, 0.57f, 1};
+        for (auto& [a, b] : segments) out.push_back({a, b, color});
+    }
+}
+
+// --- the fixed step ---
+
+void PhysicsWorld::FixedStep(float dt) {
+    ++steps_;
+    ++bodyStamp_;
+    Sync();
+    std::vector<BodyTouch> touches;
+    solver_->Step(*this, dt, touches);
+    events_->Step(*this, touches);
+}
+
+}  // namespace engine

@@ -1,0 +1,98 @@
+#pragma once
+// The collision world of a running game: every enabled collider, body and joint, the
+// broadphase over the colliders' pieces, the queries, and the fixed step (bodies, then contact
+// and trigger callbacks). One per Runtime, reached as PhysicsWorld::Current() or through the
+// Physics2D facade.
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "engine/math/vector.h"
+#include "engine/object/layers.h"
+#include "engine/physics/collider_2d.h"
+#include "engine/physics/contact_filter_2d.h"
+#include "engine/physics/raycast_hit_2d.h"
+#include "engine/scene/runtime.h"
+
+namespace engine {
+
+class Broadphase;
+class BodySolver;
+class ContactEvents;
+class HingeJoint2D;
+class Rigidbody2D;
+
+struct DebugLine {
+    Vector2 from, to;
+    Color color;
+};
+
+class PhysicsWorld : public System {
+  public:
+    PhysicsWorld();
+    ~PhysicsWorld() override;
+
+    // The current runtime's world, made on first use; null without a runtime.
+    static PhysicsWorld* Current();
+    // The current runtime's world if it has one already.
+    static PhysicsWorld* Existing();
+
+    Vector2 gravity{0, -9.81f};
+    // Rays longer than this (an infinite distance included) stop here.
+    static constexpr float kMaxRayDistance = 1e6f;
+
+    // Queries. Each first brings the colliders up to date with their transforms.
+    RaycastHit2D Raycast(Vector2 origin, Vector2 direction, float distance, LayerMask mask);
+    // Every collider the ray hits, once each, nearest first (ties in creation order).
+    int RaycastAll(Vector2 origin, Vector2 direction, float distance, LayerMask mask,
+                   std::vector<RaycastHit2D>& results);
+    // Colliders overlapping `shape` with positive area (or containing it, for a point), in
+    // creation order, at most `cap`.
+    int OverlapShape(const ShapePiece& shape, const ContactFilter2D& filter,
+                     std::vector<Collider2D*>& results, int cap);
+    int OverlapPoint(Vector2 point, const ContactFilter2D& filter,
+                     std::vector<Collider2D*>& results, int cap);
+    // The union over several pieces of one query shape, `exclude` left out.
+    void OverlapPieces(const std::vector<ColliderProxy>& pieces, const ContactFilter2D& filter,
+                       const Collider2D* exclude, std::vector<Collider2D*>& results, int cap);
+
+    // Every enabled collider's outline in world space: solid ones green, triggers yellow.
+    void CollectOutlines(std::vector<DebugLine>& out);
+
+    void Sync();
+    void FixedStep(float dt) override;
+
+    // Plumbing for the components.
+    void Register(Collider2D& c);
+    void Unregister(Collider2D& c);
+    void OnColliderDestroyed(Collider2D& c);
+    void QueueRefresh(Collider2D& c);
+    void Refresh(Collider2D& c);
+    void Register(Rigidbody2D& rb);
+    void Unregister(Rigidbody2D& rb);
+    void Register(HingeJoint2D& joint);
+    void Unregister(HingeJoint2D& joint);
+
+    const std::vector<Collider2D*>& colliders() const { return colliders_; }
+    const std::vector<Rigidbody2D*>& bodies() const { return bodies_; }
+    const std::vector<HingeJoint2D*>& joints() const { return joints_; }
+    const Broadphase& broadphase() const { return *broadphase_; }
+    bool IsRegistered(const Collider2D& c) const { return c.cache_.world == this; }
+    // attachedRigidbody, remembered for the rest of the current step.
+    Rigidbody2D* BodyOf(const Collider2D& c);
+    int stepCount() const { return steps_; }
+
+  private:
+    std::unique_ptr<Broadphase> broadphase_;
+    std::unique_ptr<BodySolver> solver_;
+    std::unique_ptr<ContactEvents> events_;
+    std::vector<Collider2D*> colliders_;
+    std::vector<Collider2D*> queued_;
+    std::vector<Rigidbody2D*> bodies_;
+    std::vector<HingeJoint2D*> joints_;
+    uint64_t syncedStamp_ = 0;
+    uint64_t bodyStamp_ = 1;
+    int steps_ = 0;
+};
+
+}  // namespace engine
