@@ -1,0 +1,21 @@
+#include "feedback/game_data_email.h"
+
+#include <vector>
+
+#include "core/game_manager.h"
+#include "engine/platform/http_client.h"
+
+void GameDataEmail::Awake() {
+    if (!Instance) Instance = this;
+}
+
+void GameDataEmail::SendEmail(const std::string& subject, const std::string& senderEmailAddress) {
+    GameManager* gm = GameManager::Instance.get();
+    std::string message = "GameTag: " + (gm ? gm->gameTag : std::string()) +
+                          "\nGameTime: " + (gm ? gm->GetGametime() : std::string("0:0:0"));
+    lastReport = {{"fromEmail", senderEmailAddress}, {"message", message}, {"subject", subject}};
+    if (formUrl.empty()) return;
+    std::erase_if(posts_, [](const auto& post) { return post->IsDone(); });
+    posts_.push_back(std::make_shared<engine::HttpRequest>(
+        engine::HttpClient::Shared().PostForm(formUrl, lastReport)));
+}

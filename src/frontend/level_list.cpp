@@ -1,0 +1,13 @@
+#include "frontend/level_list.h"
+
+#include "core/game_manager.h"
+#include "core/game_save_data.h"
+
+void LevelList::Awake() {
+    Instance = this;
+}
+
+void LevelList::SaveGame() {
+    GameManager* gm = GameManager::Instance.get();
+    if (gm && gm->gameData) gm->gameData->SaveGame();
+}

@@ -1,0 +1,3 @@
+#pragma once
+// Registers the menu and world-map components with the type registry (idempotent).
+void RegisterFrontendTypes();

@@ -1,0 +1,89 @@
+#pragma once
+// A runtime with the game manager's object made from its template, as the first scene makes it.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "core/audio_manager.h"
+#include "core/cheats.h"
+#include "core/game_manager.h"
+#include "engine/audio/register_audio_types.h"
+#include "engine/object/type_registry.h"
+#include "engine/object/world.h"
+#include "engine/platform/display.h"
+#include "engine/platform/files.h"
+#include "engine/platform/log.h"
+#include "engine/platform/preferences.h"
+#include "engine/scene/runtime.h"
+#include "fake_display.h"
+#include "feedback/register_feedback_types.h"
+#include "frontend/register_frontend_types.h"
+#include "text/register_text_types.h"
+
+// A data folder of its own, so saves and preferences of one case never reach another.
+struct TempDataFolder {
+    TempDataFolder() : previous(engine::Files::DataFolder()) {
+        static int counter = 0;
+        path = previous / ("manager-" + std::to_string(++counter));
+        std::filesystem::remove_all(path);
+        std::filesystem::create_directories(path);
+        engine::Files::SetDataFolder(path);
+        engine::Preferences::UseFolder(path);
+    }
+    ~TempDataFolder() {
+        engine::Preferences::Reset();
+        engine::Files::SetDataFolder(previous);
+        std::error_code ec;
+        std::filesystem::remove_all(path, ec);
+    }
+    TempDataFolder(const TempDataFolder&) = delete;
+    TempDataFolder& operator=(const TempDataFolder&) = delete;
+
+    std::filesystem::path previous;
+    std::filesystem::path path;
+};
+
+// Its own data folder, the fake display and a runtime; one per test, or one
+// per case where a case needs a fresh run.
+struct ManagerWorld {
+    ManagerWorld() {
+        engine::RegisterAudioTypes();
+        RegisterCoreManagerTypes();
+        RegisterTextTypes();
+        RegisterFrontendTypes();
+        RegisterFeedbackTypes();
+        // The cheats sit on the game manager's object but are registered with the input topic.
+        if (!engine::TypeRegistry::Get().Find("Cheats"))
+            engine::TypeRegistry::Get().Register<Cheats>("Cheats");
+        engine::Display::Attach(&display);
+    }
+    ~ManagerWorld() { engine::Display::Attach(nullptr); }
+    ManagerWorld(const ManagerWorld&) = delete;
+    ManagerWorld& operator=(const ManagerWorld&) = delete;
+
+    // Loads scene text into the active scene and wakes it; fails the test on a bad file.
+    std::vector<engine::GameObject*> Load(const std::string& json) {
+        std::vector<engine::GameObject*> roots;
+        std::string error;
+        EXPECT_TRUE(rt.loader().LoadText(json, "test.json", rt.world().activeScene(), roots, error))
+            << error;
+        rt.world().Wake(roots);
+        return roots;
+    }
+
+    // The game manager's object from its template, then any further objects of the scene.
+    GameManager* StartGame(const std::string& moreObjects = "") {
+        Load(R"({"objects": [{"template": "Prefabs/Game_Manager", "name": "GameManager"})" +
+             (moreObjects.empty() ? std::string() : ", " + moreObjects) + "]}");
+        return GameManager::Instance.get();
+    }
+
+    TempDataFolder data;
+    FakeDisplay display;
+    engine::Runtime rt;
+    engine::LogCapture log;
+};
+
+class ManagerTest : public ::testing::Test, public ManagerWorld {};
