@@ -13,18 +13,16 @@
 namespace engine {
 
 namespace {
-std::string WithExtension(const std::string& path, const char* ext) {
-    return path.ends_with(ext) ? path : path + ext;
-}
-
 std::string LastPart(const std::string& path) {
     size_t slash = path.rfind('/');
     return slash == std::string::npos ? path : path.substr(slash + 1);
 }
 }  // namespace
 
+// Each loader caches under one spelling of the path, so "x" and "x.png" share one asset.
 std::shared_ptr<Texture> LoadTexture(const std::string& path) {
-    const std::string file = WithExtension(path, ".png");
+    if (!path.ends_with(".png")) return Resources::Load<Texture>(path + ".png");
+    const std::string& file = path;
     std::filesystem::path full;
     std::string error;
     Image image;
@@ -32,11 +30,13 @@ std::shared_ptr<Texture> LoadTexture(const std::string& path) {
         Log::Error("Texture " + file + ": " + error);
         return MakePlaceholderTexture(path);
     }
-    return Texture::FromImage(image, path);
+    return Texture::FromImage(image, path.substr(0, path.size() - 4));
 }
 
 std::shared_ptr<SpriteSheet> LoadSpriteSheet(const std::string& path) {
-    const std::string base = path.ends_with(".json") ? path.substr(0, path.size() - 5) : path;
+    if (path.ends_with(".json"))
+        return Resources::Load<SpriteSheet>(path.substr(0, path.size() - 5));
+    const std::string& base = path;
     const std::string file = base + ".json";
     auto sheet = std::make_shared<SpriteSheet>();
     std::string text, error;
@@ -87,7 +87,8 @@ std::shared_ptr<Shader> LoadShader(const std::string& path) {
 }
 
 std::shared_ptr<Material> LoadMaterial(const std::string& path) {
-    const std::string file = WithExtension(path, ".json");
+    if (path.ends_with(".json")) return Resources::Load<Material>(path.substr(0, path.size() - 5));
+    const std::string file = path + ".json";
     std::string text, error;
     std::shared_ptr<Material> m;
     if (Resources::ReadText(file, text, error)) m = Material::Parse(text, error);

@@ -9,7 +9,7 @@ int gLive = 0;
 }
 
 RenderTexture::RenderTexture(int width, int height, int depthBits, FilterMode filter)
-    : Texture(width, height, NoPixels{}), depth_(depthBits) {
+    : Texture(width, height, RenderTarget{}), depth_(depthBits) {
     SetFilterMode(filter);
     ++gLive;
 }

@@ -25,7 +25,6 @@ class RenderTexture : public Texture {
     static int LiveCount();
 
     int depth() const { return depth_; }
-    bool isRenderTexture() const override { return true; }
     // The contents are no longer needed; backends may skip preserving them.
     void DiscardContents() {}
 

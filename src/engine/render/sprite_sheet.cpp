@@ -89,23 +89,13 @@ bool SpriteSheet::Parse(std::string_view text, const std::string& path, SpriteSh
         return false;
     }
 
-    // The picture's own fault is reported by the texture loader, once.
-    out.texture_ = Resources::Load<Texture>(Folder(path) + doc["texture"].get<std::string>());
-    if (!out.texture_) out.texture_ = MakePlaceholderTexture(path);
-    out.texture_->SetFilterMode(filter);
-    out.texture_->SetWrapMode(wrap);
-    const bool missingPicture = out.texture_->placeholder();
-    out.broken_ = missingPicture;
-    const float texW = static_cast<float>(out.texture_->width());
-    const float texH = static_cast<float>(out.texture_->height());
-
-    auto make = [&](const std::string& name, Rect topLeftRect, Vector2 pivot) {
-        if (missingPicture) return MakePlaceholderSprite(name);
-        Rect r{topLeftRect.x, texH - topLeftRect.y - topLeftRect.height, topLeftRect.width,
-               topLeftRect.height};
-        return Sprite::Create(out.texture_, r, pivot, ppu, name);
+    // Check the whole index first, so a damaged file gives one line, then fetch the picture.
+    struct Spec {
+        std::string name;
+        Rect rect;  // from the top-left corner
+        Vector2 pivot{0.5f, 0.5f};
     };
-
+    std::vector<Spec> specs;
     if (doc.contains("sprites")) {
         const json& list = doc["sprites"];
         if (!list.is_array()) {
@@ -119,54 +109,86 @@ bool SpriteSheet::Parse(std::string_view text, const std::string& path, SpriteSh
                 error = where + ": needs a \"name\"";
                 return false;
             }
-            std::string name = s["name"].get<std::string>();
-            where += " \"" + name + "\"";
-            Rect rect;
-            if (!s.contains("rect") || !ReadRect(s["rect"], rect)) {
+            Spec spec;
+            spec.name = s["name"].get<std::string>();
+            where += " \"" + spec.name + "\"";
+            if (!s.contains("rect") || !ReadRect(s["rect"], spec.rect)) {
                 error = where + ": \"rect\" must be [x, y, width, height] with a positive size";
                 return false;
             }
-            if (!missingPicture &&
-                (rect.x < 0 || rect.y < 0 || rect.xMax() > texW || rect.yMax() > texH)) {
-                error = where + ": rect lies outside the " +
-                        std::to_string(static_cast<int>(texW)) + "x" +
-                        std::to_string(static_cast<int>(texH)) + " picture";
-                return false;
-            }
-            Vector2 pivot{0.5f, 0.5f};
-            if (s.contains("pivot") && !ReadVec2(s["pivot"], pivot)) {
+            if (s.contains("pivot") && !ReadVec2(s["pivot"], spec.pivot)) {
                 error = where + ": \"pivot\" must be [x, y]";
                 return false;
             }
-            if (out.IndexOf(name) >= 0) {
-                error = where + ": the name is used twice";
-                return false;
-            }
-            out.Add(make(name, rect, pivot));
+            for (const Spec& other : specs)
+                if (other.name == spec.name) {
+                    error = where + ": the name is used twice";
+                    return false;
+                }
+            specs.push_back(std::move(spec));
         }
     }
-    if (doc.contains("grid")) {
+    Vector2 cell;
+    std::string prefix;
+    Vector2 gridPivot{0.5f, 0.5f};
+    const bool grid = doc.contains("grid");
+    if (grid) {
         const json& g = doc["grid"];
-        Vector2 cell;
         if (!g.is_object() || !g.contains("cell") || !ReadVec2(g["cell"], cell) || cell.x < 1 ||
             cell.y < 1) {
             error = "\"grid\": \"cell\" must be [width, height] in pixels";
             return false;
         }
-        std::string prefix =
-            g.contains("prefix") && g["prefix"].is_string() ? g["prefix"].get<std::string>() : "";
-        Vector2 pivot{0.5f, 0.5f};
-        if (g.contains("pivot") && !ReadVec2(g["pivot"], pivot)) {
+        if (g.contains("prefix")) {
+            if (!g["prefix"].is_string()) {
+                error = "\"grid\": \"prefix\" must be text";
+                return false;
+            }
+            prefix = g["prefix"].get<std::string>();
+        }
+        if (g.contains("pivot") && !ReadVec2(g["pivot"], gridPivot)) {
             error = "\"grid\": \"pivot\" must be [x, y]";
             return false;
         }
-        const int cols = missingPicture ? 0 : static_cast<int>(texW / cell.x);
-        const int rows = missingPicture ? 0 : static_cast<int>(texH / cell.y);
+    }
+
+    // The picture's own fault is reported by the texture loader, once.
+    out.texture_ = Resources::Load<Texture>(Folder(path) + doc["texture"].get<std::string>());
+    if (!out.texture_) out.texture_ = MakePlaceholderTexture(path);
+    const bool missingPicture = out.texture_->placeholder();
+    out.broken_ = missingPicture;
+    if (!missingPicture) {
+        out.texture_->SetFilterMode(filter);
+        out.texture_->SetWrapMode(wrap);
+    }
+    const float texW = static_cast<float>(out.texture_->width());
+    const float texH = static_cast<float>(out.texture_->height());
+    auto make = [&](const std::string& name, Rect topLeft, Vector2 pivot) {
+        if (missingPicture) return MakePlaceholderSprite(name);
+        Rect r{topLeft.x, texH - topLeft.y - topLeft.height, topLeft.width, topLeft.height};
+        return Sprite::Create(out.texture_, r, pivot, ppu, name);
+    };
+
+    for (size_t i = 0; i < specs.size(); ++i) {
+        const Spec& spec = specs[i];
+        const Rect& r = spec.rect;
+        if (!missingPicture && (r.x < 0 || r.y < 0 || r.xMax() > texW || r.yMax() > texH)) {
+            error = "sprite " + std::to_string(i) + " \"" + spec.name +
+                    "\": rect lies outside the " + std::to_string(static_cast<int>(texW)) + "x" +
+                    std::to_string(static_cast<int>(texH)) + " picture";
+            out = SpriteSheet{};
+            return false;
+        }
+        out.Add(make(spec.name, r, spec.pivot));
+    }
+    if (grid && !missingPicture) {
+        const int cols = static_cast<int>(texW / cell.x);
+        const int rows = static_cast<int>(texH / cell.y);
         for (int r = 0; r < rows; ++r)
             for (int c = 0; c < cols; ++c) {
                 std::string name = prefix + std::to_string(r * cols + c);
                 if (out.IndexOf(name) >= 0) continue;
-                out.Add(make(name, Rect{c * cell.x, r * cell.y, cell.x, cell.y}, pivot));
+                out.Add(make(name, Rect{c * cell.x, r * cell.y, cell.x, cell.y}, gridPivot));
             }
     }
     return true;

@@ -23,10 +23,14 @@ uint64_t GpuListener::NextId() {
     return gNextId++;
 }
 
-Texture::Texture(int width, int height, NoPixels)
-    : width_(std::max(width, 1)), height_(std::max(height, 1)), id_(GpuListener::NextId()) {}
+Texture::Texture(int width, int height, RenderTarget)
+    : width_(std::max(width, 1)),
+      height_(std::max(height, 1)),
+      id_(GpuListener::NextId()),
+      renderTexture_(true) {}
 
-Texture::Texture(int width, int height) : Texture(width, height, NoPixels{}) {
+Texture::Texture(int width, int height)
+    : width_(std::max(width, 1)), height_(std::max(height, 1)), id_(GpuListener::NextId()) {
     pixels_.assign(static_cast<size_t>(width_) * height_ * 4, 0);
 }
 

@@ -44,7 +44,7 @@ class Texture {
     void Apply() { ++version_; }
     const std::vector<uint8_t>& pixels() const { return pixels_; }
 
-    virtual bool isRenderTexture() const { return false; }
+    bool isRenderTexture() const { return renderTexture_; }
     // Stands in for a picture that could not be read.
     bool placeholder() const { return placeholder_; }
     void MarkPlaceholder() { placeholder_ = true; }
@@ -53,8 +53,9 @@ class Texture {
     uint32_t version() const { return version_; }
 
   protected:
-    struct NoPixels {};
-    Texture(int width, int height, NoPixels);
+    // Render textures keep no CPU copy.
+    struct RenderTarget {};
+    Texture(int width, int height, RenderTarget);
 
   private:
     int width_;
@@ -65,6 +66,7 @@ class Texture {
     uint64_t id_;
     uint32_t version_ = 1;
     bool placeholder_ = false;
+    bool renderTexture_ = false;
 };
 
 }  // namespace engine
