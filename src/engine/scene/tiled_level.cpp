@@ -1,0 +1,362 @@
+#include "engine/scene/tiled_level.h"
+
+#include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/object/game_object.h"
+#include "engine/object/layers.h"
+#include "engine/object/type_registry.h"
+#include "engine/resources/resources.h"
+#include "engine/scene/scene_loader.h"
+
+namespace engine {
+
+using nlohmann::json;
+namespace fs = std::filesystem;
+
+namespace {
+
+// Properties that shape the built object itself rather than a component field.
+bool IsPlacementProperty(const std::string& name) {
+    return name == "tag" || name == "layer" || name == "trigger" || name == "sortingLayer" ||
+           name == "order" || name == "collider" || name == "sheet";
+}
+
+class Converter {
+  public:
+    Converter(const TiledMap& map, std::string mapDir, SceneLoader& loader, std::string& error)
+        : map_(map), mapDir_(std::move(mapDir)), loader_(loader), error_(error) {
+        ppu_ = map.properties.Float("pixelsPerUnit", 32);
+        heightPx_ = static_cast<float>(map.height * map.tileHeight);
+    }
+
+    bool Run(json& scene) {
+        if (ppu_ <= 0) return Fail("map", "\"pixelsPerUnit\" must be positive");
+        json objects = json::array();
+        for (size_t i = 0; i < map_.layers.size(); ++i) {
+            const TiledLayer& l = map_.layers[i];
+            if (!l.visible) continue;
+            std::string at = "layer \"" + l.name + "\"";
+            if (l.kind == TiledLayer::Kind::Tiles) {
+                if (!TileLayer(l, static_cast<int>(i), objects, at)) return false;
+            } else if (l.kind == TiledLayer::Kind::Objects) {
+                for (const TiledObject& o : l.objects) {
+                    if (!o.visible) continue;
+                    std::string oat = at + " object " + std::to_string(o.id) +
+                                      (o.name.empty() ? "" : " \"" + o.name + "\"");
+                    if (!Object(l, o, objects, oat)) return false;
+                }
+            }
+        }
+        scene = json{{"objects", std::move(objects)}};
+        return true;
+    }
+
+  private:
+    bool Fail(const std::string& where, const std::string& what) {
+        error_ = map_.label + ": " + where + ": " + what;
+        return false;
+    }
+
+    json World(float px, float py) const {
+        return json::array({px / ppu_, (heightPx_ - py) / ppu_, 0});
+    }
+
+    // The object layer (by name) a layer or object puts its colliders on.
+    bool ObjectLayer(const TiledProperties& own, const TiledProperties* group,
+                     const std::string& fallback, std::string& out, const std::string& at) {
+        out = own.String("layer", group ? group->String("layer", fallback) : fallback);
+        if (Layers::NameToLayer(out) < 0) return Fail(at, "unknown object layer \"" + out + "\"");
+        return true;
+    }
+
+    std::string SheetOf(const TiledTileset& t) const {
+        std::string sheet = t.properties.String("sheet");
+        if (!sheet.empty()) return sheet;
+        if (t.image.empty()) return {};
+        // The sprite sheet index sits beside the tileset's picture under the same name.
+        fs::path p = fs::path(mapDir_) / t.image;
+        return p.lexically_normal().replace_extension().generic_string();
+    }
+
+    bool TileLayer(const TiledLayer& l, int index, json& objects, const std::string& at) {
+        const TiledTileset* tileset = nullptr;
+        std::vector<int> tiles(l.gids.size(), -1);
+        std::vector<int> solid(l.gids.size(), 0);
+        for (int row = 0; row < l.height; ++row)
+            for (int col = 0; col < l.width; ++col) {
+                // Tiled lists rows from the top; tilemaps and tile colliders from the bottom.
+                uint32_t gid =
+                    l.gids[static_cast<size_t>(row * l.width + col)] & ~TiledMap::kFlipMask;
+                size_t cell = static_cast<size_t>((l.height - 1 - row) * l.width + col);
+                if (gid == 0) continue;
+                const TiledTileset* t = map_.TilesetOf(gid);
+                if (!t)
+                    return Fail(at, "tile id " + std::to_string(gid) + " belongs to no tileset");
+                if (tileset && t != tileset) return Fail(at, "a tile layer draws from one tileset");
+                tileset = t;
+                tiles[cell] = static_cast<int>(gid) - t->firstGid;
+                solid[cell] = 1;
+            }
+        std::string layerName;
+        std::string fallback = Layers::NameToLayer(l.name) >= 0 ? l.name : "Default";
+        if (!ObjectLayer(l.properties, nullptr, fallback, layerName, at)) return false;
+        bool collider = l.properties.Bool("collider", layerName != "Default");
+        float cw = static_cast<float>(map_.tileWidth) / ppu_;
+        float ch = static_cast<float>(map_.tileHeight) / ppu_;
+        float leftPx = static_cast<float>(l.x * map_.tileWidth) + l.offsetX;
+        float bottomPx = static_cast<float>((l.y + l.height) * map_.tileHeight) + l.offsetY;
+
+        json components = json::array();
+        if (tileset) {
+            std::string sheet = SheetOf(*tileset);
+            if (sheet.empty())
+                return Fail(at, "tileset \"" + tileset->name +
+                                    "\" needs a \"sheet\" property or a picture");
+            components.push_back({{"type", "Tilemap"},
+                                  {"fields",
+                                   {{"sheet", sheet},
+                                    {"origin", {0, 0}},
+                                    {"size", {l.width, l.height}},
+                                    {"tiles", tiles},
+                                    {"cellSize", {cw, ch}},
+                                    {"color", {1, 1, 1, l.opacity}}}}});
+            components.push_back(
+                {{"type", "TilemapRenderer"},
+                 {"fields",
+                  {{"sortingLayerName", l.properties.String("sortingLayer", "Tiles")},
+                   {"sortingOrder",
+                    static_cast<int>(l.properties.Float("order", static_cast<float>(index)))}}}});
+        }
+        if (collider)
+            components.push_back({{"type", "TilemapCollider2D"},
+                                  {"fields",
+                                   {{"width", l.width},
+                                    {"height", l.height},
+                                    {"cells", solid},
+                                    {"cellSize", {cw, ch}},
+                                    {"origin", {0, 0}}}}});
+        if (collider && l.properties.Bool("trigger", false))
+            components.back()["fields"]["isTrigger"] = true;
+        json obj = {{"name", l.name},
+                    {"layer", layerName},
+                    {"position", World(leftPx, bottomPx)},
+                    {"components", std::move(components)}};
+        std::string tag = l.properties.String("tag");
+        if (!tag.empty()) obj["tag"] = tag;
+        objects.push_back(std::move(obj));
+        return true;
+    }
+
+    bool Object(const TiledLayer& group, const TiledObject& o, json& objects,
+                const std::string& at) {
+        if (o.rotation != 0) return Fail(at, "rotated objects are not supported");
+        if (!o.className.empty()) return Templated(group, o, objects, at);
+        json components = json::array();
+        json position;
+        bool trigger = o.properties.Bool("trigger", false);
+        if (o.shape == TiledShape::Polygon) {
+            json points = json::array();
+            for (const TiledPoint& p : o.points) points.push_back({p.x / ppu_, -p.y / ppu_});
+            position = World(o.x, o.y);
+            components.push_back({{"type", "PolygonCollider2D"},
+                                  {"fields", {{"points", points}, {"isTrigger", trigger}}}});
+        } else if (o.shape == TiledShape::Rectangle) {
+            if (o.width <= 0 || o.height <= 0) return Fail(at, "a collider rectangle needs a size");
+            position = World(o.x + o.width / 2, o.y + o.height / 2);
+            components.push_back(
+                {{"type", "BoxCollider2D"},
+                 {"fields",
+                  {{"size", {o.width / ppu_, o.height / ppu_}}, {"isTrigger", trigger}}}});
+        } else {
+            return Fail(at, "only polygons and rectangles may go without a class");
+        }
+        std::string layerName;
+        if (!ObjectLayer(o.properties, &group.properties, "Collide", layerName, at)) return false;
+        json obj = {{"id", o.id},
+                    {"name", o.name.empty() ? "Collider " + std::to_string(o.id) : o.name},
+                    {"layer", layerName},
+                    {"position", position},
+                    {"components", std::move(components)}};
+        std::string tag = o.properties.String("tag", group.properties.String("tag"));
+        if (!tag.empty()) obj["tag"] = tag;
+        for (const TiledProperty& p : o.properties.list)
+            if (!IsPlacementProperty(p.name))
+                return Fail(at, "property \"" + p.name + "\": a collider has no such setting");
+        objects.push_back(std::move(obj));
+        return true;
+    }
+
+    // The JSON value a property hands to a field.
+    bool Value(const TiledProperty& p, json& out, const std::string& at) {
+        if (p.type == "object") {
+            if (!p.value.is_number_integer())
+                return Fail(at, "property \"" + p.name + "\": bad object");
+            out = p.value.get<int>() == 0 ? json(nullptr) : json{{"ref", p.value.get<int>()}};
+            return true;
+        }
+        if (p.type == "color" && p.value.is_string()) {
+            out = p.value;  // "#AARRGGBB", read by colour fields
+            return true;
+        }
+        if (p.type == "string" && p.value.is_string()) {
+            // Lists and records (a Vector2 as [1, 2]) are written as JSON text.
+            const std::string& s = p.value.get_ref<const std::string&>();
+            if (!s.empty() && (s.front() == '[' || s.front() == '{')) {
+                json parsed = json::parse(s, nullptr, false);
+                if (parsed.is_discarded())
+                    return Fail(at, "property \"" + p.name + "\": not valid JSON text");
+                out = std::move(parsed);
+                return true;
+            }
+        }
+        out = p.value;
+        return true;
+    }
+
+    bool Templated(const TiledLayer& group, const TiledObject& o, json& objects,
+                   const std::string& at) {
+        std::string path =
+            o.className.find('/') == std::string::npos ? "Prefabs/" + o.className : o.className;
+        std::string err;
+        GameObject* tmpl = loader_.Template(path, err);
+        if (!tmpl) return Fail(at, "class \"" + o.className + "\": " + err);
+
+        json position;
+        if (o.shape == TiledShape::Point)
+            position = World(o.x, o.y);
+        else if (o.shape == TiledShape::Tile)
+            position = World(o.x + o.width / 2, o.y - o.height / 2);
+        else
+            position = World(o.x + o.width / 2, o.y + o.height / 2);
+
+        json overrides = json::object();
+        const TypeRegistry& reg = TypeRegistry::Get();
+        bool sized = o.shape == TiledShape::Rectangle && o.width > 0 && o.height > 0;
+        if (sized && tmpl->GetComponent("BoxCollider2D"))
+            overrides["BoxCollider2D"]["size"] = {o.width / ppu_, o.height / ppu_};
+        json obj = {{"id", o.id}, {"template", path}, {"position", position}};
+        if (!o.name.empty()) obj["name"] = o.name;
+        for (const TiledProperty& p : o.properties.list) {
+            if (p.name == "tag" || p.name == "layer") {
+                obj[p.name] = p.value;
+                continue;
+            }
+            std::string cls, field = p.name;
+            if (auto dot = p.name.find('.'); dot != std::string::npos) {
+                cls = p.name.substr(0, dot);
+                field = p.name.substr(dot + 1);
+            }
+            Component* target = nullptr;
+            for (const auto& c : tmpl->components()) {
+                const TypeInfo* info = reg.Of(*c);
+                if (!info || (!cls.empty() && !reg.IsA(*info, cls))) continue;
+                if (reg.FindField(*info, field)) {
+                    target = c.get();
+                    cls = info->name;
+                    break;
+                }
+            }
+            if (!target)
+                return Fail(at, "property \"" + p.name + "\": no component of \"" + path +
+                                    "\" has that field");
+            json v;
+            if (!Value(p, v, at)) return false;
+            overrides[cls][field] = std::move(v);
+        }
+        (void)group;
+        if (!overrides.empty()) obj["overrides"] = std::move(overrides);
+        objects.push_back(std::move(obj));
+        return true;
+    }
+
+    const TiledMap& map_;
+    std::string mapDir_;
+    SceneLoader& loader_;
+    std::string& error_;
+    float ppu_ = 32;
+    float heightPx_ = 0;
+};
+
+bool ReadFile(const fs::path& path, std::string& out) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return false;
+    std::ostringstream s;
+    s << in.rdbuf();
+    out = s.str();
+    return static_cast<bool>(in) || in.eof();
+}
+
+// The asset path of a file on disk; empty when it lies outside the assets folder.
+std::string AssetPathOf(const fs::path& file) {
+    std::error_code ec;
+    fs::path root = fs::weakly_canonical(Resources::Root(), ec);
+    fs::path full = fs::weakly_canonical(file, ec);
+    if (ec) return {};
+    fs::path rel = full.lexically_relative(root);
+    if (rel.empty() || *rel.begin() == "..") return {};
+    return rel.generic_string();
+}
+
+// Merges external tilesets (.tsj) into the map: their properties and picture.
+bool MergeTilesets(TiledMap& map, const fs::path& mapFile, std::string& error) {
+    for (TiledTileset& t : map.tilesets) {
+        if (t.source.empty()) continue;
+        fs::path file = mapFile.parent_path() / t.source;
+        std::string where = map.label + ": tileset \"" + t.source + "\"";
+        if (AssetPathOf(file).empty()) {
+            error = where + ": must lie inside the assets folder";
+            return false;
+        }
+        std::string text;
+        if (!ReadFile(file, text)) {
+            error = where + ": cannot be read";
+            return false;
+        }
+        TiledTileset merged;
+        if (!TiledMap::ParseTileset(text, where, merged, error)) return false;
+        merged.firstGid = t.firstGid;
+        // The picture is named relative to the tileset file; keep it relative to the map.
+        if (!merged.image.empty())
+            merged.image = (fs::path(t.source).parent_path() / merged.image).generic_string();
+        merged.source = t.source;
+        t = std::move(merged);
+    }
+    return true;
+}
+
+}  // namespace
+
+bool TiledMapToScene(const TiledMap& map, const std::string& mapDir, SceneLoader& loader,
+                     json& scene, std::string& error) {
+    Converter c(map, mapDir, loader, error);
+    return c.Run(scene);
+}
+
+bool LoadTiledLevel(const std::string& filePath, SceneLoader& loader, int scene,
+                    std::vector<GameObject*>& roots, TiledMap& map, std::string& error) {
+    fs::path file(filePath);
+    std::string label = file.filename().string();
+    std::string assetPath = AssetPathOf(file);
+    if (assetPath.empty()) {
+        error = filePath + ": a level must lie inside the assets folder";
+        return false;
+    }
+    std::string text;
+    if (!ReadFile(file, text)) {
+        error = filePath + ": cannot be read";
+        return false;
+    }
+    if (!TiledMap::Parse(text, label, map, error)) return false;
+    if (!MergeTilesets(map, file, error)) return false;
+    json doc;
+    std::string mapDir = fs::path(assetPath).parent_path().generic_string();
+    if (!TiledMapToScene(map, mapDir, loader, doc, error)) return false;
+    return loader.LoadJson(doc, label, scene, roots, error);
+}
+
+}  // namespace engine

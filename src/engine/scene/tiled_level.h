@@ -1,0 +1,29 @@
+#pragma once
+// Turns a Tiled map into a level: every tile layer becomes a tilemap (drawn, and solid on the
+// object layer the map names), polygon and rectangle objects without a class become colliders,
+// and objects with a class become copies of the template the class names, their custom
+// properties overriding the template's fields. docs/levels.md describes the conventions.
+#include <string>
+#include <vector>
+
+#include <nlohmann/json_fwd.hpp>
+
+#include "engine/scene/tiled_map.h"
+
+namespace engine {
+
+class GameObject;
+class SceneLoader;
+
+// The map as a document in the scene file format. `mapDir` is the map's folder relative to
+// assets/ (for tilesets that name their picture); external tilesets must already be merged in.
+bool TiledMapToScene(const TiledMap& map, const std::string& mapDir, SceneLoader& loader,
+                     nlohmann::json& scene, std::string& error);
+
+// Reads a .tmj file (a path on disk inside the assets folder), builds its objects dormant in
+// `scene` (World::Wake starts them) and hands back the map for its level settings. On a fault
+// nothing is built and `error` names the file and the place.
+bool LoadTiledLevel(const std::string& filePath, SceneLoader& loader, int scene,
+                    std::vector<GameObject*>& roots, TiledMap& map, std::string& error);
+
+}  // namespace engine
