@@ -90,6 +90,7 @@ class Collider2D : public Component {
         uint64_t transformVersion = 0;
         std::vector<ColliderProxy> proxies;
         PhysicsWorld* world = nullptr;  // where the collider is registered
+        size_t index = 0;               // its place in the world's lists
         bool queued = false;            // waiting in the world's refresh list
         uint64_t bodyStamp = 0;         // attachedRigidbody memo, valid for one physics step
         Rigidbody2D* body = nullptr;

@@ -79,7 +79,9 @@ PhysicsWorld* PhysicsWorld::Existing() {
 void PhysicsWorld::Register(Collider2D& c) {
     if (c.cache_.world == this) return;
     c.cache_.world = this;
+    c.cache_.index = colliders_.size();
     colliders_.push_back(&c);
+    watched_.push_back({&c.transform(), 0});
     c.cache_.worldValid = false;
     Refresh(c);
 }
@@ -92,7 +94,13 @@ void PhysicsWorld::Unregister(Collider2D& c) {
             p.treeId = -1;
         }
     c.cache_.world = nullptr;
-    std::erase(colliders_, &c);
+    // Swap-remove; query results are sorted by creation order, not by this list.
+    const size_t i = c.cache_.index;
+    colliders_[i] = colliders_.back();
+    watched_[i] = watched_.back();
+    colliders_[i]->cache_.index = i;
+    colliders_.pop_back();
+    watched_.pop_back();
     if (c.cache_.queued) {
         std::erase(queued_, &c);
         c.cache_.queued = false;
@@ -111,18 +119,20 @@ void PhysicsWorld::QueueRefresh(Collider2D& c) {
 }
 
 void PhysicsWorld::Refresh(Collider2D& c) {
-    if (!c.NeedsWorldUpdate()) return;
-    thread_local std::vector<int32_t> dropped;
-    dropped.clear();
-    c.RebuildWorldPieces(dropped);
     if (c.cache_.world != this) return;
-    for (int32_t id : dropped) broadphase_->Remove(id);
-    for (ColliderProxy& p : c.cache_.proxies) {
-        if (p.treeId < 0)
-            p.treeId = broadphase_->Add(p.piece, &p);
-        else
-            broadphase_->Move(p.treeId, p.piece);
+    if (c.NeedsWorldUpdate()) {
+        thread_local std::vector<int32_t> dropped;
+        dropped.clear();
+        c.RebuildWorldPieces(dropped);
+        for (int32_t id : dropped) broadphase_->Remove(id);
+        for (ColliderProxy& p : c.cache_.proxies) {
+            if (p.treeId < 0)
+                p.treeId = broadphase_->Add(p.piece, &p);
+            else
+                broadphase_->Move(p.treeId, p.piece);
+        }
     }
+    watched_[c.cache_.index].version = c.cache_.transformVersion;
 }
 
 void PhysicsWorld::Register(Rigidbody2D& rb) {
@@ -162,7 +172,8 @@ Rigidbody2D* PhysicsWorld::BodyOf(const Collider2D& c) {
 void PhysicsWorld::Sync() {
     const uint64_t stamp = physics_detail::TransformChangeStamp<Transform>();
     if (stamp != syncedStamp_) {
-        for (Collider2D* c : colliders_) Refresh(*c);
+        for (size_t i = 0; i < watched_.size(); ++i)
+            if (watched_[i].transform->worldVersion() != watched_[i].version) Refresh(*colliders_[i]);
         syncedStamp_ = stamp;
     }
     if (!queued_.empty()) {

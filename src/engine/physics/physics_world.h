@@ -86,7 +86,14 @@ class PhysicsWorld : public System {
     std::unique_ptr<Broadphase> broadphase_;
     std::unique_ptr<BodySolver> solver_;
     std::unique_ptr<ContactEvents> events_;
+    // Registered colliders; watched_[i] is colliders_[i]'s transform and the world version its
+    // shape was built for, kept side by side so the staleness scan touches little memory.
     std::vector<Collider2D*> colliders_;
+    struct Watch {
+        const Transform* transform;
+        uint64_t version;
+    };
+    std::vector<Watch> watched_;
     std::vector<Collider2D*> queued_;
     std::vector<Rigidbody2D*> bodies_;
     std::vector<HingeJoint2D*> joints_;

@@ -53,8 +53,11 @@ TEST_F(OverlapTest, TouchingDoesNotCountButSlightlyInsideDoes) {
 
 TEST_F(OverlapTest, ColliderOverlapCapsInCreationOrderAndSkipsItself) {
     std::vector<Collider2D*> others;
-    for (int i = 0; i < 5; ++i)
-        others.push_back(Box("o" + std::to_string(i), {0.1f * static_cast<float>(i), 0}));
+    for (int i = 0; i < 5; ++i) {
+        std::string name = std::to_string(i);
+        name.insert(name.begin(), 'o');  // (GCC 12 -O3 warns wrongly about "o" + string)
+        others.push_back(Box(name, {0.1f * static_cast<float>(i), 0}));
+    }
     auto* trigger = Circle("trigger", {0, 0}, 0.3f);
     trigger->isTrigger = true;
     trigger->gameObject().SetLayer(Layers::NameToLayer("Interact"));
