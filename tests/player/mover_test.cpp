@@ -197,26 +197,27 @@ TEST_F(SlopeTest, WalkingUpAndDownFollowsTheSurface) {
     EXPECT_NEAR(b->collisions.slopeAngle, 45, 1e-3);
 }
 
-TEST_F(MoverTest, EightyDegreesIsClimbedAndEightyAndAHalfIsAWall) {
-    for (float angle : {80.0f, 80.5f}) {
-        engine::Runtime local;
-        engine::RegisterPhysicsTypes();
-        RegisterPlayerTypes();
-        Box("Ground", {-5, -1}, {5, 0});
-        double rad = angle * 3.14159265358979 / 180;
-        float run = static_cast<float>(3 / std::tan(rad));
-        Polygon("Steep", {{0, 0}, {run, 3}, {run + 2, 3}, {run + 2, 0}});
-        Body* b = MakeBody({-kSkin - 0.02f, 0});
-        b->maxSlopeAngle = 80;
-        b->Move({0.1f, -0.01f}, false);
-        if (angle == 80.0f) {
-            EXPECT_TRUE(b->collisions.climbingSlope) << angle;
-            EXPECT_FALSE(b->collisions.right) << angle;
-        } else {
-            EXPECT_FALSE(b->collisions.climbingSlope) << angle;
-            EXPECT_TRUE(b->collisions.right) << angle;
-        }
-    }
+TEST_F(MoverTest, EightyDegreesIsStillClimbed) {
+    Box("Ground", {-5, -1}, {5, 0});
+    double rad = 80.0 * 3.14159265358979 / 180;
+    float run = static_cast<float>(3 / std::tan(rad));
+    Polygon("Steep", {{0, 0}, {run, 3}, {run + 2, 3}, {run + 2, 0}});
+    Body* b = MakeBody({-kSkin - 0.02f, 0});
+    b->Move({0.1f, -0.01f}, false);
+    EXPECT_TRUE(b->collisions.climbingSlope);
+    EXPECT_FALSE(b->collisions.right);
+}
+
+TEST_F(MoverTest, EightyAndAHalfDegreesIsAWall) {
+    Box("Ground", {-5, -1}, {5, 0});
+    double rad = 80.5 * 3.14159265358979 / 180;
+    float run = static_cast<float>(3 / std::tan(rad));
+    Polygon("Steep", {{0, 0}, {run, 3}, {run + 2, 3}, {run + 2, 0}});
+    Body* b = MakeBody({-kSkin - 0.02f, 0});
+    b->Move({0.1f, -0.01f}, false);
+    EXPECT_FALSE(b->collisions.climbingSlope);
+    EXPECT_TRUE(b->collisions.right);
+    EXPECT_LT(b->collisions.moveAmountOld.x, 0.05f);
 }
 
 TEST_F(MoverTest, AFallingCornerOnTooSteepGroundSlides) {

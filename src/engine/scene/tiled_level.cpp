@@ -77,7 +77,7 @@ class Converter {
     std::string SheetOf(const TiledTileset& t) const {
         std::string sheet = t.properties.String("sheet");
         if (!sheet.empty()) return sheet;
-        if (t.image.empty()) return {};
+        if (t.image.empty() || mapDir_.empty()) return {};
         // The sprite sheet index sits beside the tileset's picture under the same name.
         fs::path p = fs::path(mapDir_) / t.image;
         return p.lexically_normal().replace_extension().generic_string();
@@ -176,7 +176,9 @@ class Converter {
             return Fail(at, "only polygons and rectangles may go without a class");
         }
         std::string layerName;
-        if (!ObjectLayer(o.properties, &group.properties, "Collide", layerName, at)) return false;
+        // Triggers stay off the solid layers: rays see triggers too.
+        const char* fallback = trigger ? "Default" : "Collide";
+        if (!ObjectLayer(o.properties, &group.properties, fallback, layerName, at)) return false;
         json obj = {{"id", o.id},
                     {"name", o.name.empty() ? "Collider " + std::to_string(o.id) : o.name},
                     {"layer", layerName},
@@ -337,26 +339,33 @@ bool TiledMapToScene(const TiledMap& map, const std::string& mapDir, SceneLoader
     return c.Run(scene);
 }
 
-bool LoadTiledLevel(const std::string& filePath, SceneLoader& loader, int scene,
-                    std::vector<GameObject*>& roots, TiledMap& map, std::string& error) {
+bool ReadTiledMap(const std::string& filePath, TiledMap& map, std::string& mapDir,
+                  std::string& error) {
     fs::path file(filePath);
-    std::string label = file.filename().string();
-    std::string assetPath = AssetPathOf(file);
-    if (assetPath.empty()) {
-        error = filePath + ": a level must lie inside the assets folder";
-        return false;
-    }
     std::string text;
     if (!ReadFile(file, text)) {
         error = filePath + ": cannot be read";
         return false;
     }
-    if (!TiledMap::Parse(text, label, map, error)) return false;
+    if (!TiledMap::Parse(text, file.filename().string(), map, error)) return false;
     if (!MergeTilesets(map, file, error)) return false;
+    std::string assetPath = AssetPathOf(file);
+    if (assetPath.empty()) {
+        mapDir.clear();
+    } else {
+        mapDir = fs::path(assetPath).parent_path().generic_string();
+        if (mapDir.empty()) mapDir = ".";
+    }
+    return true;
+}
+
+bool LoadTiledLevel(const std::string& filePath, SceneLoader& loader, int scene,
+                    std::vector<GameObject*>& roots, TiledMap& map, std::string& error) {
+    std::string mapDir;
+    if (!ReadTiledMap(filePath, map, mapDir, error)) return false;
     json doc;
-    std::string mapDir = fs::path(assetPath).parent_path().generic_string();
     if (!TiledMapToScene(map, mapDir, loader, doc, error)) return false;
-    return loader.LoadJson(doc, label, scene, roots, error);
+    return loader.LoadJson(doc, map.label, scene, roots, error);
 }
 
 }  // namespace engine

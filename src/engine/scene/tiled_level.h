@@ -20,7 +20,13 @@ class SceneLoader;
 bool TiledMapToScene(const TiledMap& map, const std::string& mapDir, SceneLoader& loader,
                      nlohmann::json& scene, std::string& error);
 
-// Reads a .tmj file (a path on disk inside the assets folder), builds its objects dormant in
+// Reads a .tmj file from disk with its external tilesets (which must lie inside the assets
+// folder) merged in; `mapDir` becomes the map's folder relative to assets/ ("" when the map lies
+// elsewhere: its tilesets then name their sheets).
+bool ReadTiledMap(const std::string& filePath, TiledMap& map, std::string& mapDir,
+                  std::string& error);
+
+// Reads a .tmj file (see ReadTiledMap), builds its objects dormant in
 // `scene` (World::Wake starts them) and hands back the map for its level settings. On a fault
 // nothing is built and `error` names the file and the place.
 bool LoadTiledLevel(const std::string& filePath, SceneLoader& loader, int scene,

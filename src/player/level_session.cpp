@@ -1,0 +1,187 @@
+#include "player/level_session.h"
+
+#include <nlohmann/json.hpp>
+
+#include "core/game_manager.h"
+#include "engine/object/type_registry.h"
+#include "engine/object/world.h"
+#include "engine/platform/log.h"
+#include "engine/render/camera.h"
+#include "engine/scene/tiled_level.h"
+#include "engine/time/time.h"
+#include "player/hero_links.h"
+#include "player/player.h"
+
+using engine::Vector2;
+using nlohmann::json;
+
+namespace {
+
+// Reads a registered field of a component of a class this library doesn't see.
+json FieldOf(engine::Component& c, const char* field) {
+    const engine::TypeRegistry& reg = engine::TypeRegistry::Get();
+    const engine::TypeInfo* t = reg.Of(c);
+    const engine::FieldInfo* f = t ? reg.FindField(*t, field) : nullptr;
+    return f ? f->write(c) : json(nullptr);
+}
+
+json Coins() {
+    json coins = {{"collected", 0}, {"total", 0}, {"bigCoin", false}};
+    engine::World* world = engine::World::CurrentOrNull();
+    if (!world || !engine::TypeRegistry::Get().Find("LevelCoins")) return coins;
+    for (engine::GameObject* go : world->objects()) {
+        if (go->isTemplate() || go->destroyRequested()) continue;
+        if (engine::Component* c = go->GetComponent("LevelCoins")) {
+            coins["collected"] = FieldOf(*c, "coinsAquired");
+            coins["total"] = FieldOf(*c, "totalCoins");
+            coins["bigCoin"] = FieldOf(*c, "bigCoinAquired");
+            break;
+        }
+    }
+    return coins;
+}
+
+}  // namespace
+
+LevelSession::~LevelSession() {
+    HeroSceneFlow::RetryLevel = nullptr;
+    HeroSceneFlow::ExitLevel = nullptr;
+}
+
+bool LevelSession::Start(const std::string& path, const LevelSessionOptions& options,
+                         std::string& error) {
+    engine::TiledMap map;
+    std::string mapDir;
+    if (!engine::ReadTiledMap(path, map, mapDir, error)) return false;
+    path_ = path;
+    return StartMap(std::move(map), mapDir, options, error);
+}
+
+bool LevelSession::StartMap(engine::TiledMap map, const std::string& mapDir,
+                            const LevelSessionOptions& options, std::string& error) {
+    if (path_.empty()) path_ = map.label;
+    map_ = std::move(map);
+    mapDir_ = mapDir;
+    options_ = options;
+    engine::Runtime& rt = engine::Runtime::Current();
+    if (options.withGameManager && !GameManager::Instance &&
+        engine::TypeRegistry::Get().Find("GameManager")) {
+        std::string err;
+        if (engine::GameObject* t = rt.loader().Template("Prefabs/Game_Manager", err))
+            engine::Instantiate(*t);
+        else
+            engine::Log::Warning("level without the game manager: " + err);
+    }
+    if (!Build(error)) return false;
+    HeroSceneFlow::RetryLevel = [this](bool) { retryPending_ = true; };
+    HeroSceneFlow::ExitLevel = [this](bool, const std::string&, bool) {
+        if (options_.quitOnExit) engine::Runtime::Current().RequestQuit();
+    };
+    return true;
+}
+
+bool LevelSession::Build(std::string& error) {
+    engine::Runtime& rt = engine::Runtime::Current();
+    engine::World& world = rt.world();
+    int scene = world.activeScene();
+    std::vector<engine::GameObject*> roots;
+    json doc;
+    if (!engine::TiledMapToScene(map_, mapDir_, rt.loader(), doc, error) ||
+        !rt.loader().LoadJson(doc, map_.label, scene, roots, error))
+        return false;
+
+    // The map's hero copy stands where the level starts; on a retry the hero already exists
+    // and that copy removes itself when it wakes.
+    bool found = false;
+    for (engine::GameObject* go : roots)
+        if (go->GetComponent<Player>()) {
+            heroStart_ = go->transform().position();
+            found = true;
+            break;
+        }
+    if (!found) {
+        for (engine::GameObject* go : roots) world.Destroy(go);
+        world.FlushDestroyed();
+        error = map_.label + ": the level has no hero (an object of class Player)";
+        return false;
+    }
+    facingStart_ = map_.properties.Float("facingStart", 1);
+    world.Wake(roots);
+
+    Player* hero = Player::Instance.get();
+    if (!hero) {
+        error = map_.label + ": the hero could not start";
+        return false;
+    }
+    if (GameManager* gm = GameManager::Instance.get()) gm->gameplayLevel = true;
+    hero->levelStartPosition = heroStart_;
+    hero->SetFacing(facingStart_);
+    hero->StartLevel();
+    hero->TriesCounter();
+
+    if (!engine::Camera::main()) {
+        engine::GameObject* cam = engine::GameObject::Create("Main Camera");
+        cam->tag = "MainCamera";
+        cam->AddComponent<engine::Camera>()->orthographicSize = 3.5f;
+        cam->transform().SetPosition({heroStart_.x, heroStart_.y + 1.5f, -10});
+    }
+    return true;
+}
+
+void LevelSession::BeginFrame() {
+    // A plain preview camera: it keeps the hero in view until the game's camera takes over.
+    Player* hero = Player::Instance.get();
+    engine::Camera* cam = engine::Camera::main();
+    if (!hero || !cam || path_.empty() || hero->dead) return;
+    engine::Transform& t = cam->transform();
+    engine::Vector3 p = t.position();
+    t.SetPosition({hero->transform().position().x, p.y, p.z});
+}
+
+void LevelSession::EndFrame() {
+    Player* hero = Player::Instance.get();
+    if (hero) {
+        if (winFrame_ < 0 && hero->state == "win") winFrame_ = engine::Time::frameCount;
+        if (deathFrame_ < 0 && hero->dead) deathFrame_ = engine::Time::frameCount;
+    }
+    if (!retryPending_) return;
+    retryPending_ = false;
+    ++retries_;
+    engine::World& world = engine::Runtime::Current().world();
+    world.DestroyScene(world.activeScene());
+    std::string error;
+    if (!Build(error)) {
+        engine::Log::Error(error);
+        engine::Runtime::Current().RequestQuit();
+        return;
+    }
+    engine::Time::timeScale = 1;
+}
+
+json LevelSession::Report() const {
+    json hero = json::object();
+    if (Player* p = Player::Instance.get()) {
+        engine::Vector3 pos = p->transform().position();
+        hero["state"] = p->state;
+        hero["position"] = {pos.x, pos.y};
+        hero["dead"] = p->dead;
+    }
+    hero["won"] = won();
+    hero["died"] = died();
+    hero["winFrame"] = won() ? json(winFrame_) : json(nullptr);
+    hero["deathFrame"] = died() ? json(deathFrame_) : json(nullptr);
+    hero["retries"] = retries_;
+    hero["coins"] = Coins();
+    return json{{"level", path_}, {"hero", std::move(hero)}};
+}
+
+bool LoadLevelFile(const std::string& path, std::string& error) {
+    return engine::Runtime::Current().GetSystem<LevelSession>().Start(path, {}, error);
+}
+
+json HeroReport() {
+    engine::Runtime* rt = engine::Runtime::CurrentOrNull();
+    LevelSession* s = rt ? rt->FindSystem<LevelSession>() : nullptr;
+    if (!s || s->path().empty()) return json::object();
+    return s->Report();
+}

@@ -1,0 +1,76 @@
+#pragma once
+// Scripted play: a headless runtime that plays one level from assets/levels/ and steps it
+// frame by frame, watching the hero.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "engine/anim/anim_types.h"
+#include "engine/audio/register_audio_types.h"
+#include "engine/input/input_system.h"
+#include "engine/physics/box_collider_2d.h"
+#include "engine/physics/register_physics_types.h"
+#include "engine/render/render_types.h"
+#include "engine/scene/runtime.h"
+#include "player/hero_links.h"
+#include "player/level_session.h"
+#include "player/player.h"
+
+namespace play_test {
+
+inline std::string LevelPath(const std::string& name) {
+    return std::string(FZ_ASSETS_DIR) + "/levels/" + name;
+}
+
+class PlayTest : public ::testing::Test {
+  protected:
+    PlayTest() { Fresh(); }
+
+    // A new runtime in place of the current one (one level per runtime).
+    void Fresh() {
+        rt_.reset();
+        rt_ = std::make_unique<engine::Runtime>();
+        engine::RegisterPhysicsTypes();
+        engine::RegisterRenderTypes();
+        engine::RegisterAnimTypes();
+        engine::RegisterAudioTypes();
+        RegisterPlayerTypes();
+    }
+
+    engine::Runtime& rt() { return *rt_; }
+    LevelSession& session() { return rt_->GetSystem<LevelSession>(); }
+
+    static LevelSessionOptions Options() {
+        LevelSessionOptions o;
+        o.withGameManager = false;
+        o.quitOnExit = false;
+        return o;
+    }
+
+    void Play(const std::string& file) {
+        std::string error;
+        ASSERT_TRUE(session().Start(LevelPath(file), Options(), error)) << error;
+    }
+
+    // Steps until the hero wins or dies, calling `each` after every frame; false on timeout.
+    template <class F>
+    bool RunUntilOutcome(int maxFrames, F&& each) {
+        for (int i = 0; i < maxFrames; ++i) {
+            rt_->Step();
+            each();
+            if (session().won() || session().died()) return true;
+        }
+        return false;
+    }
+    bool RunUntilOutcome(int maxFrames) {
+        return RunUntilOutcome(maxFrames, [] {});
+    }
+
+    Player& hero() { return *Player::Instance; }
+
+  private:
+    std::unique_ptr<engine::Runtime> rt_;
+};
+
+}  // namespace play_test

@@ -1,0 +1,115 @@
+// The hero walks each authored level alone: from the start to the win zone, never sunk into
+// solid ground, and into the pit when a gap is made too wide to jump.
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "engine/object/layers.h"
+#include "engine/physics/collider_2d.h"
+#include "engine/physics/physics_2d.h"
+#include "engine/scene/tiled_level.h"
+#include "play_fixture.h"
+
+namespace play_test {
+namespace {
+
+constexpr int kMaxFrames = 60 * 60;
+
+std::vector<std::string> AuthoredLevels() {
+    std::vector<std::string> out;
+    for (const auto& e :
+         std::filesystem::directory_iterator(std::string(FZ_ASSETS_DIR) + "/levels"))
+        if (e.path().extension() == ".tmj") out.push_back(e.path().filename().string());
+    std::sort(out.begin(), out.end());
+    return out;
+}
+
+// How deep the hero's box sinks into solid level geometry: anything overlapping the box shrunk
+// by the skin. Slopes are left out (the hero meets them with its centre column, so its box
+// corners dip into them) and so are one-way clouds, which it passes through.
+std::string SolidOverlap(Player& hero) {
+    engine::Bounds b = hero.collider2d->bounds();
+    float skin = RaycastController::skinWidth;
+    engine::Vector2 size = engine::Vector2(b.size()) - engine::Vector2(2 * skin, 2 * skin);
+    auto hits = engine::Physics2D::OverlapBoxAll(b.center, size, 0,
+                                                 engine::LayerMask::GetMask({"Collide"}));
+    for (engine::Collider2D* c : hits)
+        if (!c->isTrigger && !c->gameObject().CompareTag("Cloud")) return c->gameObject().name;
+    return {};
+}
+
+TEST_F(PlayTest, TheHeroWalksEveryAuthoredLevelToItsWinZoneAlone) {
+    for (const std::string& level : AuthoredLevels()) {
+        Fresh();
+        LevelSession& s = session();
+        std::string error;
+        ASSERT_TRUE(s.Start(LevelPath(level), Options(), error)) << error;
+        std::string overlap;
+        int overlapFrame = -1;
+        for (int i = 0; i < kMaxFrames && !s.won() && !s.died(); ++i) {
+            rt().Step();
+            if (overlap.empty() && Player::Instance) {
+                overlap = SolidOverlap(*Player::Instance);
+                if (!overlap.empty()) overlapFrame = i;
+            }
+        }
+        EXPECT_TRUE(s.won()) << level << ": hero ended in state \"" << Player::Instance->state
+                             << "\" at " << Player::Instance->transform().position();
+        EXPECT_FALSE(s.died()) << level;
+        EXPECT_EQ(overlap, "") << level << ": the hero sank into \"" << overlap << "\" in frame "
+                               << overlapFrame;
+    }
+}
+
+TEST_F(PlayTest, WinningEndsTheLevelThreeSecondsLater) {
+    Play("first_steps.tmj");
+    bool exited = false;
+    HeroSceneFlow::ExitLevel = [&](bool won, const std::string& to, bool) {
+        exited = won && to == "World Select";
+    };
+    ASSERT_TRUE(RunUntilOutcome(kMaxFrames));
+    ASSERT_TRUE(session().won());
+    rt().Run(170);
+    EXPECT_FALSE(exited);
+    rt().Run(20);
+    EXPECT_TRUE(exited);
+    EXPECT_EQ(hero().state, "win");
+}
+
+TEST_F(PlayTest, AGapWidenedPastAJumpIsAPitDeath) {
+    engine::TiledMap map;
+    std::string mapDir, error;
+    ASSERT_TRUE(engine::ReadTiledMap(LevelPath("gap_and_cloud.tmj"), map, mapDir, error)) << error;
+    // Clear four more columns after the first gap, across every row of the ground layer, and
+    // stretch the pit's death zone under them.
+    for (engine::TiledLayer& l : map.layers) {
+        for (engine::TiledObject& o : l.objects)
+            if (o.name == "Pit") o.width += 4 * static_cast<float>(map.tileWidth);
+        if (l.name == "Collide")
+            for (int row = 0; row < l.height; ++row)
+                for (int col = 17; col < 21; ++col)
+                    l.gids[static_cast<size_t>(row * l.width + col)] = 0;
+    }
+    ASSERT_TRUE(session().StartMap(std::move(map), mapDir, Options(), error)) << error;
+    ASSERT_TRUE(RunUntilOutcome(kMaxFrames));
+    EXPECT_TRUE(session().died());
+    EXPECT_FALSE(session().won());
+    EXPECT_EQ(hero().state, "death");
+}
+
+TEST_F(PlayTest, EveryLevelsSolutionScriptWins) {
+    for (const std::string& level : AuthoredLevels()) {
+        Fresh();
+        std::string script = LevelPath(level.substr(0, level.size() - 4) + ".input");
+        ASSERT_TRUE(std::filesystem::exists(script)) << level << " has no solution script";
+        std::string error;
+        ASSERT_TRUE(rt().GetSystem<engine::InputSystem>().UseScript(script, error)) << error;
+        LevelSession& s = session();
+        ASSERT_TRUE(s.Start(LevelPath(level), Options(), error)) << error;
+        for (int i = 0; i < kMaxFrames && !s.won(); ++i) rt().Step();
+        EXPECT_TRUE(s.won()) << level;
+    }
+}
+
+}  // namespace
+}  // namespace play_test
