@@ -38,6 +38,11 @@ Collider2D* First(const std::vector<Collider2D*>& v) {
 
 }  // namespace
 
+LayerMask Physics2D::DefaultRaycastLayers() {
+    int ignored = Layers::NameToLayer("Ignore Raycast");
+    return ignored >= 0 ? ~LayerMask::Layer(ignored) : LayerMask::Everything();
+}
+
 RaycastHit2D Physics2D::Raycast(Vector2 origin, Vector2 direction, float distance, LayerMask mask) {
     PhysicsWorld* world = PhysicsWorld::Current();
     return world ? world->Raycast(origin, direction, distance, mask) : RaycastHit2D{};

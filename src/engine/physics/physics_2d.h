@@ -17,31 +17,33 @@ class Collider2D;
 class Physics2D {
   public:
     static constexpr float kInfinity = mathf::Infinity;
+    // What queries see when no mask is given: every layer but the one named "Ignore Raycast".
+    static LayerMask DefaultRaycastLayers();
 
     // The first hit (ties go to the collider created first). A ray starting inside a collider
     // hits it at distance 0 with normal -direction. Bad input (non-finite values, a zero
     // direction, a length that is not positive) misses.
     static RaycastHit2D Raycast(Vector2 origin, Vector2 direction, float distance = kInfinity,
-                                LayerMask layerMask = LayerMask::Everything());
+                                LayerMask layerMask = DefaultRaycastLayers());
     // Every collider along the ray, once each, nearest first (ties in creation order).
     static std::vector<RaycastHit2D> RaycastAll(Vector2 origin, Vector2 direction,
                                                 float distance = kInfinity,
-                                                LayerMask layerMask = LayerMask::Everything());
+                                                LayerMask layerMask = DefaultRaycastLayers());
     // The same into `results` (reusing its storage); returns the number of hits.
     static int RaycastNonAlloc(Vector2 origin, Vector2 direction, float distance,
                                LayerMask layerMask, std::vector<RaycastHit2D>& results);
 
     // Overlap queries see triggers too. The single-result forms give the collider created first.
-    static Collider2D* OverlapPoint(Vector2 point, LayerMask layerMask = LayerMask::Everything());
+    static Collider2D* OverlapPoint(Vector2 point, LayerMask layerMask = DefaultRaycastLayers());
     static Collider2D* OverlapCircle(Vector2 center, float radius,
-                                     LayerMask layerMask = LayerMask::Everything());
+                                     LayerMask layerMask = DefaultRaycastLayers());
     static std::vector<Collider2D*> OverlapCircleAll(Vector2 center, float radius,
-                                                     LayerMask layerMask = LayerMask::Everything());
+                                                     LayerMask layerMask = DefaultRaycastLayers());
     // A box of `size` centred on `center`, turned by `angle` degrees.
     static Collider2D* OverlapBox(Vector2 center, Vector2 size, float angle,
-                                  LayerMask layerMask = LayerMask::Everything());
+                                  LayerMask layerMask = DefaultRaycastLayers());
     static std::vector<Collider2D*> OverlapBoxAll(Vector2 center, Vector2 size, float angle,
-                                                  LayerMask layerMask = LayerMask::Everything());
+                                                  LayerMask layerMask = DefaultRaycastLayers());
 
     static Vector2 gravity();
     static void SetGravity(Vector2 gravity);

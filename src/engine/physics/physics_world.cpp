@@ -173,7 +173,8 @@ void PhysicsWorld::Sync() {
     const uint64_t stamp = physics_detail::TransformChangeStamp<Transform>();
     if (stamp != syncedStamp_) {
         for (size_t i = 0; i < watched_.size(); ++i)
-            if (watched_[i].transform->worldVersion() != watched_[i].version) Refresh(*colliders_[i]);
+            if (watched_[i].transform->worldVersion() != watched_[i].version)
+                Refresh(*colliders_[i]);
         syncedStamp_ = stamp;
     }
     if (!queued_.empty()) {

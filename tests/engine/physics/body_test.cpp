@@ -145,6 +145,29 @@ TEST_F(BodyTest, HingeLimitsHoldTheSwing) {
     EXPECT_LT(picture->transform().position().y, y - 0.5f);
 }
 
+TEST_F(BodyTest, PictureHingedToAMovingCarrierFollowsAndSwings) {
+    // The carrier is moved by hand (as the mover moves a lantern); its body is kinematic.
+    GameObject* carrier = Object("carrier", {0, 0});
+    carrier->AddComponent<Rigidbody2D>()->bodyType = RigidbodyType2D::Kinematic;
+    GameObject* picture = Object("picture", {0, -0.6f});
+    picture->AddComponent<BoxCollider2D>()->SetSize({0.4f, 0.6f});
+    auto* rb = picture->AddComponent<Rigidbody2D>();
+    auto* hinge = picture->AddComponent<HingeJoint2D>();
+    hinge->anchor = {0, 0.5f};
+    hinge->connectedBody = carrier->GetComponent<Rigidbody2D>();
+    Steps(5);
+    EXPECT_NEAR(hinge->connectedAnchor.y, -0.1f, 1e-4f) << "the anchor in the carrier's space";
+    for (int i = 1; i <= 25; ++i) {
+        carrier->transform().SetPosition({0.04f * static_cast<float>(i), 0, 0});
+        rb->AddForce({2, 0});
+        rt.Step(0.02f);
+    }
+    Vector2 pivot = picture->transform().TransformPoint({0, 0.5f, 0});
+    EXPECT_NEAR(pivot.x, 1.0f, 0.02f);
+    EXPECT_NEAR(pivot.y, -0.1f, 0.02f);
+    EXPECT_GT(std::fabs(hinge->jointAngle()), 2) << "it swings behind";
+}
+
 TEST_F(BodyTest, KinematicBodiesMoveByVelocityOrTargetAndPushDynamicOnes) {
     auto* pusher = Box("pusher", {0, 0});
     auto* kin = Dynamic(pusher);

@@ -250,6 +250,13 @@ TEST_F(RaycastTest, MasksTriggersTagsAndMisses) {
     EXPECT_TRUE(Physics2D::Raycast({0, 0}, {1, 0}, 2.5f, Mask("Collide")))
         << "the length is inclusive";
     EXPECT_TRUE(Physics2D::Raycast({0, 0}, {1, 0})) << "unlimited by default";
+
+    // Without a mask, queries skip the "Ignore Raycast" layer.
+    trigger->gameObject().SetLayer(Layers::NameToLayer("Ignore Raycast"));
+    wall->gameObject().SetLayer(Layers::NameToLayer("Ignore Raycast"));
+    EXPECT_FALSE(Physics2D::Raycast({0, 0}, {1, 0}));
+    EXPECT_EQ(Physics2D::OverlapPoint({3, 0}), nullptr);
+    EXPECT_TRUE(Physics2D::Raycast({0, 0}, {1, 0}, 10, LayerMask::Everything()));
 }
 
 TEST_F(RaycastTest, AllHitsComeNearestFirstWithCreationOrderOnTies) {
