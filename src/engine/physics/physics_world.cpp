@@ -43,7 +43,7 @@ RaycastHit2D MakeHit(const ColliderProxy& proxy, const RayPieceHit& h, Vector2 o
     return hit;
 }
 
-bool ById(const RaycastHit2D& a, const RaycastHit2D& b) {
+bool NearerFirst(const RaycastHit2D& a, const RaycastHit2D& b) {
     if (a.distance != b.distance) return a.distance < b.distance;
     return a.collider->GetInstanceID() < b.collider->GetInstanceID();
 }
@@ -62,6 +62,8 @@ PhysicsWorld::~PhysicsWorld() {
         c->cache_.queued = false;
         for (ColliderProxy& p : c->cache_.proxies) p.treeId = -1;
     }
+    for (Rigidbody2D* rb : bodies_) rb->pending_.world = nullptr;
+    for (HingeJoint2D* joint : joints_) joint->state_.world = nullptr;
 }
 
 PhysicsWorld* PhysicsWorld::Current() {
@@ -241,8 +243,7 @@ int PhysicsWorld::RaycastAll(Vector2 origin, Vector2 direction, float distance, 
             *same = MakeHit(p, h, origin, dir, length);
         return 1.0f;
     });
-    std::sort(results.begin(), results.end(),
-              [](const RaycastHit2D& a, const RaycastHit2D& b) { return ById(a, b); });
+    std::sort(results.begin(), results.end(), NearerFirst);
     return static_cast<int>(results.size());
 }
 
@@ -261,8 +262,7 @@ void PhysicsWorld::OverlapPieces(const std::vector<ColliderProxy>& pieces,
             return true;
         });
     }
-    std::sort(results.begin() + static_cast<long>(first), results.end(),
-              [](auto* a, auto* b) { return ById(a, b); });
+    std::sort(results.begin() + static_cast<long>(first), results.end(), ById);
     if (cap >= 0 && results.size() - first > static_cast<size_t>(cap))
         results.resize(first + static_cast<size_t>(cap));
 }
@@ -290,7 +290,7 @@ int PhysicsWorld::OverlapPoint(Vector2 point, const ContactFilter2D& filter,
         if (PieceContainsPoint(p.piece, point)) results.push_back(c);
         return true;
     });
-    std::sort(results.begin(), results.end(), [](auto* a, auto* b) { return ById(a, b); });
+    std::sort(results.begin(), results.end(), ById);
     if (results.size() > static_cast<size_t>(cap)) results.resize(static_cast<size_t>(cap));
     return static_cast<int>(results.size());
 }
@@ -298,7 +298,7 @@ int PhysicsWorld::OverlapPoint(Vector2 point, const ContactFilter2D& filter,
 void PhysicsWorld::CollectOutlines(std::vector<DebugLine>& out) {
     Sync();
     std::vector<Collider2D*> ordered = colliders_;
-    std::sort(ordered.begin(), ordered.end(), [](auto* a, auto* b) { return ById(a, b); });
+    std::sort(ordered.begin(), ordered.end(), ById);
     std::vector<std::pair<Vector2, Vector2>> segments;
     for (Collider2D* c : ordered) {
         segments.clear();
@@ -311,7 +311,6 @@ void PhysicsWorld::CollectOutlines(std::vector<DebugLine>& out) {
 // --- the fixed step ---
 
 void PhysicsWorld::FixedStep(float dt) {
-    ++steps_;
     ++bodyStamp_;
     Sync();
     std::vector<BodyTouch> touches;

@@ -80,7 +80,6 @@ class PhysicsWorld : public System {
     bool IsRegistered(const Collider2D& c) const { return c.cache_.world == this; }
     // attachedRigidbody, remembered for the rest of the current step.
     Rigidbody2D* BodyOf(const Collider2D& c);
-    int stepCount() const { return steps_; }
 
   private:
     std::unique_ptr<Broadphase> broadphase_;
@@ -99,7 +98,6 @@ class PhysicsWorld : public System {
     std::vector<HingeJoint2D*> joints_;
     uint64_t syncedStamp_ = 0;
     uint64_t bodyStamp_ = 1;
-    int steps_ = 0;
 };
 
 }  // namespace engine
