@@ -1,0 +1,46 @@
+#include "core/speedrun_button.h"
+
+#include "core/game_manager.h"
+#include "engine/object/world.h"
+#include "engine/render/sprite_renderer.h"
+
+void SpeedrunButton::Awake() {
+    if (Instance && Instance.get() != this) {
+        engine::Destroy(&gameObject());
+        return;
+    }
+    Instance = this;
+    engine::DontDestroyOnLoad(&gameObject());
+    gm = GameManager::Instance;
+    transform().SetLocalPosition(position);
+    originalLoc = position;
+}
+
+void SpeedrunButton::Start() {
+    TouchButton::Start();
+    SetPositionViaScreenResolution();
+}
+
+void SpeedrunButton::Update() {
+    UpdateShownOnlyInTouchMode();
+}
+
+void SpeedrunButton::LateUpdate() {
+    if (!gm) return;
+    if (gm->speedModeEnabled && hidden && gm->touchMode)
+        Show();
+    else if (!gm->speedModeEnabled && !hidden)
+        Hide();
+}
+
+void SpeedrunButton::Hide() {
+    if (hidden) return;
+    hidden = true;
+    transform().SetPosition(transform().position() + engine::Vector3(-5, 0, 0));
+}
+
+void SpeedrunButton::Show() {
+    if (!hidden) return;
+    hidden = false;
+    transform().SetPosition(transform().position() + engine::Vector3(5, 0, 0));
+}

@@ -1,0 +1,50 @@
+#include "core/touch_time_button.h"
+
+#include "core/game_manager.h"
+#include "core/touch_control_seams.h"
+#include "engine/object/world.h"
+#include "engine/render/sprite_renderer.h"
+
+void TouchTimeButton::Awake() {
+    if (Instance && Instance.get() != this) {
+        engine::Destroy(&gameObject());
+        return;
+    }
+    Instance = this;
+    engine::DontDestroyOnLoad(&gameObject());
+    gm = GameManager::Instance;
+    transform().SetLocalPosition(position);
+    originalLoc = position;
+}
+
+void TouchTimeButton::Start() {
+    TouchButton::Start();
+    SetPositionViaScreenResolution();
+}
+
+void TouchTimeButton::Update() {
+    UpdateShownOnlyInTouchMode();
+}
+
+void TouchTimeButton::LateUpdate() {
+    if (!TouchControlSeams::timeBroke) return;
+    const std::optional<bool> broke = TouchControlSeams::timeBroke();
+    if (!broke) return;
+    const bool meterBroken = *broke;
+    const engine::Vector3 here = transform().position();
+    if (brokenButton && !meterBroken) {
+        SetSprite(up);
+        if (repairParticle)
+            engine::Instantiate(*repairParticle, here, engine::Quaternion::identity(),
+                                &transform());
+        brokenButton = false;
+        dissablePress = false;
+    } else if (!brokenButton && pressed && meterBroken) {
+        ButtonRelease(true);
+        SetSprite(broken);
+        if (breakParticle)
+            engine::Instantiate(*breakParticle, here, engine::Quaternion::identity(), &transform());
+        brokenButton = true;
+        dissablePress = true;
+    }
+}
