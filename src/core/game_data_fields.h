@@ -21,3 +21,11 @@ struct GameDataField {
 };
 
 std::span<const GameDataField> GameDataFields();
+
+// For std::visit over a field's member: one lambda per kind.
+template <class... F>
+struct Overloaded : F... {
+    using F::operator()...;
+};
+template <class... F>
+Overloaded(F...) -> Overloaded<F...>;

@@ -26,11 +26,6 @@ Type ScoresType() {
     return Type::ArrayOf(Type::Int32());
 }
 
-template <class... F>
-struct Overloaded : F... {
-    using F::operator()...;
-};
-
 Value LevelProgressGraph(const LevelProgress& lp);
 
 Value MemberValue(const GameData& g, const GameDataField& field) {

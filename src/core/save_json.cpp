@@ -21,11 +21,6 @@ namespace {
 
 constexpr uint32_t kQuietNaN = 0x7fc00000u;
 
-template <class... F>
-struct Overloaded : F... {
-    using F::operator()...;
-};
-
 Json FloatJson(float v) {
     if (std::isnan(v)) {
         uint32_t bits = std::bit_cast<uint32_t>(v);
@@ -167,7 +162,9 @@ const GameDataField* FindField(const std::string& name) {
 GameData ReadSlot(const Json& j, const std::string& where) {
     ExpectObject(j, where);
     GameData g;
-    for (const auto& [key, value] : j.items()) {
+    for (const auto& item : j.items()) {
+        const std::string& key = item.key();
+        const Json& value = item.value();
         std::string at = where + "." + key;
         const GameDataField* field = FindField(key);
         if (!field) Fail(at, "unknown member");

@@ -189,7 +189,8 @@ TEST_F(GameSaveDataTest, SavingCopiesTheSettingsAndPlayTimeIntoTheCurrentSlot) {
     run.am().sfxVolue = 0.2f;
     run.save().SaveSettings();
 
-    const GameData& g = *OnDisk().slots[0];
+    SaveSlots disk = OnDisk();
+    const GameData& g = *disk.slots[0];
     EXPECT_TRUE(g.speedModeEnabled);
     EXPECT_FALSE(g.easyMode);
     EXPECT_TRUE(g.veryEasyMode);

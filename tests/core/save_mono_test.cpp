@@ -22,11 +22,6 @@ namespace fs = std::filesystem;
 namespace {
 
 #ifdef FZ_SAVE_MONO_CHECK
-template <class... F>
-struct Overloaded : F... {
-    using F::operator()...;
-};
-
 std::string Text(const std::string& s) {
     std::string out = "\"";
     for (char c : s) {
