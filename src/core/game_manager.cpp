@@ -8,6 +8,7 @@
 #include "core/cheats.h"
 #include "core/game_platform.h"
 #include "core/game_save_data.h"
+#include "core/input_manager.h"
 #include "core/level_results.h"
 #include "core/level_transitions.h"
 #include "core/log_text.h"
@@ -97,6 +98,8 @@ void GameManager::Awake() {
 }
 
 void GameManager::Start() {
+    if (InputManager* input = InputManager::Instance.get())
+        playerInputs = input->playerInputs.get();
     if (LevelTransitions* t = transitions.get()) {
         screenSize = {t->fullResWide.x * 0.5f * 0.03125f, t->fullResWide.y * 0.03125f};
         snesScreenSize = {8, t->fullResWide.y * 0.03125f};
@@ -209,7 +212,9 @@ void GameManager::SetSmoothing(bool on) {
     engine::Preferences::SetInt("pixel smoothing", BoolToInt(on));
 }
 
-void GameManager::ListenForSmoothingToggle() {}
+void GameManager::ListenForSmoothingToggle() {
+    if (playerInputs && playerInputs->P.WasPressed()) SetSmoothing(!pixelSmoothing);
+}
 
 void GameManager::SetVideoSettings(PerformanceMode mode) {
     switch (mode) {

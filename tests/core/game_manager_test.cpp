@@ -10,9 +10,12 @@
 #include "core/device_performance_utils.h"
 #include "core/game_manager.h"
 #include "core/game_save_data.h"
+#include "core/input_manager.h"
 #include "core/level_results.h"
 #include "core/level_transitions.h"
+#include "core/register_core_input_types.h"
 #include "core/resource_refs.h"
+#include "engine/input/input_system.h"
 #include "engine/time/time.h"
 #include "frontend/level_list.h"
 #include "manager_fixture.h"
@@ -389,6 +392,21 @@ TEST_F(GameManagerTest, TheFirstSceneRunsWithoutErrors) {
     EXPECT_EQ(engine::Log::ErrorCount(), 0);
     EXPECT_EQ(rt.framesRun(), 120);
     EXPECT_FALSE(GameManager::Instance->gameTag.empty());
+}
+
+TEST_F(GameManagerTest, TheSmoothingKeyTogglesSmoothing) {
+    std::string error;
+    ASSERT_TRUE(rt.GetSystem<engine::InputSystem>().UseScriptText(
+        "frame 3 key down P\nframe 4 key up P\nframe 8 key down P\n", "script", error))
+        << error;
+    GameManager* gm = StartGame(R"({"name": "Input", "components": [{"type": "InputManager"}]})");
+    rt.Step();
+    EXPECT_EQ(gm->GetPlayerInputs(), InputManager::Instance->playerInputs.get());
+    rt.Run(5);
+    EXPECT_TRUE(gm->pixelSmoothing);
+    EXPECT_EQ(engine::Preferences::GetInt("pixel smoothing", -1), 1);
+    rt.Run(5);
+    EXPECT_FALSE(gm->pixelSmoothing);
 }
 
 }  // namespace

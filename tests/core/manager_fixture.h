@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "core/audio_manager.h"
-#include "core/cheats.h"
 #include "core/game_manager.h"
+#include "core/register_core_input_types.h"
 #include "engine/audio/register_audio_types.h"
 #include "engine/object/type_registry.h"
 #include "engine/object/world.h"
@@ -54,9 +54,8 @@ struct ManagerWorld {
         RegisterTextTypes();
         RegisterFrontendTypes();
         RegisterFeedbackTypes();
-        // The cheats sit on the game manager's object but are registered with the input topic.
-        if (!engine::TypeRegistry::Get().Find("Cheats"))
-            engine::TypeRegistry::Get().Register<Cheats>("Cheats");
+        // The cheats on the game manager's object are registered with the input types.
+        RegisterCoreInputTypes();
         engine::Display::Attach(&display);
     }
     ~ManagerWorld() { engine::Display::Attach(nullptr); }
