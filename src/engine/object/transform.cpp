@@ -197,6 +197,7 @@ uint64_t Transform::worldVersion() const {
 void Transform::MarkDirty() {
     // A dirty transform always has a dirty subtree (reading a child cleans its parents first),
     // so an already dirty child needs no visit.
+    ++changes_;
     dirty_ = true;
     for (Transform* c : children_)
         if (!c->dirty_) c->MarkDirty();

@@ -78,6 +78,8 @@ public:
 
     // Changes whenever this transform's world matrix changes (own or an ancestor's change).
     uint64_t worldVersion() const;
+    // Counts every change to any transform, so a cache can tell cheaply that nothing moved.
+    static uint64_t changeCount() { return changes_; }
 
 private:
     friend class World;
@@ -94,6 +96,7 @@ private:
     mutable Matrix4x4 world_;
     mutable bool dirty_ = true;
     mutable uint64_t version_ = 0;
+    static inline uint64_t changes_ = 0;
 };
 
 }  // namespace engine

@@ -172,7 +172,7 @@ Rigidbody2D* PhysicsWorld::BodyOf(const Collider2D& c) {
 // --- keeping shapes current ---
 
 void PhysicsWorld::Sync() {
-    const uint64_t stamp = physics_detail::TransformChangeStamp<Transform>();
+    const uint64_t stamp = physics_detail::TransformChangeStamp();
     if (stamp != syncedStamp_) {
         for (size_t i = 0; i < watched_.size(); ++i)
             if (watched_[i].transform->worldVersion() != watched_[i].version)
