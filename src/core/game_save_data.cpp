@@ -62,6 +62,8 @@ void GameSaveData::LoadSlots() {
             slot->easyMode = true;
         }
         engine::Preferences::SetInt(kMigrationKey, 1);
+        // On disk at once: a run that ends without quitting must not migrate again next time.
+        engine::Preferences::Save();
     }
 }
 

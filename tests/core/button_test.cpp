@@ -11,6 +11,8 @@
 #include "engine/object/game_object.h"
 #include "engine/object/transform.h"
 #include "engine/physics/box_collider_2d.h"
+#include "engine/render/sprite.h"
+#include "engine/render/sprite_renderer.h"
 #include "engine/scene/runtime.h"
 #include "fake_cursor.h"
 
@@ -202,4 +204,36 @@ TEST(Button, TheRectangleFollowsTheColliderAndItsOffset) {
         world.rt.Step();
         EXPECT_EQ(world.button->inBounds, inside) << x;
     }
+}
+
+TEST(Button, WithoutColliderTheRectangleIsTheScaledSpriteAndTheImageFollowsThePress) {
+    engine::Runtime rt;
+    engine::GameObject::Create("Input")->AddComponent<InputManager>();
+    auto* cursor = engine::GameObject::Create("Cursor")->AddComponent<FakeCursor>();
+    engine::GameObject* go = engine::GameObject::Create("Sprite button");
+    go->transform().SetPosition({0, 0, 0});
+    go->transform().SetLocalScale({2, 1, 1});
+    auto* sr = go->AddComponent<engine::SpriteRenderer>();
+    auto idle = engine::Sprite::Create(nullptr, {0, 0, 64, 32}, {0, 0});  // 2 x 1 units
+    auto up = engine::Sprite::Create(nullptr, {0, 0, 64, 32}, {0.5f, 0.5f}, 32, "up");
+    auto down = engine::Sprite::Create(nullptr, {0, 0, 64, 32}, {0.5f, 0.5f}, 32, "down");
+    sr->sprite = idle;
+    auto* button = go->AddComponent<Button>();
+    button->up = up;
+    button->down = down;
+    std::string error;
+    ASSERT_TRUE(rt.GetSystem<engine::InputSystem>().UseScriptText(
+        "frame 1 mouse down Left\nframe 2 mouse up Left\n", "click", error))
+        << error;
+    cursor->position = {1.9f, 0.9f};  // inside 4 x 2 around the position, whatever the pivot
+    rt.Step();
+    EXPECT_TRUE(button->inBounds);
+    EXPECT_EQ(sr->sprite, up);
+    rt.Step();
+    EXPECT_EQ(sr->sprite, down);
+    rt.Step();
+    EXPECT_EQ(sr->sprite, up);
+    cursor->position = {2.1f, 0};
+    rt.Step();
+    EXPECT_FALSE(button->inBounds);
 }

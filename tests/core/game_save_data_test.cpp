@@ -9,6 +9,7 @@
 #include "core/game_manager.h"
 #include "core/save_file.h"
 #include "core/save_format.h"
+#include "engine/object/game_object.h"
 #include "engine/platform/log.h"
 #include "engine/platform/preferences.h"
 #include "save_test_support.h"
@@ -82,6 +83,24 @@ TEST_F(GameSaveDataTest, TheMigrationRunsOnceOnTheSecondStart) {
     EXPECT_FALSE(third.save().gameData->easyMode);
     EXPECT_EQ(third.save().gameData->freezeTime, 0.75f);
     EXPECT_FALSE(third.gm().easyMode);
+}
+
+TEST_F(GameSaveDataTest, TheMigrationIsRememberedEvenWhenTheRunDiesBeforeQuitting) {
+    SaveSlots root = SampleSave({0}, 0);
+    root.slots[0]->easyMode = false;
+    WriteSave(folder.save(), root);
+    {
+        engine::Runtime crashed;
+        engine::GameObject* go = engine::GameObject::Create("GameManager");
+        go->AddComponent<AudioManager>();
+        GameManager* gm = go->AddComponent<GameManager>();
+        EXPECT_TRUE(gm->easyMode);
+        gm->easyMode = false;
+        gm->gameData->SaveSettings();
+        // No preference save at quit: the runtime's end drops what wasn't written.
+    }
+    GameRun next;
+    EXPECT_FALSE(next.save().gameData->easyMode);
 }
 
 TEST_F(GameSaveDataTest, TheMigrationRaisesShortFreezeTimesInEveryUsedSlot) {
