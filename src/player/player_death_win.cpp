@@ -6,6 +6,7 @@
 #include "core/game_manager.h"
 #include "core/game_save_data.h"
 #include "engine/math/random.h"
+#include "engine/object/type_registry.h"
 #include "engine/object/world.h"
 #include "engine/platform/log.h"
 #include "engine/time/time.h"
@@ -21,7 +22,10 @@ void Player::Death(bool pit, Vector2 pt, bool forceTrueDeath) {
     if (state == "death" || state == "win" || state == "easyBubble") return;
     Cheats* cheats = gm ? gm->cheats.get() : nullptr;
     if (!pit && cheats && (cheats->invincible || cheats->god)) return;
-    if (gm && (gm->easyMode || gm->tempEasyMode) && seccondChance && !forceTrueDeath) {
+    // The second chance floats the hero in a bubble that the player pops; a build without the
+    // bubble button could never end it, so there the death is real.
+    bool bubble = engine::TypeRegistry::Get().Find("EasyBubbleButton") != nullptr;
+    if (gm && (gm->easyMode || gm->tempEasyMode) && seccondChance && !forceTrueDeath && bubble) {
         UseSecondChance(pit, pt);
         return;
     }

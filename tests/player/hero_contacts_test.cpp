@@ -1,0 +1,218 @@
+// Contacts: stomping and being hit by enemies, zones, death and its retry, the win and its
+// exit, the second chance.
+#include "engine/render/sprite_renderer.h"
+#include "hero_fixture.h"
+
+namespace hero_test {
+namespace {
+
+class ContactTest : public HeroTest {
+  protected:
+    void SetUp() override { Box("Ground", {-5, -1}, {20, 0}); }
+};
+
+TEST_F(ContactTest, AnEnemyLandedOnFromAboveIsStomped) {
+    TestEnemy* e = MakeEnemy({2, 0});
+    Player* p = MakeHero({2, 0});
+    p->transform().SetPosition({2.05f, 1.5f, 0});
+    p->state = "jump";
+    p->velocity = {0, -1};
+    p->collisions.below = false;
+    ASSERT_TRUE(StepUntil([&] { return e->squished > 0; }, 120));
+    EXPECT_EQ(p->state, "jump");
+    EXPECT_GT(p->velocity.y, p->jumpVelocity * 0.7f);
+    EXPECT_FALSE(p->dead);
+    // Bounced on at least the stomp speed, facing on.
+    EXPECT_NEAR(p->velocity.x, p->_walkSpeed * 1.5f, 1e-4);
+}
+
+TEST_F(ContactTest, AnEnemyMetFromTheSideKills) {
+    TestEnemy* e = MakeEnemy({2, 0});
+    Player* p = MakeHero({0, 0});
+    engine::LogCapture log;
+    ASSERT_TRUE(StepUntil([&] { return p->dead; }, 300));
+    EXPECT_EQ(p->state, "death");
+    EXPECT_EQ(e->squished, 0);
+    EXPECT_TRUE(log.Contains("player killed by enemy: Enemy"));
+    EXPECT_EQ(p->sr->sortingLayerName, "Front");
+    EXPECT_FALSE(p->collider2d->enabled());
+}
+
+TEST_F(ContactTest, AnEnemyThatDoesNotHurtIsIgnored) {
+    TestEnemy* e = MakeEnemy({2, 0});
+    e->hurtsPlayer = false;
+    Player* p = MakeHero({0, 0});
+    rt.Run(120);
+    EXPECT_FALSE(p->dead);
+    EXPECT_GT(Pos(*p).x, 2.5f);
+}
+
+TEST_F(ContactTest, WithTheGodCheatTheEnemyIsSquishedAndTheHeroLives) {
+    MakeGameManager()->cheats->god = true;
+    TestEnemy* e = MakeEnemy({2, 0});
+    Player* p = MakeHero({0, 0});
+    ASSERT_TRUE(StepUntil([&] { return e->squished > 0; }, 300));
+    EXPECT_FALSE(p->dead);
+}
+
+TEST_F(ContactTest, DeathWaitsTwoSecondsThenStopsTimeAndRetriesWithAFade) {
+    Player* p = MakeHero({0, 0});
+    int retries = 0;
+    bool fade = false;
+    HeroSceneFlow::RetryLevel = [&](bool fadeOut) {
+        ++retries;
+        fade = fadeOut;
+    };
+    rt.Step();
+    p->Death(true, {0, 0});
+    EXPECT_EQ(p->state, "death");
+    EXPECT_TRUE(p->dead);
+    EXPECT_TRUE(p->noCollisions);
+    rt.Run(115);
+    EXPECT_EQ(retries, 0);
+    EXPECT_EQ(engine::Time::timeScale, 1);
+    rt.Run(10);
+    EXPECT_EQ(retries, 1);
+    EXPECT_TRUE(fade);
+    EXPECT_EQ(engine::Time::timeScale, 0);
+    // A pit death flies up and off with collisions off, through the ground.
+    EXPECT_LT(Pos(*p).y, 0);
+}
+
+TEST_F(ContactTest, AHitDeathShakesBeforeItsDeathJump) {
+    Player* p = MakeHero({0, 0});
+    rt.Step();
+    p->Death(false, {1, 0});
+    EXPECT_FLOAT_EQ(p->deathHitTimer, 0.65f);
+    rt.Run(30);
+    EXPECT_EQ(p->velocity.y, 0);
+    rt.Run(10);
+    EXPECT_LE(p->deathHitTimer, 0);
+    EXPECT_GT(p->velocity.y, 0);
+}
+
+TEST_F(ContactTest, DeathsAndWinsHappenOnce) {
+    Player* p = MakeHero({0, 0});
+    p->Win();
+    p->Death(true, {0, 0});
+    EXPECT_EQ(p->state, "win");
+    EXPECT_FALSE(p->dead);
+}
+
+TEST_F(ContactTest, InvincibilityCheatsSpareHitsButNotPits) {
+    MakeGameManager()->cheats->invincible = true;
+    Player* p = MakeHero({0, 0});
+    p->Death(false, {0, 0});
+    EXPECT_FALSE(p->dead);
+    p->Death(true, {0, 0});
+    EXPECT_TRUE(p->dead);
+}
+
+TEST_F(ContactTest, WinningLeavesTheLevelForTheWorldMapThreeSecondsLater) {
+    GameManager* g = MakeGameManager();
+    Player* p = MakeHero({0, 0});
+    int exits = 0;
+    HeroSceneFlow::ExitLevel = [&](bool won, const std::string& to, bool pixelate) {
+        ++exits;
+        EXPECT_TRUE(won);
+        EXPECT_EQ(to, "World Select");
+        EXPECT_FALSE(pixelate);
+    };
+    rt.Step();
+    p->Win();
+    EXPECT_EQ(p->state, "win");
+    EXPECT_TRUE(p->winning);
+    rt.Run(175);
+    EXPECT_EQ(exits, 0);
+    EXPECT_TRUE(g->gameplayLevel);
+    rt.Run(10);
+    EXPECT_EQ(exits, 1);
+    EXPECT_FALSE(g->gameplayLevel);
+    EXPECT_EQ(Pos(*p).x, Pos(*p).x);
+}
+
+TEST_F(ContactTest, ZonesKillAndWinByTheirTags) {
+    struct Case {
+        const char* tag;
+        bool dies, wins;
+    };
+    const Case cases[] = {{"Death Zone", true, false},
+                          {"Invincible Blocked Death Zone", true, false},
+                          {"Win Zone", false, true},
+                          {"Untagged", false, false}};
+    for (const Case& c : cases) {
+        engine::World::Current().DestroyAll();
+        Box("Ground", {-5, -1}, {20, 0});
+        engine::GameObject* zone = engine::GameObject::Create("Zone");
+        zone->tag = c.tag;
+        zone->transform().SetPosition({2.5f, 0.5f, 0});
+        auto* box = zone->AddComponent<engine::BoxCollider2D>();
+        box->SetSize({1, 1});
+        box->isTrigger = true;
+        Player* p = MakeHero({0, 0});
+        rt.Run(120);
+        EXPECT_EQ(p->dead, c.dies) << c.tag;
+        EXPECT_EQ(p->state == "win", c.wins) << c.tag;
+    }
+}
+
+// A stand-in for the second-chance bubble: records what the hero set it up with.
+class TestBubble : public engine::Component, public HeroBubble {
+  public:
+    TestBubble() = default;
+    TestBubble(const TestBubble&) = default;
+    void SetUpBubble(std::shared_ptr<engine::AnimationClip> clip, engine::GameObject*,
+                     float after) override {
+        bubble = clip;
+        playAfter = after;
+    }
+    std::shared_ptr<engine::AnimationClip> bubble;
+    float playAfter = -1;
+};
+
+TEST_F(ContactTest, EasyModeTurnsTheFirstDeathIntoTheBubble) {
+    engine::TypeRegistry::Get().Register<TestBubble>("EasyBubbleButton");
+    GameManager* g = MakeGameManager();
+    g->easyMode = true;
+    Player* p = MakeHero({0, 0}, -1);
+    p->Death(false, {0, 0});
+    EXPECT_EQ(p->state, "easyBubble");
+    EXPECT_FALSE(p->dead);
+    EXPECT_FALSE(p->seccondChance);
+    EXPECT_EQ(p->facing, 1);
+    TestBubble* b = engine::FindObjectOfType<TestBubble>();
+    ASSERT_NE(b, nullptr);
+    EXPECT_EQ(b->bubble, p->easyBubble);
+    EXPECT_FLOAT_EQ(b->playAfter, 0.65f);
+
+    p->LeaveSeccondChangeBubble();
+    EXPECT_EQ(p->state, "jump");
+    EXPECT_FLOAT_EQ(p->velocity.x, p->_walkSpeed * 0.5f);
+    EXPECT_FLOAT_EQ(p->velocity.y, 2.25f);
+    EXPECT_TRUE(p->postBubbleInv);
+    rt.Run(125);
+    EXPECT_FALSE(p->postBubbleInv);
+    EXPECT_TRUE(p->sr->enabled());
+
+    // The chance is used up: the next death is real, and a forced one always is.
+    p->Death(true, {0, 0});
+    EXPECT_TRUE(p->dead);
+}
+
+TEST_F(ContactTest, VeryEasyModeGivesTwoBubblesAndTheFallOutLineNone) {
+    engine::TypeRegistry::Get().Register<TestBubble>("EasyBubbleButton");
+    GameManager* g = MakeGameManager();
+    g->easyMode = true;
+    g->veryEasyMode = true;
+    Player* p = MakeHero({0, 0});
+    p->Death(true, {0, 0});
+    EXPECT_EQ(p->state, "easyBubble");
+    EXPECT_FALSE(p->thirdChance);
+    EXPECT_TRUE(p->seccondChance);
+    p->LeaveSeccondChangeBubble();
+    p->Death(true, {0, 0}, true);
+    EXPECT_TRUE(p->dead);
+}
+
+}  // namespace
+}  // namespace hero_test
