@@ -1,0 +1,1 @@
+# scene flow and level state sources
