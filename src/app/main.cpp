@@ -16,6 +16,7 @@
 #include "engine/platform/log.h"
 #include "engine/platform/preferences.h"
 #include "engine/scene/runtime.h"
+#include "player/level_session.h"
 
 namespace {
 
@@ -26,6 +27,7 @@ bool WriteReport(const std::string& path, engine::Runtime& rt) {
     r["frames"] = rt.framesRun();
     r["scene"] = rt.scenes().GetActiveScene().name;
     r["errors"] = engine::Log::ErrorCount();
+    r.update(HeroReport());  // a level played with --level: how the hero did
     std::ofstream out(path);
     out << r.dump(2) << "\n";
     return static_cast<bool>(out);
@@ -68,14 +70,21 @@ int main(int argc, char** argv) {
         return 2;
     }
 
-    std::string scene = opts.scene.empty() ? kFirstScene : opts.scene;
-    if (!rt.scenes().SceneExists(scene)) {
-        std::fprintf(stderr, "fuzzle: no scene named \"%s\"\n", scene.c_str());
-        return 2;
-    }
-    if (!rt.scenes().LoadSceneNow(scene, error)) {
-        std::fprintf(stderr, "fuzzle: %s\n", error.c_str());
-        return 1;
+    if (!opts.level.empty()) {
+        if (!LoadLevelFile(opts.level, error)) {
+            std::fprintf(stderr, "fuzzle: %s\n", error.c_str());
+            return 1;
+        }
+    } else {
+        std::string scene = opts.scene.empty() ? kFirstScene : opts.scene;
+        if (!rt.scenes().SceneExists(scene)) {
+            std::fprintf(stderr, "fuzzle: no scene named \"%s\"\n", scene.c_str());
+            return 2;
+        }
+        if (!rt.scenes().LoadSceneNow(scene, error)) {
+            std::fprintf(stderr, "fuzzle: %s\n", error.c_str());
+            return 1;
+        }
     }
 
     while (!rt.quitRequested() && (opts.frames < 0 || rt.framesRun() < opts.frames)) {

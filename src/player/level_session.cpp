@@ -3,10 +3,14 @@
 #include <nlohmann/json.hpp>
 
 #include "core/game_manager.h"
+#include "engine/anim/anim_types.h"
+#include "engine/audio/register_audio_types.h"
 #include "engine/object/type_registry.h"
 #include "engine/object/world.h"
+#include "engine/physics/register_physics_types.h"
 #include "engine/platform/log.h"
 #include "engine/render/camera.h"
+#include "engine/render/render_types.h"
 #include "engine/scene/tiled_level.h"
 #include "engine/time/time.h"
 #include "player/hero_links.h"
@@ -176,6 +180,12 @@ json LevelSession::Report() const {
 }
 
 bool LoadLevelFile(const std::string& path, std::string& error) {
+    // Everything a level is made of (registering again changes nothing).
+    engine::RegisterPhysicsTypes();
+    engine::RegisterRenderTypes();
+    engine::RegisterAnimTypes();
+    engine::RegisterAudioTypes();
+    RegisterPlayerTypes();
     return engine::Runtime::Current().GetSystem<LevelSession>().Start(path, {}, error);
 }
 
