@@ -54,7 +54,8 @@ bool WaitAwaiter::await_ready() const noexcept { return false; }
 void WaitAwaiter::await_suspend(Routine::Handle h) const {
     auto& p = h.promise();
     p.wait = kind;
-    p.predicate = predicate;
+    p.test = test;
+    std::memcpy(p.condition, condition, sizeof(condition));
     if (kind == WaitKind::ScaledSeconds) p.until = Time::timeD + seconds;
     if (kind == WaitKind::RealSeconds) p.until = Time::unscaledTimeD + seconds;
     // Frame waits keep the frame they began in: at least one frame must pass.
@@ -62,12 +63,10 @@ void WaitAwaiter::await_suspend(Routine::Handle h) const {
         p.until = Time::frameCount;
 }
 
-WaitAwaiter WaitForSeconds(float seconds) { return {WaitKind::ScaledSeconds, seconds, {}}; }
-WaitAwaiter WaitForSecondsRealtime(float seconds) { return {WaitKind::RealSeconds, seconds, {}}; }
-WaitAwaiter NextFrame() { return {WaitKind::NextFrame, 0, {}}; }
-WaitAwaiter WaitForEndOfFrame() { return {WaitKind::EndOfFrame, 0, {}}; }
-WaitAwaiter WaitUntil(std::function<bool()> c) { return {WaitKind::Until, 0, std::move(c)}; }
-WaitAwaiter WaitWhile(std::function<bool()> c) { return {WaitKind::While, 0, std::move(c)}; }
+WaitAwaiter WaitForSeconds(float seconds) { return {WaitKind::ScaledSeconds, seconds}; }
+WaitAwaiter WaitForSecondsRealtime(float seconds) { return {WaitKind::RealSeconds, seconds}; }
+WaitAwaiter NextFrame() { return {WaitKind::NextFrame}; }
+WaitAwaiter WaitForEndOfFrame() { return {WaitKind::EndOfFrame}; }
 
 RoutineScheduler::~RoutineScheduler() { Clear(); }
 
@@ -125,9 +124,9 @@ bool RoutineScheduler::Ready(const Routine::promise_type& p, bool endOfFrame) co
         case WaitKind::ScaledSeconds: return Time::timeD + kEps >= p.until;
         case WaitKind::RealSeconds: return Time::unscaledTimeD + kEps >= p.until;
         case WaitKind::Until:
-            return Time::frameCount > static_cast<int>(p.until) && p.predicate && p.predicate();
+            return Time::frameCount > static_cast<int>(p.until) && p.test && p.test(p.condition);
         case WaitKind::While:
-            return Time::frameCount > static_cast<int>(p.until) && !(p.predicate && p.predicate());
+            return Time::frameCount > static_cast<int>(p.until) && !(p.test && p.test(p.condition));
     }
     return false;
 }
@@ -145,7 +144,7 @@ void RoutineScheduler::Tick(bool endOfFrame) {
         while (h.promise().child) h = h.promise().child;
         if (h.done() || !Ready(h.promise(), endOfFrame)) continue;
         h.promise().wait = WaitKind::None;
-        h.promise().predicate = nullptr;
+        h.promise().test = nullptr;
         h.resume();
         if (tasks_[i].root.done()) tasks_[i].stopped = true;
     }

@@ -9,9 +9,11 @@
 //
 // A routine may co_await another routine, which then runs to completion first.
 #include <coroutine>
+#include <cstddef>
 #include <cstdint>
-#include <functional>
+#include <cstring>
 #include <memory>
+#include <type_traits>
 #include <vector>
 
 namespace engine {
@@ -25,7 +27,8 @@ public:
     struct promise_type {
         WaitKind wait = WaitKind::None;
         double until = 0;  // target time for the second waits
-        std::function<bool()> predicate;
+        bool (*test)(const void*) = nullptr;
+        alignas(std::max_align_t) unsigned char condition[32] = {};
         std::coroutine_handle<promise_type> child;
         std::coroutine_handle<promise_type> parent;
         bool finished = false;
@@ -69,11 +72,14 @@ private:
     Handle h_;
 };
 
-// Awaitables
+// Awaitables. An awaiter is a temporary of the co_await expression, and GCC 12 may destroy such
+// temporaries twice; so the awaiter is kept trivially destructible, and a wait condition must be
+// a small trivially copyable callable (capture `this` or by reference, not strings by value).
 struct WaitAwaiter {
     WaitKind kind;
     double seconds = 0;
-    std::function<bool()> predicate;
+    bool (*test)(const void*) = nullptr;
+    alignas(std::max_align_t) unsigned char condition[32] = {};
     bool await_ready() const noexcept;
     void await_suspend(Routine::Handle h) const;
     void await_resume() const noexcept {}
@@ -84,8 +90,30 @@ WaitAwaiter WaitForSeconds(float seconds);
 WaitAwaiter WaitForSecondsRealtime(float seconds);
 WaitAwaiter NextFrame();
 WaitAwaiter WaitForEndOfFrame();
-WaitAwaiter WaitUntil(std::function<bool()> condition);
-WaitAwaiter WaitWhile(std::function<bool()> condition);
+template <class F>
+concept WaitCondition = std::is_trivially_copyable_v<F> && sizeof(F) <= 32 &&
+                        alignof(F) <= alignof(std::max_align_t) && std::is_invocable_r_v<bool, const F&>;
+
+namespace routine_detail {
+template <WaitCondition F>
+WaitAwaiter MakeConditionWait(WaitKind kind, const F& f) {
+    WaitAwaiter a{kind};
+    std::memcpy(a.condition, static_cast<const void*>(&f), sizeof(F));
+    a.test = [](const void* p) { return static_cast<bool>((*static_cast<const F*>(p))()); };
+    return a;
+}
+}  // namespace routine_detail
+
+// Resumes once the condition holds (checked each frame after Update).
+template <WaitCondition F>
+WaitAwaiter WaitUntil(F condition) {
+    return routine_detail::MakeConditionWait(WaitKind::Until, condition);
+}
+// Resumes once the condition no longer holds.
+template <WaitCondition F>
+WaitAwaiter WaitWhile(F condition) {
+    return routine_detail::MakeConditionWait(WaitKind::While, condition);
+}
 
 // Identifies a started routine; stays valid (and harmless) after the routine ends.
 struct RoutineHandle {

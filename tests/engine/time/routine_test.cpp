@@ -29,6 +29,13 @@ public:
         co_await Child();
         frames.push_back(Time::frameCount);
     }
+    bool open = false;
+    Routine Gate() {
+        co_await WaitUntil([this] { return open; });
+        frames.push_back(Time::frameCount);
+        co_await WaitWhile([this] { return open; });
+        frames.push_back(-Time::frameCount);
+    }
     Routine Child() {
         co_await NextFrame();
         frames.push_back(-Time::frameCount);
@@ -66,6 +73,20 @@ TEST_F(RoutineTest, RunsAtOnceThenFrameByFrameAndNests) {
     EXPECT_EQ(host->frames, std::vector<int>{f});
     rt.Run(3);
     EXPECT_EQ(host->frames, (std::vector<int>{f, f + 1, -(f + 2), f + 2}));
+}
+
+TEST_F(RoutineTest, ConditionWaitsCheckFromTheNextFrame) {
+    host->open = true;  // already true: still waits one frame
+    int f = Time::frameCount;
+    host->StartRoutine(host->Gate());
+    EXPECT_TRUE(host->frames.empty());
+    rt.Step();
+    EXPECT_EQ(host->frames, std::vector<int>{f + 1});
+    rt.Run(3);
+    EXPECT_EQ(host->frames.size(), 1u);
+    host->open = false;
+    rt.Step();
+    EXPECT_EQ(host->frames, (std::vector<int>{f + 1, -(f + 5)}));
 }
 
 TEST_F(RoutineTest, StoppedByHandleByOwnerAndByDeactivation) {
