@@ -3,7 +3,6 @@
 #include <SDL.h>
 #include <epoxy/gl.h>
 
-#include <cstdlib>
 #include <cstring>
 
 #include "engine/platform/display.h"
@@ -31,7 +30,6 @@ std::unique_ptr<GlContext> GlContext::Create(const RenderSettings& settings, std
         error = std::string("cannot start SDL video: ") + SDL_GetError();
         return nullptr;
     }
-    c->videoInit_ = true;
     const char* driver = SDL_GetCurrentVideoDriver();
     if (driver && std::strcmp(driver, "offscreen") == 0) c->offscreen_ = true;
 
@@ -48,6 +46,13 @@ std::unique_ptr<GlContext> GlContext::Create(const RenderSettings& settings, std
     SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
     SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 8);
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
+    // Video and the GL library stay loaded for the rest of the process: SDL unloads the
+    // driver with the last GL window, and Mesa leaks a little on every unload (and takes a
+    // while to load again), which tests that open many windows would pay for.
+    if (SDL_GL_LoadLibrary(nullptr) != 0) {
+        error = std::string("cannot load OpenGL: ") + SDL_GetError();
+        return nullptr;
+    }
 
     int w = settings.width > 0 ? settings.width : kDefaultWidth;
     int h = settings.height > 0 ? settings.height : kDefaultHeight;
@@ -89,7 +94,6 @@ GlContext::~GlContext() {
     if (display_ && Display::backend() == display_.get()) Display::Attach(nullptr);
     if (context_) SDL_GL_DeleteContext(static_cast<SDL_GLContext>(context_));
     if (window_) SDL_DestroyWindow(window_);
-    if (videoInit_) SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 
 Vector2Int GlContext::drawableSize() const {

@@ -35,7 +35,6 @@ class GlContext {
     void* context_ = nullptr;
     bool es_ = false;
     bool offscreen_ = false;
-    bool videoInit_ = false;
     std::unique_ptr<SdlDisplayBackend> display_;
 };
 

@@ -280,14 +280,11 @@ void GlRenderer::UseProgram(const GlProgram& p, const Material* material,
     if (p.viewProj >= 0) glUniformMatrix4fv(p.viewProj, 1, GL_FALSE, viewProj.m);
     if (p.uvTransform >= 0)
         glUniform4f(p.uvTransform, uvTransform.x, uvTransform.y, uvTransform.z, uvTransform.w);
-    if (!mainTexture && material) mainTexture = material->GetTexture("_MainTex").get();
-    glActiveTexture(GL_TEXTURE0);
-    glBindTexture(GL_TEXTURE_2D, TextureFor(mainTexture));
-    if (p.mainTexelSize >= 0) {
-        float w = mainTexture ? static_cast<float>(mainTexture->width()) : 1.0f;
-        float h = mainTexture ? static_cast<float>(mainTexture->height()) : 1.0f;
-        glUniform4f(p.mainTexelSize, 1 / w, 1 / h, w, h);
-    }
+    ApplyMaterial(p, material);
+    BindMainTexture(p, material, mainTexture);
+}
+
+void GlRenderer::ApplyMaterial(const GlProgram& p, const Material* material) {
     for (const GlProgram::Uniform& u : p.uniforms) {
         const Material::Param* param = material ? material->Find(u.name) : nullptr;
         Vector4 v = param ? param->value : Vector4{};
@@ -309,8 +306,8 @@ void GlRenderer::UseProgram(const GlProgram& p, const Material* material,
                 glUniform1i(u.location, static_cast<int>(v.x));
                 break;
             case GL_SAMPLER_2D: {
-                const Texture* t = param ? param->texture.get() : nullptr;
-                GLuint handle = TextureFor(t);  // binds unit 0's target; rebind below
+                // Uploading binds on unit 0, so the main texture is bound after this.
+                GLuint handle = TextureFor(param ? param->texture.get() : nullptr);
                 glActiveTexture(GL_TEXTURE0 + static_cast<GLenum>(u.unit));
                 glBindTexture(GL_TEXTURE_2D, handle);
                 glActiveTexture(GL_TEXTURE0);
@@ -320,8 +317,19 @@ void GlRenderer::UseProgram(const GlProgram& p, const Material* material,
                 break;
         }
     }
-    // Uploads above may have rebound unit 0.
-    glBindTexture(GL_TEXTURE_2D, TextureFor(mainTexture));
+}
+
+void GlRenderer::BindMainTexture(const GlProgram& p, const Material* material,
+                                 const Texture* mainTexture) {
+    if (!mainTexture && material) mainTexture = material->GetTexture("_MainTex").get();
+    GLuint handle = TextureFor(mainTexture);
+    glActiveTexture(GL_TEXTURE0);
+    glBindTexture(GL_TEXTURE_2D, handle);
+    if (p.mainTexelSize >= 0) {
+        float w = mainTexture ? static_cast<float>(mainTexture->width()) : 1.0f;
+        float h = mainTexture ? static_cast<float>(mainTexture->height()) : 1.0f;
+        glUniform4f(p.mainTexelSize, 1 / w, 1 / h, w, h);
+    }
 }
 
 void GlRenderer::BeginFrame() {
@@ -406,6 +414,13 @@ void GlRenderer::RenderPass(const PassDesc& pass, const DrawList& list) {
 
     glEnable(GL_BLEND);
     glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    // Only what changes between batches is sent again.
+    const GlProgram* program = nullptr;
+    const Material* material = nullptr;
+    uint32_t materialVersion = 0;
+    const Texture* texture = nullptr;
+    auto stencilMode = SpriteMaskInteraction::None;
+    glDisable(GL_STENCIL_TEST);
     const auto& items = list.items();
     for (size_t i = 0; i < items.size();) {
         size_t j = i;
@@ -414,9 +429,30 @@ void GlRenderer::RenderPass(const PassDesc& pass, const DrawList& list) {
         const DrawItem& first = items[i];
         if (count > 0) {
             const Material* mat = first.material;
-            UseProgram(ProgramFor(mat ? mat->shader().get() : nullptr), mat, first.texture,
-                       pass.viewProjection, noUvTransform);
-            SetStencil(first.stencil);
+            const GlProgram& p = ProgramFor(mat ? mat->shader().get() : nullptr);
+            bool rebind = false;
+            if (&p != program) {
+                program = &p;
+                glUseProgram(p.id);
+                if (p.viewProj >= 0)
+                    glUniformMatrix4fv(p.viewProj, 1, GL_FALSE, pass.viewProjection.m);
+                if (p.uvTransform >= 0) glUniform4f(p.uvTransform, 1, 1, 0, 0);
+                material = nullptr;
+            }
+            if (mat != material || (mat && mat->version() != materialVersion)) {
+                material = mat;
+                materialVersion = mat ? mat->version() : 0;
+                ApplyMaterial(p, mat);
+                rebind = true;
+            }
+            if (rebind || first.texture != texture) {
+                texture = first.texture;
+                BindMainTexture(p, mat, texture);
+            }
+            if (first.stencil != stencilMode) {
+                stencilMode = first.stencil;
+                SetStencil(stencilMode);
+            }
             glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(count), GL_UNSIGNED_INT,
                            reinterpret_cast<void*>(offset * sizeof(uint32_t)));
             ++stats_.drawCalls;

@@ -71,6 +71,9 @@ class GlRenderer : public Renderer, public GpuListener {
     const GlProgram& ProgramFor(const Shader* shader);
     void UseProgram(const GlProgram& program, const Material* material, const Texture* mainTexture,
                     const Matrix4x4& viewProj, Vector4 uvTransform);
+    void ApplyMaterial(const GlProgram& program, const Material* material);
+    void BindMainTexture(const GlProgram& program, const Material* material,
+                         const Texture* texture);
     static void ApplySampling(GLuint texture, FilterMode filter, WrapMode wrap, bool mipmapped);
     void DeleteTarget(GlTarget& t);
 

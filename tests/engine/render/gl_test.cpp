@@ -1,6 +1,9 @@
 // The GL backend on SDL's offscreen driver (Mesa llvmpipe), judged by small golden pictures.
 #include <gtest/gtest.h>
 
+#include <SDL.h>
+
+#include <cstdlib>
 #include <filesystem>
 
 #include "engine/object/game_object.h"
@@ -78,8 +81,8 @@ class Gl : public ::testing::Test {
     std::string skipReason;
 };
 
-#define START_OR_SKIP(w, h, ...) \
-    if (!Start(w, h, ##__VA_ARGS__)) GTEST_SKIP() << skipReason
+#define START_OR_SKIP(...) \
+    if (!Start(__VA_ARGS__)) GTEST_SKIP() << skipReason
 
 // What the game's pixel-perfect pass does: the camera draws into a small render texture,
 // which is then copied to the screen enlarged.
@@ -253,6 +256,95 @@ TEST_F(Gl, BrokenShaderFallsBackToTheSpriteShaderWithOneError) {
     EXPECT_TRUE(log.ContainsSubstring("Shader bad.frag: fragment stage"));
     Color c = Screen().GetPixel(16, 16);
     EXPECT_GT(c.r + c.g + c.b, 0.5f);  // drawn, not black
+}
+
+TEST_F(Gl, RenderTargetsAreFreedOnTheGpu) {
+    START_OR_SKIP(64, 48);
+    Camera* cam = MakeCamera({0, 0, -10}, 1);
+    MakeSprite("s", {0, 0, 0}, "sprites/engine/checker");
+    std::shared_ptr<RenderTexture> src;
+    int frame = 0;
+    cam->AddPreDrawHook(nullptr, [&](Camera& c) {
+        src = RenderTexture::Create(40 + frame++ % 7, 30, 24);  // rebuilt every frame
+        c.SetTargetTexture(src);
+    });
+    cam->AddPostDrawHook(nullptr, [&](Camera& c) {
+        c.SetTargetTexture(nullptr);
+        auto dest = RenderTexture::GetTemporary(src->width() / 2, 15);
+        Graphics::Blit(*src, dest.get());
+        Graphics::BlitToScreen(*dest);
+        RenderTexture::ReleaseTemporary(dest);
+    });
+    auto& renderer = rt.GetSystem<RenderSystem>().renderer();
+    int peak = 0;
+    for (int i = 0; i < 300; ++i) {
+        rt.Step();
+        peak = std::max(peak, renderer.stats().liveRenderTargets);
+    }
+    EXPECT_LE(peak, 2 + 4 + RenderTexturePool::kIdleFrames);
+}
+
+// By hand, in a real window (a window manager is needed for full screen):
+//   FZ_WINDOW_TEST=resize SDL_VIDEODRIVER=x11 xvfb-run -a test_engine_render_gl
+//   --gtest_filter=*RealWindow* FZ_WINDOW_TEST=fullscreen ... (with a window manager running on the
+//   Xvfb display)
+TEST_F(Gl, RealWindowResizesAndTogglesFullScreen) {
+    const char* mode = std::getenv("FZ_WINDOW_TEST");
+    if (!mode) GTEST_SKIP() << "set FZ_WINDOW_TEST=resize or fullscreen and run under a display";
+    RegisterRenderTypes();
+    RenderSettings s;
+    s.backend = RenderSettings::Backend::GL;
+    s.width = 640;
+    s.height = 360;
+    std::string error;
+    auto& rs = rt.GetSystem<RenderSystem>();
+    ASSERT_TRUE(rs.Init(s, error)) << error;
+    MakeCamera({0, 0, -10}, 2);
+    MakeSprite("checker", {0, 0, 0}, "sprites/engine/checker", 2);
+    // The input system pumps window events in the game.
+    auto frames = [&](int n) {
+        for (int i = 0; i < n; ++i) {
+            SDL_PumpEvents();
+            rt.Step();
+            SDL_Delay(10);
+        }
+    };
+    // The whole picture is drawn: the checker in the middle, the background in the corners.
+    auto expectWholePicture = [&](Vector2Int size) {
+        const std::string path = ::testing::TempDir() + "fz_window.png";
+        rs.RequestScreenshot(path);
+        frames(1);
+        Image shot;
+        ASSERT_TRUE(Image::ReadPng(path, shot, error)) << error;
+        ASSERT_EQ(shot.width, size.x);
+        ASSERT_EQ(shot.height, size.y);
+        Color mid = shot.GetPixel(size.x / 2 + 2, size.y / 2 + 2);
+        EXPECT_GT(mid.r + mid.b, 0.5f);
+        for (Vector2Int corner :
+             {Vector2Int{2, 2}, Vector2Int{size.x - 3, 2}, Vector2Int{size.x - 3, size.y - 3}})
+            EXPECT_NEAR(shot.GetPixel(corner.x, corner.y).r, 0.1f, 0.02f)
+                << corner.x << "," << corner.y;
+    };
+    frames(5);
+    if (std::string(mode) == "resize") {
+        EXPECT_EQ(rs.screenSize(), (Vector2Int{640, 360}));
+        Display::SetResolution(800, 450, FullScreenMode::Windowed);
+        frames(20);
+        EXPECT_EQ(rs.screenSize(), (Vector2Int{800, 450}));
+        expectWholePicture({800, 450});
+        return;
+    }
+    Display::SetFullScreen(true);
+    frames(20);
+    EXPECT_TRUE(Display::IsFullScreen());
+    SDL_DisplayMode desktop;
+    ASSERT_EQ(SDL_GetDesktopDisplayMode(0, &desktop), 0);
+    EXPECT_EQ(rs.screenSize(), (Vector2Int{desktop.w, desktop.h}));
+    expectWholePicture(rs.screenSize());
+    Display::SetFullScreen(false);
+    frames(20);
+    EXPECT_FALSE(Display::IsFullScreen());
+    expectWholePicture(rs.screenSize());  // whatever size the window manager gives back
 }
 
 }  // namespace
