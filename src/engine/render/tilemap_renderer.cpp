@@ -27,7 +27,7 @@ Bounds TilemapRenderer::bounds() const {
 
 void TilemapRenderer::CollectDraws(DrawList& list, const DrawContext& context) {
     const Tilemap* map = GetComponent<Tilemap>();
-    if (!map || map->tileCount() == 0) return;
+    if (!map || map->cellCount().x == 0) return;
     const Bounds all = bounds();
     if (!context.Visible(all)) return;
 
