@@ -58,7 +58,8 @@ void Player::OnTriggerEnter2D(engine::Collider2D& col) {
             }
             return;
         }
-        if (state == "slide" || collisions.onSlope || std::fabs(velocity.x) > _walkSpeed) {
+        // A hero sliding down a slope or at speed runs the enemy over.
+        if (state == "slide" && (collisions.onSlope || std::fabs(velocity.x) > _walkSpeed)) {
             e->SlopeSlideDeath();
             return;
         }

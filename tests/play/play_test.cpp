@@ -8,6 +8,7 @@
 #include "engine/physics/collider_2d.h"
 #include "engine/physics/physics_2d.h"
 #include "engine/scene/tiled_level.h"
+#include "engine/time/time.h"
 #include "play_fixture.h"
 
 namespace play_test {
@@ -95,6 +96,28 @@ TEST_F(PlayTest, AGapWidenedPastAJumpIsAPitDeath) {
     EXPECT_TRUE(session().died());
     EXPECT_FALSE(session().won());
     EXPECT_EQ(hero().state, "death");
+}
+
+TEST_F(PlayTest, ADeathRebuildsTheLevelAndTheHeroStartsAgain) {
+    engine::TiledMap map;
+    std::string mapDir, error;
+    ASSERT_TRUE(engine::ReadTiledMap(LevelPath("first_steps.tmj"), map, mapDir, error)) << error;
+    ASSERT_TRUE(session().StartMap(std::move(map), mapDir, Options(), error)) << error;
+    rt().Run(30);
+    engine::Vector2 start = hero().levelStartPosition;
+    hero().Death(true, {0, 0});
+    rt().Run(125);
+    EXPECT_EQ(session().retries(), 1);
+    EXPECT_EQ(engine::Time::timeScale, 1);
+    EXPECT_FALSE(hero().dead);
+    rt().Run(20);
+    EXPECT_NEAR(hero().transform().position().x, start.x, 0.5f);
+    EXPECT_TRUE(hero().collisions.below);
+    // The level was built anew, not added to: one ground.
+    int grounds = 0;
+    for (engine::GameObject* go : engine::World::Current().objects())
+        if (go->name == "Collide" && !go->destroyRequested()) ++grounds;
+    EXPECT_EQ(grounds, 1);
 }
 
 TEST_F(PlayTest, EveryLevelsSolutionScriptWins) {

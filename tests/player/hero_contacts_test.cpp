@@ -38,6 +38,22 @@ TEST_F(ContactTest, AnEnemyMetFromTheSideKills) {
     EXPECT_FALSE(p->collider2d->enabled());
 }
 
+TEST_F(ContactTest, ASlidingHeroRunsAnEnemyOver) {
+    TestEnemy* e = MakeEnemy({1, 0});
+    Player* p = MakeHero({0, 0});
+    rt.Step();
+    p->velocity = {4, 0};
+    p->EnterSlide();
+    ASSERT_TRUE(StepUntil(
+        [&] {
+            p->EnterSlide();  // the ice under the hero reports it every frame
+            return e->slid > 0;
+        },
+        60));
+    EXPECT_EQ(p->state, "slide");
+    EXPECT_FALSE(p->dead);
+}
+
 TEST_F(ContactTest, AnEnemyThatDoesNotHurtIsIgnored) {
     TestEnemy* e = MakeEnemy({2, 0});
     e->hurtsPlayer = false;
