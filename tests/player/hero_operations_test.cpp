@@ -112,3 +112,64 @@ TEST_F(OperationsTest, SetFacingFlipsTheSprite) {
 
 }  // namespace
 }  // namespace hero_test
+
+namespace hero_test {
+namespace {
+
+// A stand-in for the wrong-way button the hero shows while walking left.
+class TestTurnButton : public engine::Component, public HeroButton {
+  public:
+    TestTurnButton() = default;
+    TestTurnButton(const TestTurnButton&) = default;
+    bool Over() const override { return false; }
+    void HoverExit() override {}
+};
+
+TEST_F(OperationsTest, WalkingLeftShowsTheWrongWayButtonUntilTheHeroTurnsOrDies) {
+    engine::TypeRegistry::Get().Register<TestTurnButton>("TurnAroundButton");
+    engine::LogCapture log;
+    p->SetFacing(-1);
+    rt.Run(2);
+    EXPECT_TRUE(p->wrongWayMode);
+    EXPECT_TRUE(log.Contains("ADDED WRONG WAY BUTTON"));
+    ASSERT_TRUE(p->wrongWayObj);
+    EXPECT_NE(p->wrongWayObj->GetComponent<TestTurnButton>(), nullptr);
+    p->FlipFacing();
+    rt.Run(2);
+    EXPECT_FALSE(p->wrongWayMode);
+    EXPECT_FALSE(p->wrongWayObj);
+
+    // Dying while it shows removes it and turns the hero to face right, once the hit stun
+    // (which ends each of its frames early) is over.
+    p->SetFacing(-1);
+    rt.Run(2);
+    ASSERT_TRUE(p->wrongWayMode);
+    p->Death(false, {0, 0});
+    rt.Run(2);
+    EXPECT_TRUE(p->wrongWayMode);
+    rt.Run(45);
+    EXPECT_FALSE(p->wrongWayMode);
+    EXPECT_EQ(p->facing, 1);
+}
+
+TEST_F(OperationsTest, AChiliIsEatenThenRunWithAndPutOut) {
+    engine::GameObject* chili = engine::GameObject::Create("Chili");
+    p->velocity = {1.5f, 0};
+    p->EatChili(chili);
+    EXPECT_EQ(p->state, "eat chili");
+    EXPECT_TRUE(p->chili);
+    EXPECT_TRUE(p->IsPlaying(p->eatChili));
+    p->EatChili(chili);  // the same chili again changes nothing
+    EXPECT_TRUE(p->IsPlaying(p->eatChili));
+    ASSERT_TRUE(StepUntil([&] { return p->state == "walk"; }, 120));
+    EXPECT_TRUE(chili->destroyRequested() || !engine::World::Current().Find("Chili"));
+    rt.Step();
+    EXPECT_NEAR(p->velocity.x, p->_walkSpeed * p->chiliSpeed, 1e-4);
+    p->StopChili();
+    EXPECT_FALSE(p->chili);
+    EXPECT_EQ(p->state, "postfire");
+    ASSERT_TRUE(StepUntil([&] { return p->state == "walk"; }, 120));
+}
+
+}  // namespace
+}  // namespace hero_test
