@@ -1,0 +1,79 @@
+#pragma once
+// A runtime with the game manager, the input manager and the touch-finger service, and a main
+// camera carrying the game camera, the pixel-perfect output and the shake, on the Null renderer
+// and a fake display (1920 x 1080 unless a test says otherwise). A stand-in hero feeds the
+// camera's seam.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "core/camera_seams.h"
+#include "core/game_camera.h"
+#include "core/pixel_perfect_renderer.h"
+#include "core/register_core_camera_types.h"
+#include "core/save_screen_seams.h"
+#include "engine/object/game_object.h"
+#include "engine/object/transform.h"
+#include "engine/physics/register_physics_types.h"
+#include "engine/render/camera.h"
+#include "engine/render/null_renderer.h"
+#include "engine/render/render_system.h"
+#include "engine/render/render_texture.h"
+#include "input_world.h"
+
+// What the camera reads of the hero; tests move it and set its facing, state and footing.
+class FakeHero : public engine::Component {
+  public:
+    static inline engine::Ref<FakeHero> Instance;
+    float facing = 1;
+    std::string state = "walk";
+    bool grounded = true;
+    void Awake() override { Instance = this; }
+};
+
+struct CameraWorld : InputWorld {
+    CameraWorld() {
+        engine::RegisterPhysicsTypes();
+        RegisterCoreCameraTypes();
+        engine::TypeRegistry::Get().Register<FakeHero>("FakeHero");
+        CameraSeams::hero = [] {
+            CameraHero h;
+            if (FakeHero* f = FakeHero::Instance.get()) {
+                h.object = &f->gameObject();
+                h.position = f->transform().position();
+                h.facing = f->facing;
+                h.state = f->state;
+                h.grounded = f->grounded;
+            }
+            return h;
+        };
+    }
+    ~CameraWorld() {
+        CameraSeams::Reset();
+        SaveScreenSeams::Reset();
+    }
+
+    static std::string CameraObject(const std::string& gameCameraFields = "{}",
+                                    const std::string& rendererFields = "{}") {
+        return R"({"id": 100, "name": "Main Camera", "tag": "MainCamera", "position": [0, 0, -10],
+                   "components": [{"type": "Camera"},
+                                  {"type": "GameCamera", "fields": )" +
+               gameCameraFields + R"(},
+                                  {"type": "PixelPerfectRenderer", "fields": )" +
+               rendererFields + R"(},
+                                  {"type": "CameraShake"}]})";
+    }
+    static std::string InputObjects() {
+        return R"({"name": "Input", "components": [{"type": "InputManager"},
+                                                   {"type": "MultiTouchManager"}]})";
+    }
+
+    // The game manager, the input objects, then `objects`.
+    GameManager* StartScene(const std::string& objects) {
+        return StartGame(InputObjects() + (objects.empty() ? "" : ", " + objects));
+    }
+
+    GameCamera& cam() { return *GameManager::Instance->cam; }
+    PixelPerfectRenderer& ppr() { return *PixelPerfectRenderer::Main(); }
+    engine::NullRenderer& null() { return *rt.GetSystem<engine::RenderSystem>().nullRenderer(); }
+};
