@@ -11,6 +11,7 @@
 #include "engine/audio/audio_system.h"
 #include "engine/input/input_system.h"
 #include "engine/platform/display.h"
+#include "engine/render/render_system.h"
 #include "engine/platform/files.h"
 #include "engine/platform/http_client.h"
 #include "engine/platform/log.h"
@@ -31,6 +32,15 @@ bool WriteReport(const std::string& path, engine::Runtime& rt) {
     std::ofstream out(path);
     out << r.dump(2) << "\n";
     return static_cast<bool>(out);
+}
+
+// "shot.png", 3 -> "shot-0003.png"
+std::string NumberedShot(const std::string& path, int n) {
+    char num[16];
+    std::snprintf(num, sizeof num, "-%04d", n);
+    size_t dot = path.rfind('.');
+    if (dot == std::string::npos || path.find('/', dot) != std::string::npos) return path + num;
+    return path.substr(0, dot) + num + path.substr(dot);
 }
 
 }  // namespace
@@ -62,9 +72,26 @@ int main(int argc, char** argv) {
     ro.fixedFrameTime = opts.headless ? 1.0f / 60.0f : 0.0f;
     engine::Runtime rt(ro);
     app::RegisterAllTypes();
+    // A window when not headless; headless runs draw nothing unless screenshots are asked for,
+    // which use the offscreen GL driver.
+    auto& renderer = rt.GetSystem<engine::RenderSystem>();
+    if (!opts.headless || !opts.screenshot.empty()) {
+        engine::RenderSettings rs;
+        rs.backend = engine::RenderSettings::Backend::GL;
+        rs.offscreen = opts.headless;
+        rs.width = opts.headless ? 1364 : 1280;
+        rs.height = opts.headless ? 896 : 720;
+        std::string renderError;
+        if (!renderer.Init(rs, renderError)) {
+            engine::Log::Error("Renderer: " + renderError);
+            std::fprintf(stderr, "fuzzle: no window could be opened (%s); running headless\n",
+                         renderError.c_str());
+        }
+    }
     // Headless runs are silent and take no devices; a window gets the real ones.
     rt.GetSystem<engine::AudioSystem>();
     auto& input = rt.GetSystem<engine::InputSystem>();
+    input.SetWindowSize(renderer.screenSize());
     if (!opts.input.empty() && !input.UseScript(opts.input, error)) {
         std::fprintf(stderr, "fuzzle: %s\n", error.c_str());
         return 2;
@@ -87,7 +114,15 @@ int main(int argc, char** argv) {
         }
     }
 
+    int shots = 0;
     while (!rt.quitRequested() && (opts.frames < 0 || rt.framesRun() < opts.frames)) {
+        bool last = opts.frames >= 0 && rt.framesRun() + 1 == opts.frames;
+        if (!opts.screenshot.empty()) {
+            if (opts.screenshotEvery > 0 && (rt.framesRun() + 1) % opts.screenshotEvery == 0)
+                renderer.RequestScreenshot(NumberedShot(opts.screenshot, ++shots));
+            else if (opts.screenshotEvery == 0 && last)
+                renderer.RequestScreenshot(opts.screenshot);
+        }
         rt.Step();
         if (!opts.headless) engine::Display::LimitFrame();
     }
