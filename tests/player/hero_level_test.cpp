@@ -14,7 +14,7 @@ namespace hero_test {
 namespace {
 
 // Two named level scenes in a scratch assets folder; the water level holds a modifier.
-class SceneTest : public HeroTest {
+class LevelSceneTest : public HeroTest {
   protected:
     void SetUp() override {
         oldRoot_ = engine::Resources::Root();
@@ -54,7 +54,7 @@ class SceneTest : public HeroTest {
     std::string current_;
 };
 
-TEST_F(SceneTest, UnderwaterPhysicsStayWithTheirLevel) {
+TEST_F(LevelSceneTest, UnderwaterPhysicsStayWithTheirLevel) {
     Enter("Water Level");
     ASSERT_TRUE(UnderwaterGravity::Instance);
     UnderwaterGravity* modifier = UnderwaterGravity::Instance.get();
@@ -79,7 +79,7 @@ TEST_F(SceneTest, UnderwaterPhysicsStayWithTheirLevel) {
     EXPECT_FALSE(hero->underwater);
 }
 
-TEST_F(SceneTest, ACheckpointCountsOnlyInItsOwnScene) {
+TEST_F(LevelSceneTest, ACheckpointCountsOnlyInItsOwnScene) {
     Enter("Dry Level");
     hero->levelStartPosition = {1, 0};
     hero->SetLevelCheckpoint({5, 3}, {0, 0});
