@@ -1,7 +1,7 @@
 #pragma once
 // What the hero needs of the objects around it that live in other parts of the game: enemies,
-// ladders, the clickable buttons it adds to itself, the level's data, the cursor, the camera and
-// the scene flow. Each neighbour implements the matching interface next to its own base class
+// ladders, the clickable buttons it adds to itself, the level's data, a rotating level and the
+// scene flow. Each neighbour implements the matching interface next to its own base class
 // (for example `class Enemy : public Controller2D, public HeroEnemy`), and the hero finds it on
 // an object with GetComponent<Interface>(), so the hero never depends on their code.
 #include <functional>
@@ -68,22 +68,6 @@ class HeroLevel {
     virtual ~HeroLevel() = default;
     virtual bool NoWrongWay() const = 0;
     virtual std::shared_ptr<engine::AudioClip> SpecialWinMusic() const = 0;
-};
-
-// The pointer cursor's world position (the bubble drifts after it).
-class HeroCursor {
-  public:
-    virtual ~HeroCursor() = default;
-    virtual engine::Vector2 CursorPos() const = 0;
-};
-
-// The camera rig and the camera shake.
-class HeroCamera {
-  public:
-    virtual ~HeroCamera() = default;
-    virtual bool IsVerticalStage() const = 0;
-    virtual void SineShake(engine::Vector2 amount, float seconds, float frequency, bool decay,
-                           bool unscaledTime) = 0;
 };
 
 // A level that rotates: its container that turns with the level.

@@ -10,6 +10,7 @@
 #include "engine/object/world.h"
 #include "engine/platform/log.h"
 #include "engine/time/time.h"
+#include "player/hero_camera.h"
 #include "player/hero_links.h"
 #include "player/player.h"
 
@@ -100,10 +101,7 @@ engine::Routine Player::WinRoutine() {
 }
 
 void Player::UseSecondChance(bool pit, Vector2 pt) {
-    if (facing < 0 && !NoWrongWay()) {
-        HeroCamera* cam = engine::FindObjectOfType<HeroCamera>();
-        if (!cam || !cam->IsVerticalStage()) SetFacing(1);
-    }
+    if (facing < 0 && !NoWrongWay() && !HeroInVerticalStage(gm)) SetFacing(1);
     SetSortingLayer("Front");
     bool veryEasy = gm && (gm->veryEasyMode || gm->tempEasyMode);
     if (thirdChance && veryEasy)

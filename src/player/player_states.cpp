@@ -4,6 +4,7 @@
 
 #include "core/audio_manager.h"
 #include "core/cheats.h"
+#include "core/game_cursor.h"
 #include "core/game_manager.h"
 #include "engine/math/mathf.h"
 #include "engine/math/random.h"
@@ -12,6 +13,7 @@
 #include "engine/platform/log.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/time/time.h"
+#include "player/hero_camera.h"
 #include "player/hero_links.h"
 #include "player/player.h"
 
@@ -26,10 +28,6 @@ bool FastRun(GameManager* gm) {
 }
 bool BigFuzzle(GameManager* gm) {
     return gm && gm->cheats && gm->cheats->bigFuzzle;
-}
-
-HeroCamera* FindCamera() {
-    return engine::FindObjectOfType<HeroCamera>();
 }
 
 }  // namespace
@@ -161,8 +159,7 @@ void Player::States() {
             PlayAnimation(land, false, 1);
             SetAnimationSpeed(0.1f);
             state = "bigland";
-            if (HeroCamera* cam = FindCamera())
-                cam->SineShake(Vector2::up() * 3, 0.3f, 1, true, true);
+            HeroSineShake(gm, Vector2::up() * 3, 0.3f, 1);
         }
     } else if (s == "bigland") {
         if (!IsPlaying(land)) {
@@ -256,9 +253,7 @@ void Player::JumpStep() {
         } else if (chili) {
             state = "walk";
         }
-        if (BigFuzzle(gm))
-            if (HeroCamera* cam = FindCamera())
-                cam->SineShake(Vector2::up() * 6, 0.35f, 0.7f, true, true);
+        if (BigFuzzle(gm)) HeroSineShake(gm, Vector2::up() * 6, 0.35f, 0.7f);
     }
     if (sprung >= 2 && (collisions.left || collisions.right)) {
         FlipFacing();
@@ -438,7 +433,7 @@ bool Player::EasyBubbleStep() {
         bubbleGoalOffset = engine::Random::insideUnitCircle() * 0.4f + Vector2(0, 0.2f);
     }
     Vector2 cursor = transform().position();
-    if (HeroCursor* c = engine::FindObjectOfType<HeroCursor>()) cursor = c->CursorPos();
+    if (GameCursor* c = gm ? gm->cursor.get() : GameCursor::Instance.get()) cursor = c->cursorPos;
     bubbleGoal = cursor + bubbleGoalOffset;
     Vector2 toGoal = bubbleGoal - Vector2(transform().position());
     bubbleVelocity =

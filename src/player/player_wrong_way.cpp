@@ -5,6 +5,7 @@
 #include "engine/object/world.h"
 #include "engine/platform/log.h"
 #include "engine/time/time.h"
+#include "player/hero_camera.h"
 #include "player/hero_links.h"
 #include "player/player.h"
 
@@ -29,8 +30,7 @@ void Player::WrongWay() {
     if (facing != -1 || !collisions.below || over) return;
     // Builds without the level's buttons have nothing to show.
     if (!engine::TypeRegistry::Get().Find("TurnAroundButton")) return;
-    if (HeroCamera* cam = engine::FindObjectOfType<HeroCamera>(); cam && cam->IsVerticalStage())
-        return;
+    if (HeroInVerticalStage(gm)) return;
     if (auto* old = dynamic_cast<HeroButton*>(wrongWayButton.get()); old && old->Over())
         old->HoverExit();
     engine::GameObject* go = engine::GameObject::Create("Turn Around Button");
