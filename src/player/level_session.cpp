@@ -117,11 +117,18 @@ bool LevelSession::Build(std::string& error) {
         error = map_.label + ": the hero could not start";
         return false;
     }
-    if (GameManager* gm = GameManager::Instance.get()) gm->gameplayLevel = true;
-    hero->levelStartPosition = heroStart_;
-    hero->SetFacing(facingStart_);
-    hero->StartLevel();
-    hero->TriesCounter();
+    // A level with its own level data starts the hero itself; otherwise the session does what
+    // the level data would: place him at the map's hero and start him.
+    bool hasLevelData = false;
+    for (engine::GameObject* go : roots)
+        if (go->GetComponent("LevelData")) hasLevelData = true;
+    if (!hasLevelData) {
+        if (GameManager* gm = GameManager::Instance.get()) gm->gameplayLevel = true;
+        hero->levelStartPosition = heroStart_;
+        hero->SetFacing(facingStart_);
+        hero->StartLevel();
+        hero->TriesCounter();
+    }
 
     if (!engine::Camera::main()) {
         engine::GameObject* cam = engine::GameObject::Create("Main Camera");
