@@ -251,7 +251,9 @@ void Controller2D::VerticalCollisionsSlopes(Vector2& moveAmount) {
         Vector2 origin =
             base + Vector2::right() * (moveAmount.x + static_cast<float>(k) * kColumnWidth);
         RaycastHit2D hit = Cast(origin, Vector2::up() * dirY, length, collisionMask);
-        if (!hit || IsTagged(hit, "Cloud")) continue;
+        if (!hit) continue;
+        if (heavyBlockDebug) engine::Log::Info("hit slope " + ObjectOf(hit)->name);
+        if (IsTagged(hit, "Cloud")) continue;
         float before = moveAmount.y;
         moveAmount.y = (hit.distance - kSkin) * dirY;
         length = hit.distance;
@@ -263,7 +265,6 @@ void Controller2D::VerticalCollisionsSlopes(Vector2& moveAmount) {
         float a = SurfaceAngle(hit.normal);
         if (a > 0) OnSlopeData(a, hit.normal);
         if (heavyBlockDebug) {
-            engine::Log::Info("hit slope " + ObjectOf(hit)->name);
             engine::Log::Info("was: " + std::to_string(before));
             engine::Log::Info("now: " + std::to_string(moveAmount.y));
             engine::Log::Info(std::string("collisions below: ") + TrueFalse(collisions.below));

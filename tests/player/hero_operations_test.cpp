@@ -154,6 +154,7 @@ TEST_F(OperationsTest, WalkingLeftShowsTheWrongWayButtonUntilTheHeroTurnsOrDies)
 
 TEST_F(OperationsTest, AChiliIsEatenThenRunWithAndPutOut) {
     engine::GameObject* chili = engine::GameObject::Create("Chili");
+    engine::Ref<engine::GameObject> chiliRef = chili;
     p->velocity = {1.5f, 0};
     p->EatChili(chili);
     EXPECT_EQ(p->state, "eat chili");
@@ -162,7 +163,7 @@ TEST_F(OperationsTest, AChiliIsEatenThenRunWithAndPutOut) {
     p->EatChili(chili);  // the same chili again changes nothing
     EXPECT_TRUE(p->IsPlaying(p->eatChili));
     ASSERT_TRUE(StepUntil([&] { return p->state == "walk"; }, 120));
-    EXPECT_TRUE(chili->destroyRequested() || !engine::World::Current().Find("Chili"));
+    EXPECT_FALSE(chiliRef);  // eaten: the clip's event removed it
     rt.Step();
     EXPECT_NEAR(p->velocity.x, p->_walkSpeed * p->chiliSpeed, 1e-4);
     p->StopChili();
