@@ -2,5 +2,10 @@
 fz_test(test_core_camera
   SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/camera_output_test.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/camera_follow_test.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/camera_rig_test.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/camera_shake_test.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/game_cursor_test.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/screen_size_adjust_test.cpp
   DEPS
     fz_core fz_engine_physics)

@@ -73,6 +73,12 @@ struct CameraWorld : InputWorld {
         return StartGame(InputObjects() + (objects.empty() ? "" : ", " + objects));
     }
 
+    static engine::GameObject* FindObject(const std::string& name) {
+        for (engine::GameObject* go : engine::World::Current().objects())
+            if (go->name == name && !go->isTemplate() && !go->destroyRequested()) return go;
+        return nullptr;
+    }
+
     GameCamera& cam() { return *GameManager::Instance->cam; }
     PixelPerfectRenderer& ppr() { return *PixelPerfectRenderer::Main(); }
     engine::NullRenderer& null() { return *rt.GetSystem<engine::RenderSystem>().nullRenderer(); }
