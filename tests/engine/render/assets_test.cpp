@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -101,7 +102,9 @@ TEST_F(Assets, MaterialFileSetsEveryKindOfParameter) {
 class BadFiles : public RenderFixture {
   protected:
     void SetUp() override {
-        root = std::filesystem::path(::testing::TempDir()) / "fz_render_bad_assets";
+        // One folder per process: ctest runs the test cases side by side.
+        root = std::filesystem::path(::testing::TempDir()) /
+               ("fz_render_bad_assets_" + std::to_string(getpid()));
         std::filesystem::remove_all(root);
         std::filesystem::create_directories(root / "sprites");
         std::filesystem::copy(std::filesystem::path(FZ_ASSETS_DIR) / "shaders", root / "shaders");
@@ -122,7 +125,11 @@ class BadFiles : public RenderFixture {
         Write("materials/no_shader.json", R"({"shader": "nope"})");
         Resources::SetRoot(root);
     }
-    void TearDown() override { Resources::SetRoot(FZ_ASSETS_DIR); }
+    void TearDown() override {
+        Resources::SetRoot(FZ_ASSETS_DIR);
+        std::error_code ec;
+        std::filesystem::remove_all(root, ec);
+    }
 
     void Write(const std::string& rel, const std::string& text) {
         std::filesystem::create_directories((root / rel).parent_path());
