@@ -1,0 +1,146 @@
+#include "tools/register_tool_types.h"
+
+#include "core/camera_seams.h"
+#include "core/game_manager.h"
+#include "core/touch_control_seams.h"
+#include "engine/anim/animation_clip.h"
+#include "engine/audio/audio_clip.h"
+#include "engine/object/type_registry.h"
+#include "engine/render/sprite.h"
+#include "engine/scene/runtime.h"
+#include "tools/billboard_sprite.h"
+#include "tools/block_place_controller.h"
+#include "tools/cursor_object.h"
+#include "tools/freeze_time_frame.h"
+#include "tools/pickup.h"
+#include "tools/pickup_numbers.h"
+#include "tools/place_block_effect.h"
+#include "tools/single_click_tools.h"
+#include "tools/tile_icon.h"
+#include "tools/tile_inventory.h"
+
+namespace {
+
+TileInventory* Stock() {
+    GameManager* gm = GameManager::Instance.get();
+    return gm ? gm->inventory.get() : nullptr;
+}
+
+BlockPlaceController* Placer() {
+    GameManager* gm = GameManager::Instance.get();
+    return gm ? gm->tilePlacer.get() : nullptr;
+}
+
+void FillSeams() {
+    TouchControlSeams::timeBroke = []() -> std::optional<bool> {
+        if (BlockPlaceController* p = Placer()) return p->timeBroke;
+        return std::nullopt;
+    };
+    TouchControlSeams::cycleRight = [] {
+        if (TileInventory* s = Stock()) s->CycleRight();
+    };
+    TouchControlSeams::cycleLeft = [] {
+        if (TileInventory* s = Stock()) s->CycleLeft();
+    };
+    TouchControlSeams::touchSelectIcon = [](TileInventory& stock, engine::GameObject& icon) {
+        stock.TouchSelectTile(stock.FindTileNum(icon));
+    };
+    CameraSeams::placerScrollMode = [] {
+        BlockPlaceController* p = Placer();
+        return p && p->scrollMode;
+    };
+}
+
+void RegisterTools(engine::TypeRegistry& r) {
+    r.Register<CursorObject>("CursorObject")
+        .Field("cursorOffset", &CursorObject::cursorOffset)
+        .Field("placeBlockSound", &CursorObject::placeBlockSound)
+        .Field("stillActiveWhenCantPlaceObj", &CursorObject::stillActiveWhenCantPlaceObj);
+    r.Register<BlockCO, CursorObject>("BlockCO");
+    r.Register<UmbrellaCO, CursorObject>("UmbrellaCO");
+    r.Register<DropCO, CursorObject>("DropCO").Field("allowPlaceOnEnemeis",
+                                                     &DropCO::allowPlaceOnEnemeis);
+    r.Register<CaterpillarBerryCO, CursorObject>("CaterpillarBerryCO");
+    r.Register<BalloonCO, CursorObject>("BalloonCO");
+    r.Register<LadderCO, CursorObject>("LadderCO");
+    r.Register<MirrorPlacer>("MirrorPlacer");
+    r.Register<COLink>("COLink").Field("COScript", &COLink::COScript);
+}
+
+void RegisterController(engine::TypeRegistry& r) {
+    using C = BlockPlaceController;
+    r.Register<C>("BlockPlaceController")
+        .Field("previewColor", &C::previewColor)
+        .Field("notPlaceableColor", &C::notPlaceableColor)
+        .Field("normalColor", &C::normalColor)
+        .Field("slowingColor", &C::slowingColor)
+        .Field("timeBreakColor", &C::timeBreakColor)
+        .Field("slowTimePercent", &C::slowTimePercent)
+        .Field("timeRunningOut", &C::timeRunningOut)
+        .Field("timeBreakSnd", &C::timeBreakSnd)
+        .Op("ResetBlockContainer", &C::ResetBlockContainer)
+        .Op("ResetBlocks", &C::ResetBlocks)
+        .Op("ClearPreview", &C::ClearPreview)
+        .Op("UnHijackCursor", &C::UnHijackCursor)
+        .Op("HideShowPreview", &C::HideShowPreview);
+}
+
+void RegisterStock(engine::TypeRegistry& r) {
+    using T = TileInventory;
+    r.Register<T>("TileInventory")
+        .Field("tileIcon", &T::tileIcon)
+        .Field("selectedTileNumber", &T::selectedTileNumber)
+        .Field("timeBar", &T::timeBar)
+        .Field("tileVanishEffect", &T::tileVanishEffect)
+        .Field("cycleSelected", &T::cycleSelected)
+        .Field("debugSprite", &T::debugSprite)
+        .Op("CycleRight", &T::CycleRight)
+        .Op("CycleLeft", &T::CycleLeft)
+        .Op("ClearInventory", &T::ClearInventory)
+        .Op("HideInventory", &T::HideInventory);
+    r.Register<TileIcon>("TileIcon").Field("number", &TileIcon::number);
+    r.Register<PickupNumbers>("PickupNumbers")
+        .Field("numbers", &PickupNumbers::numbers)
+        .Field("number", &PickupNumbers::number)
+        .Field("hideBelow", &PickupNumbers::hideBelow)
+        .Op("UpdateNumber", &PickupNumbers::UpdateNumber)
+        .Op("Show", &PickupNumbers::Show)
+        .Op("Hide", &PickupNumbers::Hide);
+    r.Register<Pickup>("Pickup")
+        .Field("tilePrefab", &Pickup::tilePrefab)
+        .Field("pickupNumber", &Pickup::pickupNumber)
+        .Field("numberRef", &Pickup::numberRef)
+        .Field("bubbleAnimation", &Pickup::bubbleAnimation)
+        .Field("pickupSound", &Pickup::pickupSound)
+        .Op("Collect", &Pickup::Collect)
+        .Op("SetInventory", &Pickup::SetInventory);
+}
+
+void RegisterEffects(engine::TypeRegistry& r) {
+    r.Register<PlaceBlockEffect>("PlaceBlockEffect");
+    r.Register<FreezeTimeFrame>("FreezeTimeFrame")
+        .Op("ShowFrame", &FreezeTimeFrame::ShowFrame)
+        .Op("HideFrame", &FreezeTimeFrame::HideFrame);
+    r.Register<BillboardSprite>("BillboardSprite");
+}
+
+}  // namespace
+
+void RegisterToolTypes() {
+    // The touch controls' entries point at this run's stock and controller; they go with it.
+    FillSeams();
+    if (engine::Runtime* rt = engine::Runtime::CurrentOrNull())
+        rt->OnShutdown([] {
+            TouchControlSeams::timeBroke = nullptr;
+            TouchControlSeams::cycleRight = nullptr;
+            TouchControlSeams::cycleLeft = nullptr;
+            TouchControlSeams::touchSelectIcon = nullptr;
+            CameraSeams::placerScrollMode = nullptr;
+        });
+    engine::TypeRegistry& r = engine::TypeRegistry::Get();
+    if (r.Find("BlockPlaceController")) return;
+    RegisterTools(r);
+    RegisterController(r);
+    RegisterStock(r);
+    RegisterEffects(r);
+}

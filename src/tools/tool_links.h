@@ -1,0 +1,55 @@
+#pragma once
+// What the placing controller and the tools need of the pointer cursor, the camera and its rig
+// (through the game manager's references, with their absence tolerated), and the entries for
+// level objects that live in another library, which fills them in when it registers its types.
+// An empty entry means the part is not there.
+#include <functional>
+
+#include "engine/math/vector.h"
+
+namespace engine {
+class Transform;
+}
+
+// GameCursor.Instance as the tools read it.
+struct ToolCursor {
+    // A stand-in for the cursor's position (tests); empty: the cursor's own.
+    static inline std::function<engine::Vector2()> standIn;
+
+    // cursorPos; without a cursor, the mouse's world point through the main camera.
+    static engine::Vector2 CursorPos();
+    static bool CantPlaceObj();
+    // Without a cursor: the game manager's copy (GameManager.mouseMode).
+    static bool MouseMode();
+    // GameCursor.allowDpad: the D-pad moves the cursor (true without a cursor).
+    static bool AllowDpad();
+    static void ShowCursor();
+    static void HideCursor();
+};
+
+// The game camera (GameManager.cam) and the camera rig (GameManager.cameraMan).
+struct ToolCamera {
+    static void SetCameraMovePercent(float percent);
+    static void SetTimeSlowFreezeCam(float value);
+    static void HoldPosition(int holdFrames);
+    static void SmoothLookAtPlayer(float time, bool unscaledTime);
+    // The rig's playerCameraOffset, or null without a rig.
+    static engine::Vector2* PlayerCameraOffset();
+    // Puts the rig at a world position (free-camera mode).
+    static void PlaceRig(engine::Vector3 position);
+};
+
+// Level objects the tools consult.
+struct ToolLevel {
+    // Balloon.Instance is set: a balloon exists in the level.
+    static inline std::function<bool()> balloonPresent;
+    // CaterpillarHead.Instance.AddBerry(berry); empty when the level has no caterpillar.
+    static inline std::function<void(engine::Transform& berry)> addBerry;
+
+    static bool BalloonPresent() { return balloonPresent && balloonPresent(); }
+    // RotatingLevelManager.Instance.rotationContainer; null in a level that does not rotate.
+    static engine::Transform* RotationContainer();
+};
+
+// Empties every entry above (tests).
+void ResetToolLinks();

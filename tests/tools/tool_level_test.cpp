@@ -1,0 +1,107 @@
+// Scripted play of the tool level: the hero takes a block from a bubble, the solution script
+// places it in front of a wall too high to jump, and the hero climbs it to the goal.
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <sstream>
+
+#include "core/multi_touch_manager.h"
+#include "engine/input/input_system.h"
+#include "engine/scene/tiled_level.h"
+#include "player/level_session.h"
+#include "tools_fixture.h"
+
+namespace tools_test {
+namespace {
+
+constexpr const char* kLevel = "levels/tools/block_step";
+constexpr int kThirtySeconds = 30 * 60;
+// Half a unit on the 1080-pixel-high screen of a headless run, which shows 7 units.
+constexpr int kPixelsPerCell = 77;
+
+std::string AssetPath(const std::string& rest) {
+    return std::string(FZ_ASSETS_DIR) + "/" + rest;
+}
+
+// The solution's taps moved down by `pixels`.
+std::string RefusedVariant(const std::string& script, int pixels) {
+    std::string out;
+    std::istringstream lines(script);
+    for (std::string line; std::getline(lines, line);) {
+        std::istringstream words(line);
+        std::vector<std::string> w;
+        for (std::string x; words >> x;) w.push_back(x);
+        if (w.size() == 7 && w[2] == "touch" && w[3] == "began")
+            line = w[0] + " " + w[1] + " touch began " + w[4] + " " + w[5] + " " +
+                   std::to_string(std::stoi(w[6]) - pixels);
+        out += line + "\n";
+    }
+    return out;
+}
+
+class ToolLevelTest : public ToolsTest {
+  protected:
+    ToolLevelTest() {
+        // The run-long companions of the game manager that the first scene makes.
+        engine::GameObject::Create("Touch")->AddComponent<MultiTouchManager>();
+        // The level brings its own camera, and the cursor follows the fingers.
+        ToolCursor::standIn = nullptr;
+        for (engine::GameObject* go : rt.world().objects())
+            if (go->name == "Main Camera") engine::Destroy(go);
+        rt.world().FlushDestroyed();
+    }
+    LevelSession& session() { return rt.GetSystem<LevelSession>(); }
+    void Play(const std::string& script) {
+        std::string error;
+        if (!script.empty()) {
+            ASSERT_TRUE(rt.GetSystem<engine::InputSystem>().UseScript(script, error)) << error;
+        }
+        LevelSessionOptions o;
+        o.withGameManager = false;
+        o.quitOnExit = false;
+        ASSERT_TRUE(session().Start(AssetPath(std::string(kLevel) + ".tmj"), o, error)) << error;
+        bpc = gm->tilePlacer.get();
+        stock = gm->inventory.get();
+        ASSERT_NE(bpc, nullptr);
+        ASSERT_NE(stock, nullptr);
+    }
+    bool RunUntilWon(int frames) {
+        for (int i = 0; i < frames && !session().won(); ++i) rt.Step();
+        return session().won();
+    }
+};
+
+TEST_F(ToolLevelTest, TheSolutionPlacesTheBubblesBlockAndTheHeroClimbsToTheGoal) {
+    Play(AssetPath(std::string(kLevel) + ".input"));
+    ASSERT_TRUE(RunUntilWon(kThirtySeconds))
+        << "hero ended in state \"" << Player::Instance->state << "\" at "
+        << Player::Instance->transform().position();
+    EXPECT_EQ(Placed(), 1);
+    EXPECT_EQ(stock->GetNumTilePrefabs(), 0) << "the bubble's one block was used";
+    EXPECT_FALSE(session().died());
+}
+
+TEST_F(ToolLevelTest, WithoutTheClickTheHeroIsNotWonWithinThirtySeconds) {
+    Play("");
+    EXPECT_FALSE(RunUntilWon(kThirtySeconds));
+    EXPECT_EQ(stock->NumTilesLeft(), 1) << "the block was picked up but never placed";
+    EXPECT_FALSE(session().died());
+}
+
+TEST_F(ToolLevelTest, AClickOnARefusedCellLeavesTheStockUnchanged) {
+    // The same taps one cell lower: the block would go into the floor.
+    std::ifstream in(AssetPath(std::string(kLevel) + ".input"));
+    ASSERT_TRUE(in) << "no solution script";
+    std::string error;
+    std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    ASSERT_TRUE(rt.GetSystem<engine::InputSystem>().UseScriptText(
+        RefusedVariant(text, kPixelsPerCell), "refused", error))
+        << error;
+    Play("");
+    EXPECT_FALSE(RunUntilWon(kThirtySeconds));
+    EXPECT_EQ(Placed(), 0);
+    EXPECT_EQ(stock->NumTilesLeft(), 1);
+}
+
+}  // namespace
+}  // namespace tools_test
