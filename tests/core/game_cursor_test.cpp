@@ -79,6 +79,18 @@ TEST_F(Cursor, AtTheFastestSpeedTheDpadStepsEveryFrame) {
     EXPECT_FLOAT_EQ(cursor().DpadTick(0.25f), 0.09f);
 }
 
+TEST_F(Cursor, TwoDirectionsPressedTogetherBothStepButOnlyTheFirstRepeats) {
+    ScriptText("frame 5 pad 0 button down DpadUp\nframe 5 pad 0 button down DpadRight\n");
+    Start(R"({"snapDpad": true})");
+    gm->gameplayLevel = true;
+    rt.Run(6);
+    EXPECT_EQ(StepsRight(), 1);
+    EXPECT_NEAR(cursor().cursorPos.y, 0.5f, 1e-5f);
+    rt.Run(20);
+    EXPECT_GT(StepsRight(), 3);
+    EXPECT_NEAR(cursor().cursorPos.y, 0.5f, 1e-5f);  // right comes first in the order
+}
+
 TEST_F(Cursor, OutsideALevelTheDpadLeavesGridMode) {
     ScriptText("frame 5 pad 0 button down DpadRight\n");
     Start(R"({"snapDpad": true})");
