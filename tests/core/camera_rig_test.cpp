@@ -105,6 +105,32 @@ TEST_F(CameraRig, AVerticalStageJumpsAThirdOfTheScreenUp) {
     EXPECT_TRUE(rig().VerticalStage());
 }
 
+TEST_F(CameraRig, GlidesToAPointOrAnObjectAlongASmoothstepAndStaysThere) {
+    Start();
+    rt.Run(31);
+    const Vector2 from = RigPos();
+    rig().LookAtPoint({1, -1}, 1);
+    rt.Run(15);  // a quarter of the way in time
+    const float u = 0.25f, s = 3 * u * u - 2 * u * u * u;
+    EXPECT_NEAR(RigPos().x, from.x + (1 - from.x) * s, 1e-4f);
+    EXPECT_FALSE(rig().watchPlayer);
+    rt.Run(60);
+    EXPECT_EQ(RigPos(), (Vector2{1, -1}));
+    engine::GameObject* target = engine::GameObject::Create("target");
+    target->transform().SetPosition({-3, 2, 0});
+    rig().LookAtObject(target, 0.5f, true);
+    engine::Time::timeScale = 0;  // an unscaled glide goes on while time stands
+    rt.Run(31);
+    target->transform().SetPosition({-4, 2, 0});
+    rt.Step();
+    EXPECT_EQ(RigPos(), (Vector2{-4, 2}));  // it keeps following the object
+    engine::Time::timeScale = 1;
+    rig().SmoothLookAtPlayer(0.5f);
+    rt.Run(31);
+    EXPECT_TRUE(rig().watchPlayer);
+    EXPECT_EQ(RigPos(), (Vector2{13, 2.25f}));
+}
+
 TEST_F(CameraRig, LookBetweenFallsBackToTheHeroWhenAnObjectGoes) {
     Start();
     rt.Run(31);

@@ -45,6 +45,10 @@ TEST_F(Cursor, ByDefaultTheMouseNeverTakesOverAndTheFlagsReachTheGameManager) {
     ASSERT_TRUE(cursor().cursor);
     EXPECT_EQ(cursor().cursor->name, "Cursor(Clone)");
     EXPECT_EQ(cursor().cursorSr->sortingLayerName, "Cursor");
+    bool drawn = false;
+    for (const auto& d : null().draws())
+        if (d.spriteName == "normal") drawn = true;
+    EXPECT_TRUE(drawn) << "the hand is drawn";
     EXPECT_TRUE(TouchControlSeams::cursorEnabled());
 }
 
