@@ -1,8 +1,12 @@
 // The placing controller: the time-slow meter, its cooldowns, the play-speed cap, the level keys
 // and the hand-over of the dispatched tool.
 #include "core/game_cursor.h"
+#include "engine/physics/polygon_collider_2d.h"
+#include "engine/render/placeholder.h"
+#include "engine/render/sprite.h"
 #include "engine/render/sprite_renderer.h"
 #include "player/hero_links.h"
+#include "tools/single_click_tools.h"
 #include "tools_fixture.h"
 
 namespace tools_test {
@@ -207,6 +211,27 @@ TEST_F(ToolsTest, ThePreviewCopiesTheTemplatesColliderShrunk) {
     auto* sr = bpc->GetPreview()->GetComponent<engine::SpriteRenderer>();
     EXPECT_EQ(sr->sortingLayerName, "Effects");
     EXPECT_EQ(sr->sortingOrder, 1000);
+}
+
+TEST_F(ToolsTest, APolygonCopyIsScaledByTheSpritesWidthLessATenthOverIt) {
+    MakeController();
+    // A tool two units wide and one high, with a triangle collider.
+    engine::GameObject* tmpl = engine::GameObject::Create("Wide");
+    tmpl->SetActive(false);
+    tmpl->AddComponent<engine::SpriteRenderer>()->sprite =
+        engine::Sprite::Create(engine::MakePlaceholderTexture("wide"), engine::Rect{0, 0, 64, 32});
+    tmpl->AddComponent<engine::PolygonCollider2D>()->SetPath(0,
+                                                             {{-1, -0.5f}, {1, -0.5f}, {1, 0.5f}});
+    tmpl->AddComponent<BlockCO>();
+    bpc->SetPlaceableBlock(tmpl);
+    engine::Transform& copy = bpc->GetPreviewCollider()->transform();
+    EXPECT_FLOAT_EQ(copy.localScale().x, 1.95f);
+    EXPECT_FLOAT_EQ(copy.localScale().y, 0.9f);
+    // Moved a fortieth of a unit towards the mean of the points.
+    const Vector2 towards = Vector2{1.0f / 3, -1.0f / 6}.normalized() * 0.025f;
+    EXPECT_NEAR(copy.localPosition().x, towards.x, 1e-6);
+    EXPECT_NEAR(copy.localPosition().y, towards.y, 1e-6);
+    EXPECT_EQ(bpc->GetCursorObject(), tmpl->GetComponent<BlockCO>());
 }
 
 }  // namespace

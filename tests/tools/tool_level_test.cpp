@@ -103,5 +103,29 @@ TEST_F(ToolLevelTest, AClickOnARefusedCellLeavesTheStockUnchanged) {
     EXPECT_EQ(stock->NumTilesLeft(), 1);
 }
 
+TEST_F(ToolLevelTest, ABubblesPropertiesChooseItsToolAndCount) {
+    engine::TiledMap map;
+    std::string mapDir, error;
+    ASSERT_TRUE(engine::ReadTiledMap(AssetPath(std::string(kLevel) + ".tmj"), map, mapDir, error))
+        << error;
+    for (engine::TiledLayer& l : map.layers)
+        for (engine::TiledObject& o : l.objects)
+            if (o.name == "Block Bubble") {
+                o.properties.list.push_back(
+                    {"tilePrefab", "string", R"({"template": "Prefabs/Tools/Umbrella"})"});
+                o.properties.list.push_back({"pickupNumber", "int", -1});
+            }
+    LevelSessionOptions options;
+    options.withGameManager = false;
+    options.quitOnExit = false;
+    ASSERT_TRUE(session().StartMap(std::move(map), mapDir, options, error)) << error;
+    rt.Run(90);
+    TileInventory* inv = gm->inventory.get();
+    ASSERT_NE(inv, nullptr);
+    ASSERT_EQ(inv->GetNumTilePrefabs(), 1);
+    EXPECT_EQ(inv->tilePrefabs[0]->name, "Umbrella");
+    EXPECT_EQ(inv->NumTilesLeft(), -1);
+}
+
 }  // namespace
 }  // namespace tools_test
