@@ -9,6 +9,8 @@
 
 #include "core/camera_seams.h"
 #include "core/game_camera.h"
+#include "core/game_manager.h"
+#include "core/level_transitions.h"
 #include "core/pixel_perfect_renderer.h"
 #include "core/register_core_camera_types.h"
 #include "core/save_screen_seams.h"
@@ -69,8 +71,12 @@ struct CameraWorld : InputWorld {
     }
 
     // The game manager, the input objects, then `objects`.
+    // The tests set the renderer's size and the effect material's values themselves, as the
+    // scene transitions would, so the transitions' own per-frame writes are held off.
     GameManager* StartScene(const std::string& objects) {
-        return StartGame(InputObjects() + (objects.empty() ? "" : ", " + objects));
+        GameManager* gm = StartGame(InputObjects() + (objects.empty() ? "" : ", " + objects));
+        if (gm && gm->transitions) gm->transitions->SetEnabled(false);
+        return gm;
     }
 
     static engine::GameObject* FindObject(const std::string& name) {
