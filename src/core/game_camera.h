@@ -42,8 +42,6 @@ class GameCamera : public engine::Component {
     std::vector<engine::Ref<engine::Component>> backgroundLayers;
     engine::Ref<StayOnObjectXYCam> lockCamToObj;
 
-    virtual ~GameCamera() = default;
-
     void Awake() override;
     void Start() override;
     void LateUpdate() override;
