@@ -1,0 +1,149 @@
+#pragma once
+// A headless runtime for level objects: a game manager that only holds settings, the game
+// camera and the pointer cursor as plain components the test steers, the input manager with
+// the touch-finger service driven by script text, a stand-in placing controller, and the hero
+// from his template.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "core/audio_manager.h"
+#include "core/cheats.h"
+#include "core/game_camera.h"
+#include "core/game_cursor.h"
+#include "core/game_manager.h"
+#include "core/input_manager.h"
+#include "core/multi_touch_manager.h"
+#include "core/register_core_camera_types.h"
+#include "core/register_core_input_types.h"
+#include "engine/anim/anim_types.h"
+#include "engine/audio/register_audio_types.h"
+#include "engine/input/input_system.h"
+#include "engine/object/game_object.h"
+#include "engine/object/layers.h"
+#include "engine/object/type_registry.h"
+#include "engine/object/world.h"
+#include "engine/physics/box_collider_2d.h"
+#include "engine/physics/register_physics_types.h"
+#include "engine/render/render_types.h"
+#include "engine/scene/runtime.h"
+#include "engine/time/time.h"
+#include "level/placer_link.h"
+#include "level/register_level_types.h"
+#include "player/player.h"
+
+namespace level_test {
+
+using engine::Vector2;
+using engine::Vector3;
+
+// The placing controller as buttons see it: a selected tool and the preview's visibility.
+class FakePlacer : public engine::Component {
+  public:
+    engine::Ref<engine::Component> tool;
+    bool previewHidden = false;
+};
+
+class LevelWorld : public ::testing::Test {
+  protected:
+    LevelWorld() {
+        engine::RegisterPhysicsTypes();
+        engine::RegisterRenderTypes();
+        engine::RegisterAnimTypes();
+        engine::RegisterAudioTypes();
+        RegisterCoreManagerTypes();
+        RegisterCoreInputTypes();
+        RegisterCoreCameraTypes();
+        RegisterLevelTypes();
+    }
+    ~LevelWorld() override { PlacerLink::Reset(); }
+
+    // The services every level object reaches through the game manager.
+    void StartServices() {
+        engine::GameObject* held = engine::GameObject::Create("Services");
+        held->SetActive(false);
+        gm = held->AddComponent<GameManager>();
+        gm->cheats = held->AddComponent<Cheats>();
+        gm->platform = "android";
+        gm->gameplayLevel = true;
+        gm->easyMode = false;
+        GameManager::Instance = gm;
+        cam = held->AddComponent<GameCamera>();
+        gm->cam = cam;
+        cursor = held->AddComponent<GameCursor>();
+        GameCursor::Instance = cursor;
+        gm->cursor = cursor;
+
+        engine::GameObject* input = engine::GameObject::Create("Input");
+        im = input->AddComponent<InputManager>();
+        input->AddComponent<MultiTouchManager>();
+        gm->playerInputs = im->playerInputs.get();
+        cursor->playerInputs = im->playerInputs.get();
+    }
+
+    // Plays `text` as the run's input script (frame numbers count from the next step).
+    void Script(const std::string& text) {
+        std::string error;
+        ASSERT_TRUE(rt.GetSystem<engine::InputSystem>().UseScriptText(text, "script", error))
+            << error;
+    }
+
+    // A placing controller for the level, with `tool` selected.
+    FakePlacer* MakePlacer(engine::Component* tool = nullptr) {
+        auto* p = engine::GameObject::Create("Level Data")->AddComponent<FakePlacer>();
+        p->tool = tool;
+        engine::Ref<FakePlacer> ref = p;
+        PlacerLink::current = [ref] { return static_cast<engine::Component*>(ref.get()); };
+        PlacerLink::cursorObject = [](engine::Component& c) {
+            return static_cast<FakePlacer&>(c).tool.get();
+        };
+        PlacerLink::hideShowPreview = [](engine::Component& c, bool hide) {
+            static_cast<FakePlacer&>(c).previewHidden = hide;
+        };
+        return p;
+    }
+
+    void PointAt(Vector2 p) {
+        cursor->cursorPos = p;
+        cursor->adjustedPos = p;
+    }
+
+    // The hero from his template, started standing at `feet`.
+    Player* MakeHero(Vector2 feet, float facing = 1) {
+        std::string error;
+        engine::GameObject* t = rt.loader().Template("Prefabs/Player", error);
+        EXPECT_NE(t, nullptr) << error;
+        engine::GameObject* go = engine::Instantiate(*t, Vector3(feet.x, feet.y, 0));
+        Player* p = go->GetComponent<Player>();
+        p->levelStartPosition = feet;
+        p->SetFacing(facing);
+        p->StartLevel();
+        return p;
+    }
+
+    // A solid box from its min corner to its max corner.
+    static engine::GameObject* Ground(Vector2 min, Vector2 max) {
+        engine::GameObject* go = engine::GameObject::Create("Ground");
+        go->SetLayer(engine::Layers::NameToLayer("Collide"));
+        go->transform().SetPosition((min + max) * 0.5f);
+        go->AddComponent<engine::BoxCollider2D>()->SetSize(max - min);
+        return go;
+    }
+
+    template <class F>
+    bool StepUntil(F&& done, int maxFrames = 600) {
+        for (int i = 0; i < maxFrames; ++i) {
+            rt.Step();
+            if (done()) return true;
+        }
+        return false;
+    }
+
+    engine::Runtime rt;
+    GameManager* gm = nullptr;
+    GameCamera* cam = nullptr;
+    GameCursor* cursor = nullptr;
+    InputManager* im = nullptr;
+};
+
+}  // namespace level_test
