@@ -189,6 +189,17 @@ TEST_F(Cursor, FingersMapThroughTheScreenScaleOntoThePicture) {
     EXPECT_NEAR(back.y, 108, 1e-2f);
 }
 
+TEST_F(Cursor, WithMouseModeAllowedTheMouseMapsThroughTheScreenScaleToo) {
+    ScriptText("frame 3 mouse move 1728 972\n");  // the picture's top-right corner at 0.8
+    Start(R"({"disableMouseOnSwitch": false})");
+    ppr().screenScale = {0.8f, 0.8f};
+    rt.Run(4);
+    EXPECT_TRUE(cursor().mouseMode);
+    EXPECT_FALSE(cursor().touchMode);
+    EXPECT_NEAR(cursor().cursorPos.x, 340.0f / 64, 1e-3f);
+    EXPECT_NEAR(cursor().cursorPos.y, 3.5f, 1e-3f);
+}
+
 TEST_F(Cursor, HandsSwapByNameAndDeactivationParksTheCursorFarAway) {
     Start();
     rt.Step();
