@@ -4,7 +4,6 @@
 
 void PickupNumbers::Start() {
     FetchRenderer();
-    UpdateNumber();
 }
 
 void PickupNumbers::FetchRenderer() {

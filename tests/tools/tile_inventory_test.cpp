@@ -123,6 +123,7 @@ TEST_F(StockTest, CountsBelowHideBelowAreNotDrawn) {
 
     engine::GameObject* bubble = engine::Instantiate(*Template("Prefabs/Tools/Pickup_Bubble"));
     rt.Step();
+    EXPECT_FALSE(IconNumber(0)->Shown()) << "still hidden once the count has started";
     Pickup* pickup = bubble->GetComponent<Pickup>();
     EXPECT_FALSE(pickup->numberRef->Shown()) << "a bubble granting 1 shows no digit";
     pickup->numberRef->number = 3;
