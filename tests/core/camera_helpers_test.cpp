@@ -80,10 +80,10 @@ TEST_F(CameraHelpers, CameraBoundObjectsComeAndGoAndScreenObjectsStretchToTheVie
     one.SetupCamera();
     ASSERT_TRUE(one.camObjects);
     EXPECT_EQ(one.camObjects->transform().parent(), &one.transform());
-    engine::GameObject* made = one.camObjects.get();
+    engine::Ref<engine::GameObject> made = one.camObjects.get();
     one.TeardownCamera();
     rt.Step();
-    EXPECT_FALSE(FindObject(made->name));
+    EXPECT_FALSE(made);
     EXPECT_EQ(FindObject("Sky")->transform().localScale(), (Vector3{2 * 340.0f / 32, 3.5f, 0}));
 }
 
