@@ -48,8 +48,9 @@ json Coins() {
 }  // namespace
 
 LevelSession::~LevelSession() {
-    HeroSceneFlow::RetryLevel = nullptr;
-    HeroSceneFlow::ExitLevel = nullptr;
+    if (!hooked_) return;
+    HeroSceneFlow::RetryLevel = std::move(previousRetry_);
+    HeroSceneFlow::ExitLevel = std::move(previousExit_);
 }
 
 bool LevelSession::Start(const std::string& path, const LevelSessionOptions& options,
@@ -77,6 +78,13 @@ bool LevelSession::StartMap(engine::TiledMap map, const std::string& mapDir,
             engine::Log::Warning("level without the game manager: " + err);
     }
     if (!Build(error)) return false;
+    // A level played directly is no scene of the build list: the session retries and leaves it
+    // in place of the scene flow.
+    if (!hooked_) {
+        previousRetry_ = HeroSceneFlow::RetryLevel;
+        previousExit_ = HeroSceneFlow::ExitLevel;
+        hooked_ = true;
+    }
     HeroSceneFlow::RetryLevel = [this](bool) { retryPending_ = true; };
     HeroSceneFlow::ExitLevel = [this](bool, const std::string&, bool) {
         if (options_.quitOnExit) engine::Runtime::Current().RequestQuit();

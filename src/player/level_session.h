@@ -2,6 +2,7 @@
 // Plays one Tiled level directly (`fuzzle --level PATH` and the scripted-play tests): builds the
 // map into the active scene, starts the hero on it, rebuilds it on a retry, ends the run when
 // the hero leaves it as won, and records how the hero did for the run's report.
+#include <functional>
 #include <string>
 
 #include <nlohmann/json_fwd.hpp>
@@ -53,6 +54,10 @@ class LevelSession : public engine::System {
     LevelSessionOptions options_;
     engine::Vector2 heroStart_;
     float facingStart_ = 1;
+    // The scene flow's own retry and exit, handed back when the session ends.
+    std::function<void(bool)> previousRetry_;
+    std::function<void(bool, const std::string&, bool)> previousExit_;
+    bool hooked_ = false;
     bool retryPending_ = false;
     int winFrame_ = -1;
     int deathFrame_ = -1;

@@ -39,9 +39,11 @@ class TestEnemy : public engine::Component, public HeroEnemy {
 
 class HeroTest : public WorldTest {
   protected:
+    // Tests put their own retry and exit in; the scene flow's come back afterwards.
+    HeroTest() : retry_(HeroSceneFlow::RetryLevel), exit_(HeroSceneFlow::ExitLevel) {}
     ~HeroTest() override {
-        HeroSceneFlow::RetryLevel = nullptr;
-        HeroSceneFlow::ExitLevel = nullptr;
+        HeroSceneFlow::RetryLevel = retry_;
+        HeroSceneFlow::ExitLevel = exit_;
     }
 
     // A game manager that only holds settings: its object stays inactive, so none of its
@@ -95,6 +97,10 @@ class HeroTest : public WorldTest {
     }
 
     GameManager* gm = nullptr;
+
+  private:
+    std::function<void(bool)> retry_;
+    std::function<void(bool, const std::string&, bool)> exit_;
 };
 
 }  // namespace hero_test
