@@ -1,6 +1,8 @@
 #include "app/register_types.h"
 
 #include "core/game_manager.h"
+#include "core/register_core_camera_types.h"
+#include "core/register_core_flow_types.h"
 #include "core/register_core_input_types.h"
 #include "core/register_core_save_types.h"
 #include "engine/anim/anim_types.h"
@@ -13,6 +15,7 @@
 #include "frontend/register_frontend_types.h"
 #include "player/player.h"
 #include "text/register_text_types.h"
+#include "tools/register_tool_types.h"
 
 namespace app {
 
@@ -26,10 +29,13 @@ void RegisterAllTypes() {
     RegisterCoreManagerTypes();
     RegisterCoreInputTypes();
     RegisterCoreSaveTypes();
+    RegisterCoreCameraTypes();
     RegisterTextTypes();
     RegisterFrontendTypes();
     RegisterFeedbackTypes();
     RegisterPlayerTypes();
+    RegisterToolTypes();
+    RegisterCoreFlowTypes();
 }
 
 }  // namespace app
