@@ -191,8 +191,23 @@ class GameManager : public engine::Component {
     void SetUpGameData();
     void SaveGame();
 
-    // Scene flow.
+    // Scene flow (game_manager_scene_flow.cpp): every change of scene goes through these; their
+    // routines wait in real time, so they run while the time scale is 0.
+    void EnterLevel(const std::string& goToLevel, bool setNewCurrentLevel);
+    void LoadLevel(const std::string& level, bool pixelate, bool pixelateIn, float initialPause,
+                   bool getReady, float transitionTimeScale);
+    void ExitLevel(bool levelWon, const std::string& goToLevel, bool pixelateOut);
+    void ExitToTitle(const std::string& goToLevel);
+    void RetryLevel(bool fadeOut);
+    void InterstitalGoToLevel(const std::string& level, bool pixelate, bool pixelateIn,
+                              bool getReady);
     void LoadSceneNoEffects(const std::string& levelName, bool fadeIn);
+    void PreloadScene(const std::string& sceneName);
+    bool CheckInterstital();
+    void StartInterstital();
+    void GetReadyText();
+    // The load that preloadedScene names; asyncLoad may meanwhile hold a later load.
+    std::shared_ptr<engine::AsyncOperation> heldPreload;
 
     // Vertical-sync count for a refresh rate: below 75 Hz 1, below 130 Hz 2, else 0.
     static int VSyncCountForRefreshRate(int hertz);
@@ -201,7 +216,6 @@ class GameManager : public engine::Component {
 
   private:
     engine::Routine OpenScreenScale(bool blockedByPause);
-    engine::Routine LoadSceneNoEffectsProcess(std::string levelName, bool fadeIn);
     void PlayPauseSound();
 };
 

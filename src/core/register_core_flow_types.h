@@ -1,0 +1,12 @@
+#pragma once
+
+// The scene a save slot enters while the scene it asks for (the world map, the graphics choice)
+// is not in the game yet.
+inline constexpr const char* kPlaceholderNextScene = "Coming Soon";
+
+// Registers the scene flow's and the level state's components (transitions, fade overlay,
+// preloaders, level data, coin tracker, level results), the cutscene driver and the camera types
+// with the type registry, and connects the hero's retry and exit and the save slots' level entry
+// to the game manager. Call it after RegisterCoreManagerTypes, whose declarations of the
+// transitions and the level results it completes. Safe to call again.
+void RegisterCoreFlowTypes();

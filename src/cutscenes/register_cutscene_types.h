@@ -1,0 +1,4 @@
+#pragma once
+
+// Registers the cutscene components with the type registry. Safe to call again.
+void RegisterCutsceneTypes();
