@@ -24,7 +24,7 @@
 #include "engine/render/sprite_renderer.h"
 #include "engine/resources/resources.h"
 #include "engine/scene/runtime.h"
-#include "golden.h"
+#include "support/golden.h"
 
 namespace engine::testing {
 namespace {

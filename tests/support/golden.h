@@ -1,5 +1,5 @@
 #pragma once
-// Compares a picture with a committed golden PNG under tests/engine/render/golden/.
+// Compares a picture with a committed golden PNG (`folder` is relative to the source tree).
 // FZ_UPDATE_GOLDENS=1 rewrites the goldens instead; a mismatch writes the actual picture
 // next to the test binary's temp folder so it can be looked at.
 #include <gtest/gtest.h>
@@ -11,17 +11,20 @@
 
 namespace engine::testing {
 
-inline ::testing::AssertionResult MatchesGolden(const Image& actual, const std::string& name,
-                                                int tolerance = 8, double allowedFraction = 0.002) {
-    const std::string golden =
-        std::string(FZ_SOURCE_DIR) + "/tests/engine/render/golden/" + name + ".png";
+inline ::testing::AssertionResult MatchesGoldenIn(const std::string& folder, const Image& actual,
+                                                  const std::string& name, int tolerance = 8,
+                                                  double allowedFraction = 0.002) {
+    const std::string golden = std::string(FZ_SOURCE_DIR) + "/" + folder + "/" + name + ".png";
     std::string error;
     if (const char* update = std::getenv("FZ_UPDATE_GOLDENS");
         update && std::string(update) == "1") {
         if (!actual.WritePng(golden, error)) return ::testing::AssertionFailure() << error;
         return ::testing::AssertionSuccess();
     }
-    const std::string actualPath = ::testing::TempDir() + name + "_actual.png";
+    std::string flat = folder;
+    for (char& ch : flat)
+        if (ch == '/') ch = '_';
+    const std::string actualPath = ::testing::TempDir() + flat + "_" + name + "_actual.png";
     Image expected;
     if (!Image::ReadPng(golden, expected, error)) {
         actual.WritePng(actualPath, error);
@@ -48,6 +51,11 @@ inline ::testing::AssertionResult MatchesGolden(const Image& actual, const std::
                << bad << " pixels differ from " << golden << " (actual in " << actualPath << ")";
     }
     return ::testing::AssertionSuccess();
+}
+
+inline ::testing::AssertionResult MatchesGolden(const Image& actual, const std::string& name,
+                                                int tolerance = 8, double allowedFraction = 0.002) {
+    return MatchesGoldenIn("tests/engine/render/golden", actual, name, tolerance, allowedFraction);
 }
 
 }  // namespace engine::testing
