@@ -3,6 +3,7 @@
 // rectangle, remembers and claims the finger that pressed it (so the cursor does not jump to that
 // finger), and lets go when that finger lifts, disappears or, without allowSlideOffButton, slides
 // off. Subclasses act in ButtonDown or are polled through pressed / justPressed / justReleased.
+#include "engine/object/world.h"
 #include <memory>
 
 #include "core/touch_input.h"
@@ -66,6 +67,18 @@ class TouchButton : public engine::Component {
     void SetSprite(const std::shared_ptr<engine::Sprite>& sprite);
     // The per-frame step of buttons that are hidden and inert outside touch mode.
     void UpdateShownOnlyInTouchMode();
+    // Awake of the buttons that exist once and survive scene loads (time, speed run): a later
+    // copy destroys itself; the first becomes `instance`.
+    template <class T>
+    bool BecomePersistentInstance(engine::Ref<T>& instance) {
+        if (instance && instance.get() != this) {
+            engine::Destroy(&gameObject());
+            return false;
+        }
+        instance = static_cast<T*>(this);
+        engine::DontDestroyOnLoad(&gameObject());
+        return true;
+    }
 
   private:
     void LookForPress();

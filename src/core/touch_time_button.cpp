@@ -6,12 +6,7 @@
 #include "engine/render/sprite_renderer.h"
 
 void TouchTimeButton::Awake() {
-    if (Instance && Instance.get() != this) {
-        engine::Destroy(&gameObject());
-        return;
-    }
-    Instance = this;
-    engine::DontDestroyOnLoad(&gameObject());
+    if (!BecomePersistentInstance(Instance)) return;
     gm = GameManager::Instance;
     transform().SetLocalPosition(position);
     originalLoc = position;
