@@ -187,6 +187,36 @@ TEST_F(SceneFlowTest, TheInterstitialPlaysOncePerSlotAndNeverInTheDemo) {
     EXPECT_TRUE(record().interstitals.empty());
 }
 
+TEST_F(SceneFlowTest, FromAnInterstitialTheHeroDropsIntoHisLevel) {
+    Start("Interstitial B");
+    gm().InterstitalGoToLevel("Level A", false, false, true);
+    // Phases of levelTransitioning: the white fade and the load, the drop (off), the landing
+    // pause, the cheer (off), the last pause.
+    std::vector<bool> phases;
+    bool jumped = false;
+    onFrame = [&](const Sample& x) {
+        if (phases.empty() || phases.back() != x.transitioning) phases.push_back(x.transitioning);
+        if (x.scene == "Level A" && hero()->state == "jump") jumped = true;
+    };
+    std::vector<Sample> s = Advance(12);
+    ASSERT_NE(gm().transitions, nullptr);
+    EXPECT_EQ(phases, (std::vector<bool>{true, false, true, false, true, false}));
+    EXPECT_TRUE(jumped);
+    EXPECT_EQ(Scene(), "Level A");
+    EXPECT_FALSE(gm().blackout);
+    EXPECT_EQ(engine::Time::timeScale, 1);
+    EXPECT_NE(hero()->state, "ganbare");
+    EXPECT_EQ(CountObjects("Get Ready(Clone)"), 0);
+    // The fade went to white; the level ran at full speed as soon as it had loaded.
+    EXPECT_FLOAT_EQ(gm().transitions->screenMaterial->GetFloat("_WhiteTransition"), 1);
+    const Sample* loaded = First(s, [](const Sample& x) { return x.scene == "Level A"; });
+    ASSERT_NE(loaded, nullptr);
+    EXPECT_NEAR(loaded->t, 0.9f, 2 * kFrame);  // 0.3 s, the 0.4 s fade, 0.2 s
+    EXPECT_EQ(
+        First(s, [&](const Sample& x) { return x.t > loaded->t + kFrame && x.timeScale != 1; }),
+        nullptr);
+}
+
 TEST_F(SceneFlowTest, EnteringThePreloadedSceneActivatesTheHeldLoad) {
     Start("Menu");
     int loads = 0;
