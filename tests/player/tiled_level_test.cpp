@@ -143,6 +143,20 @@ TEST_F(TiledLevelTest, BadMapsAreRefusedWithTheFileAndThePlace) {
     EXPECT_EQ(error, "broken.tmj: not valid JSON");
 }
 
+TEST_F(TiledLevelTest, ASceneNameFindsItsLevel) {
+    std::string file = engine::TiledLevelForScene("first_steps");
+    ASSERT_FALSE(file.empty());
+    std::vector<engine::GameObject*> roots;
+    engine::TiledMap map;
+    std::string error;
+    EXPECT_TRUE(
+        engine::LoadTiledLevel(file, rt.loader(), rt.world().activeScene(), roots, map, error))
+        << error;
+    EXPECT_FALSE(roots.empty());
+    EXPECT_EQ(engine::TiledLevelForScene("No Such Level"), "");
+    EXPECT_EQ(engine::TiledLevelForScene("../Prefabs/Player"), "");
+}
+
 TEST_F(TiledLevelTest, AMissingOrOutsideFileIsRefused) {
     engine::TiledMap map;
     std::string mapDir, error;

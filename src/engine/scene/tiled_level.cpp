@@ -359,6 +359,14 @@ bool ReadTiledMap(const std::string& filePath, TiledMap& map, std::string& mapDi
     return true;
 }
 
+std::string TiledLevelForScene(std::string_view sceneName) {
+    fs::path file;
+    std::string error;
+    std::string asset = "levels/" + std::string(sceneName) + ".tmj";
+    if (!Resources::Resolve(asset, file, error) || !Resources::FileExists(asset)) return {};
+    return file.string();
+}
+
 bool LoadTiledLevel(const std::string& filePath, SceneLoader& loader, int scene,
                     std::vector<GameObject*>& roots, TiledMap& map, std::string& error) {
     std::string mapDir;

@@ -4,6 +4,7 @@
 // and objects with a class become copies of the template the class names, their custom
 // properties overriding the template's fields. docs/levels.md describes the conventions.
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include <nlohmann/json_fwd.hpp>
@@ -31,5 +32,9 @@ bool ReadTiledMap(const std::string& filePath, TiledMap& map, std::string& mapDi
 // nothing is built and `error` names the file and the place.
 bool LoadTiledLevel(const std::string& filePath, SceneLoader& loader, int scene,
                     std::vector<GameObject*>& roots, TiledMap& map, std::string& error);
+
+// The file on disk of the Tiled level that stands for a scene name (assets/levels/<Name>.tmj),
+// or "" when there is none; lets scene loading take a level by its scene name.
+std::string TiledLevelForScene(std::string_view sceneName);
 
 }  // namespace engine
