@@ -232,13 +232,13 @@ class Player : public Controller2D {
     void LadderStep();
     void UmbrellaStep();
     void HitstopStep();
-    void BalanceStep(bool keepVelocity);
+    void BalanceStep();
     void HornStep();
     bool DeathStep();
     bool EasyBubbleStep();
-    bool WalkingSpeedMode(float& factor, float& clipSpeed, Clip& clip) const;
+    // The walking speed factor, clip and clip speed of the speed mode in force.
+    void WalkingSpeedMode(float& factor, float& clipSpeed, Clip& clip) const;
     bool PushingWallAhead() const;
-    bool StandingOrStopped() const;
     bool NoWrongWay() const;
 
     void PlaySound(const Sound& clip, float volume, float pitch, float pitchVar = 0,

@@ -32,7 +32,7 @@ bool BigFuzzle(GameManager* gm) {
 
 }  // namespace
 
-bool Player::WalkingSpeedMode(float& factor, float& clipSpeed, Clip& clip) const {
+void Player::WalkingSpeedMode(float& factor, float& clipSpeed, Clip& clip) const {
     clip = walk;
     if (mazeMode) {
         factor = 1.3f;
@@ -55,11 +55,6 @@ bool Player::WalkingSpeedMode(float& factor, float& clipSpeed, Clip& clip) const
         factor = 2;
         clipSpeed = 2;
     }
-    return true;
-}
-
-bool Player::StandingOrStopped() const {
-    return collisions.below;
 }
 
 void Player::States() {
@@ -111,9 +106,9 @@ void Player::States() {
         HitstopStep();
     } else if (s == "balance" || s == "balanceLooseFooting") {
         velocity.x = 0;
-        BalanceStep(false);
+        BalanceStep();
     } else if (s == "squirt balance") {
-        BalanceStep(true);
+        BalanceStep();
     } else if (s == "horn-turn" || s == "horn-jump" || s == "horn-jump2" || s == "freakedout" ||
                s == "balloonpop") {
         HornStep();
@@ -358,7 +353,7 @@ void Player::HitstopStep() {
     if (chili) velocity = previousVelocity;
 }
 
-void Player::BalanceStep(bool) {
+void Player::BalanceStep() {
     if (IsPlaying(balance)) return;
     state = "walk";
     if (!collisions.below) {

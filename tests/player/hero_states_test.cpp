@@ -89,3 +89,57 @@ TEST_F(HeroTest, AnUnknownStateLeavesTheHeroToGravity) {
 
 }  // namespace
 }  // namespace hero_test
+
+namespace hero_test {
+namespace {
+
+TEST_F(HeroTest, EachSpeedModeWalksAtItsFactorWithItsClip) {
+    struct Case {
+        const char* mode;
+        float factor;
+        Player::Clip Player::*clip;
+    };
+    const Case cases[] = {
+        {"normal", 1, &Player::walk},
+        {"maze", 1.3f, &Player::walk},
+        {"chili", 3.5f, &Player::chiliRun},
+        {"bossrun", 1.5f, &Player::walk},
+        {"speed", 1.75f, &Player::walkDetermined},
+        {"finalBoss", 1.2f, &Player::walkDetermined},
+        {"race", 2, &Player::walk},
+    };
+    Box("Ground", {-5, -1}, {40, 0});
+    for (const Case& c : cases) {
+        Player* p = MakeHero({0, 0});
+        rt.Run(12);
+        ASSERT_EQ(p->state, "walk") << c.mode;
+        std::string m = c.mode;
+        p->mazeMode = m == "maze";
+        p->chili = m == "chili";
+        p->bossrunMode = m == "bossrun";
+        p->speedMode = m == "speed" || m == "finalBoss";
+        p->finalBoss = m == "finalBoss";
+        p->raceMode = m == "race";
+        rt.Step();
+        EXPECT_NEAR(p->velocity.x, p->_walkSpeed * c.factor, 1e-4) << c.mode;
+        EXPECT_TRUE(p->IsPlaying(p->*c.clip)) << c.mode;
+        engine::Destroy(&p->gameObject());
+        rt.Step();
+    }
+}
+
+TEST_F(HeroTest, ARaceModeHeroPushesAgainstAWallInsteadOfJumpingOrTurning) {
+    Box("Ground", {-5, -1}, {40, 0});
+    Box("Wall", {2, 0}, {3, 0.5f});
+    Player* p = MakeHero({0, 0});
+    p->raceMode = true;
+    ASSERT_TRUE(StepUntil([&] { return p->state == "runstop"; }, 120));
+    rt.Run(30);
+    EXPECT_EQ(p->state, "runstop");
+    EXPECT_EQ(p->facing, 1);
+    EXPECT_FLOAT_EQ(p->velocity.x, p->walkSpeed);
+    EXPECT_NEAR(Pos(*p).x, 2 - 0.25f, 1e-3);
+}
+
+}  // namespace
+}  // namespace hero_test
