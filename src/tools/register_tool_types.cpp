@@ -2,6 +2,7 @@
 
 #include "core/camera_seams.h"
 #include "core/game_manager.h"
+#include "core/level_links.h"
 #include "core/touch_control_seams.h"
 #include "engine/anim/animation_clip.h"
 #include "engine/audio/audio_clip.h"
@@ -48,6 +49,20 @@ void FillSeams() {
     CameraSeams::placerScrollMode = [] {
         BlockPlaceController* p = Placer();
         return p && p->scrollMode;
+    };
+    // The scene flow resets placed tools on every level change and reads the stock for the
+    // stuck timer.
+    FlowSeams::resetBlockContainer = [] {
+        if (BlockPlaceController* p = Placer()) p->ResetBlockContainer();
+    };
+    FlowSeams::placerScrollMode = CameraSeams::placerScrollMode;
+    FlowSeams::toolStock = [] {
+        ToolStock out;
+        TileInventory* s = Stock();
+        if (!s) return out;
+        out.kinds = static_cast<int>(s->tileTotals.size());
+        out.onlyKindUnlimited = out.kinds == 1 && s->tileTotals[0] < 0;
+        return out;
     };
 }
 
@@ -136,6 +151,7 @@ void RegisterToolTypes() {
             TouchControlSeams::cycleLeft = nullptr;
             TouchControlSeams::touchSelectIcon = nullptr;
             CameraSeams::placerScrollMode = nullptr;
+            FlowSeams::Reset();
         });
     engine::TypeRegistry& r = engine::TypeRegistry::Get();
     if (r.Find("BlockPlaceController")) return;
