@@ -2,6 +2,7 @@
 // exit, the second chance.
 #include "engine/render/sprite_renderer.h"
 #include "hero_fixture.h"
+#include "level/buttons/easy_bubble_button.h"
 
 namespace hero_test {
 namespace {
@@ -12,13 +13,13 @@ class ContactTest : public HeroTest {
 };
 
 TEST_F(ContactTest, AnEnemyLandedOnFromAboveIsStomped) {
-    TestEnemy* e = MakeEnemy({2, 0});
+    Enemy* e = MakeEnemy({2, 0});
     Player* p = MakeHero({2, 0});
     p->transform().SetPosition({2.05f, 1.5f, 0});
     p->state = "jump";
     p->velocity = {0, -1};
     p->collisions.below = false;
-    ASSERT_TRUE(StepUntil([&] { return e->squished > 0; }, 120));
+    ASSERT_TRUE(StepUntil([&] { return e->dead; }, 120));
     EXPECT_EQ(p->state, "jump");
     EXPECT_GT(p->velocity.y, p->jumpVelocity * 0.7f);
     EXPECT_FALSE(p->dead);
@@ -27,19 +28,19 @@ TEST_F(ContactTest, AnEnemyLandedOnFromAboveIsStomped) {
 }
 
 TEST_F(ContactTest, AnEnemyMetFromTheSideKills) {
-    TestEnemy* e = MakeEnemy({2, 0});
+    Enemy* e = MakeEnemy({2, 0});
     Player* p = MakeHero({0, 0});
     engine::LogCapture log;
     ASSERT_TRUE(StepUntil([&] { return p->dead; }, 300));
     EXPECT_EQ(p->state, "death");
-    EXPECT_EQ(e->squished, 0);
+    EXPECT_FALSE(e->dead);
     EXPECT_TRUE(log.Contains("player killed by enemy: Enemy"));
     EXPECT_EQ(p->sr->sortingLayerName, "Front");
     EXPECT_FALSE(p->collider2d->enabled());
 }
 
 TEST_F(ContactTest, ASlidingHeroRunsAnEnemyOver) {
-    TestEnemy* e = MakeEnemy({1, 0});
+    Enemy* e = MakeEnemy({1, 0});
     Player* p = MakeHero({0, 0});
     rt.Step();
     p->velocity = {4, 0};
@@ -47,7 +48,7 @@ TEST_F(ContactTest, ASlidingHeroRunsAnEnemyOver) {
     ASSERT_TRUE(StepUntil(
         [&] {
             p->EnterSlide();  // the ice under the hero reports it every frame
-            return e->slid > 0;
+            return e->dead;
         },
         60));
     EXPECT_EQ(p->state, "slide");
@@ -55,7 +56,7 @@ TEST_F(ContactTest, ASlidingHeroRunsAnEnemyOver) {
 }
 
 TEST_F(ContactTest, AnEnemyThatDoesNotHurtIsIgnored) {
-    TestEnemy* e = MakeEnemy({2, 0});
+    Enemy* e = MakeEnemy({2, 0});
     e->hurtsPlayer = false;
     Player* p = MakeHero({0, 0});
     rt.Run(120);
@@ -65,9 +66,9 @@ TEST_F(ContactTest, AnEnemyThatDoesNotHurtIsIgnored) {
 
 TEST_F(ContactTest, WithTheGodCheatTheEnemyIsSquishedAndTheHeroLives) {
     MakeGameManager()->cheats->god = true;
-    TestEnemy* e = MakeEnemy({2, 0});
+    Enemy* e = MakeEnemy({2, 0});
     Player* p = MakeHero({0, 0});
-    ASSERT_TRUE(StepUntil([&] { return e->squished > 0; }, 300));
+    ASSERT_TRUE(StepUntil([&] { return e->dead; }, 300));
     EXPECT_FALSE(p->dead);
 }
 
@@ -172,22 +173,7 @@ TEST_F(ContactTest, ZonesKillAndWinByTheirTags) {
     }
 }
 
-// A stand-in for the second-chance bubble: records what the hero set it up with.
-class TestBubble : public engine::Component, public HeroBubble {
-  public:
-    TestBubble() = default;
-    TestBubble(const TestBubble&) = default;
-    void SetUpBubble(std::shared_ptr<engine::AnimationClip> clip, engine::GameObject*,
-                     float after) override {
-        bubble = clip;
-        playAfter = after;
-    }
-    std::shared_ptr<engine::AnimationClip> bubble;
-    float playAfter = -1;
-};
-
 TEST_F(ContactTest, EasyModeTurnsTheFirstDeathIntoTheBubble) {
-    engine::TypeRegistry::Get().Register<TestBubble>("EasyBubbleButton");
     GameManager* g = MakeGameManager();
     g->easyMode = true;
     Player* p = MakeHero({0, 0}, -1);
@@ -196,7 +182,7 @@ TEST_F(ContactTest, EasyModeTurnsTheFirstDeathIntoTheBubble) {
     EXPECT_FALSE(p->dead);
     EXPECT_FALSE(p->seccondChance);
     EXPECT_EQ(p->facing, 1);
-    TestBubble* b = engine::FindObjectOfType<TestBubble>();
+    EasyBubbleButton* b = engine::FindObjectOfType<EasyBubbleButton>();
     ASSERT_NE(b, nullptr);
     EXPECT_EQ(b->bubble, p->easyBubble);
     EXPECT_FLOAT_EQ(b->playAfter, 0.65f);
@@ -216,7 +202,6 @@ TEST_F(ContactTest, EasyModeTurnsTheFirstDeathIntoTheBubble) {
 }
 
 TEST_F(ContactTest, VeryEasyModeGivesTwoBubblesAndTheFallOutLineNone) {
-    engine::TypeRegistry::Get().Register<TestBubble>("EasyBubbleButton");
     GameManager* g = MakeGameManager();
     g->easyMode = true;
     g->veryEasyMode = true;

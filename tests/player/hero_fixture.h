@@ -1,46 +1,31 @@
 #pragma once
-// The hero from its template on small fixtures, a stand-in game manager, and an enemy double.
+// The hero from its template on small fixtures, a stand-in game manager, and the enemies and
+// level buttons he meets.
 #include <string>
 
 #include "core/cheats.h"
 #include "core/game_manager.h"
+#include "enemies/enemy.h"
+#include "enemies/register_enemy_types.h"
 #include "engine/object/type_registry.h"
 #include "engine/object/world.h"
 #include "engine/physics/box_collider_2d.h"
 #include "engine/platform/log.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/time/time.h"
+#include "level/register_level_types.h"
 #include "player/hero_links.h"
 #include "world_fixture.h"
 
 namespace hero_test {
 
-// An enemy as the hero meets it; remembers how it was killed.
-class TestEnemy : public engine::Component, public HeroEnemy {
-  public:
-    TestEnemy() = default;
-    TestEnemy(const TestEnemy&) = default;
-    bool hurtsPlayer = true, squishable = true, doesNotHurtPlayer = false,
-         squishTriggeredOnTouch = false;
-    float addedJumpOnVelocity = 0, addedJumpOnXVelocity = 0;
-    int squished = 0, smashed = 0, slid = 0;
-
-    bool HurtsPlayer() const override { return hurtsPlayer; }
-    bool Squishable() const override { return squishable; }
-    bool DoesNotHurtPlayer() const override { return doesNotHurtPlayer; }
-    bool SquishTriggeredOnTouch() const override { return squishTriggeredOnTouch; }
-    float AddedJumpOnVelocity() const override { return addedJumpOnVelocity; }
-    float AddedJumpOnXVelocity() const override { return addedJumpOnXVelocity; }
-    Vector2 SquishParticleOffset() const override { return {}; }
-    void Squish(engine::Transform*) override { ++squished; }
-    void SmashInto(float) override { ++smashed; }
-    void SlopeSlideDeath() override { ++slid; }
-};
-
 class HeroTest : public WorldTest {
   protected:
     // Tests put their own retry and exit in; the scene flow's come back afterwards.
-    HeroTest() : retry_(HeroSceneFlow::RetryLevel), exit_(HeroSceneFlow::ExitLevel) {}
+    HeroTest() : retry_(HeroSceneFlow::RetryLevel), exit_(HeroSceneFlow::ExitLevel) {
+        RegisterEnemyTypes();
+        RegisterLevelTypes();
+    }
     ~HeroTest() override {
         HeroSceneFlow::RetryLevel = retry_;
         HeroSceneFlow::ExitLevel = exit_;
@@ -73,7 +58,8 @@ class HeroTest : public WorldTest {
         return p;
     }
 
-    TestEnemy* MakeEnemy(Vector2 feet, Vector2 size = {0.5f, 0.5f}) {
+    // An enemy standing at `feet`; without a camera it never wakes, so it stays there.
+    Enemy* MakeEnemy(Vector2 feet, Vector2 size = {0.5f, 0.5f}) {
         engine::GameObject* go = engine::GameObject::Create("Enemy");
         go->tag = "Enemy";
         go->SetLayer(engine::Layers::NameToLayer("Enemies"));
@@ -81,7 +67,9 @@ class HeroTest : public WorldTest {
         auto* box = go->AddComponent<engine::BoxCollider2D>();
         box->SetSize(size);
         box->SetOffset({0, size.y / 2});
-        return go->AddComponent<TestEnemy>();
+        Enemy* e = go->AddComponent<Enemy>();
+        e->collisionMask = GroundMask();
+        return e;
     }
 
     static Vector2 Pos(const Player& p) { return p.transform().position(); }

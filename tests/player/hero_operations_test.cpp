@@ -1,5 +1,6 @@
 // What level objects and tools do to the hero: guards and effects of its operations.
 #include "hero_fixture.h"
+#include "level/buttons/turn_around_button.h"
 
 namespace hero_test {
 namespace {
@@ -116,24 +117,14 @@ TEST_F(OperationsTest, SetFacingFlipsTheSprite) {
 namespace hero_test {
 namespace {
 
-// A stand-in for the wrong-way button the hero shows while walking left.
-class TestTurnButton : public engine::Component, public HeroButton {
-  public:
-    TestTurnButton() = default;
-    TestTurnButton(const TestTurnButton&) = default;
-    bool Over() const override { return false; }
-    void HoverExit() override {}
-};
-
 TEST_F(OperationsTest, WalkingLeftShowsTheWrongWayButtonUntilTheHeroTurnsOrDies) {
-    engine::TypeRegistry::Get().Register<TestTurnButton>("TurnAroundButton");
     engine::LogCapture log;
     p->SetFacing(-1);
     rt.Run(2);
     EXPECT_TRUE(p->wrongWayMode);
     EXPECT_TRUE(log.Contains("ADDED WRONG WAY BUTTON"));
     ASSERT_TRUE(p->wrongWayObj);
-    EXPECT_NE(p->wrongWayObj->GetComponent<TestTurnButton>(), nullptr);
+    EXPECT_NE(p->wrongWayObj->GetComponent<TurnAroundButton>(), nullptr);
     p->FlipFacing();
     rt.Run(2);
     EXPECT_FALSE(p->wrongWayMode);
