@@ -5,6 +5,7 @@
 #include "core/register_core_flow_types.h"
 #include "core/register_core_input_types.h"
 #include "core/register_core_save_types.h"
+#include "enemies/register_enemy_types.h"
 #include "engine/anim/anim_types.h"
 #include "engine/audio/register_audio_types.h"
 #include "engine/input/register_input_types.h"
@@ -13,6 +14,7 @@
 #include "engine/render/render_types.h"
 #include "feedback/register_feedback_types.h"
 #include "frontend/register_frontend_types.h"
+#include "level/register_level_types.h"
 #include "player/player.h"
 #include "text/register_text_types.h"
 #include "tools/register_tool_types.h"
@@ -35,6 +37,8 @@ void RegisterAllTypes() {
     RegisterFeedbackTypes();
     RegisterPlayerTypes();
     RegisterToolTypes();
+    RegisterLevelTypes();
+    RegisterEnemyTypes();
     RegisterCoreFlowTypes();
 }
 

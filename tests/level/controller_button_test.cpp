@@ -171,7 +171,7 @@ TEST_F(ButtonTest, AHeldPressSlowsTheCameraAndLocksThePointerUntilReleased) {
 }
 
 TEST_F(ButtonTest, HoveringPausesTheToolAndHidesThePreviewUntilTheCursorLeaves) {
-    FakePlacer* placer = MakePlacer();
+    BlockPlaceController* placer = MakePlacer();
     CountingButton* b = MakeButton();
     PointAt({2, 2});
     rt.Step();
@@ -200,10 +200,9 @@ TEST_F(ButtonTest, TheHoverBoxFollowsAMovingButton) {
 }
 
 TEST_F(ButtonTest, AHiddenCursorIsShownWhileHoveringUnlessTheToolChanged) {
-    engine::GameObject* tools = engine::GameObject::Create("Tools");
-    auto* toolA = tools->AddComponent<FakePlacer>();
-    auto* toolB = tools->AddComponent<FakePlacer>();
-    FakePlacer* placer = MakePlacer(toolA);
+    CursorObject* toolA = MakeTool();
+    CursorObject* toolB = MakeTool();
+    BlockPlaceController* placer = MakePlacer(toolA);
     CountingButton* b = MakeButton();
     cursor->hidden = true;
     PointAt(kInside);
@@ -217,7 +216,7 @@ TEST_F(ButtonTest, AHiddenCursorIsShownWhileHoveringUnlessTheToolChanged) {
     PointAt(kInside);
     rt.Step();
     EXPECT_FALSE(cursor->hidden);
-    placer->tool = toolB;  // a new tool keeps the cursor it shows
+    placer->cursorObject = toolB;  // a new tool keeps the cursor it shows
     PointAt({3, 3});
     rt.Step();
     EXPECT_FALSE(cursor->hidden);

@@ -83,7 +83,7 @@ TEST_F(HeroButtonsTest, TheCatchingPressDoesNotLetGoANewPressDoesWithAHopForward
     hero->state = "jump";
     hero->velocity = {0, 0};
     Umbrella* u = MakeUmbrella({0, 5.3f});
-    engine::GameObject* go = &u->gameObject();
+    engine::Ref<engine::GameObject> go = &u->gameObject();
     Script(Mouse("down", 0) + Mouse("up", 20) + Mouse("down", 30) + Mouse("up", 40));
     auto follow = [&] { PointAt(Vector2(hero->transform().position()) + Vector2(0, 0.3f)); };
     follow();
@@ -108,7 +108,7 @@ TEST_F(HeroButtonsTest, TheCatchingPressDoesNotLetGoANewPressDoesWithAHopForward
     EXPECT_FLOAT_EQ(hero->velocity.x, 0.75f);
     EXPECT_FLOAT_EQ(hero->velocity.y, 2.25f);
     rt.Run(8);
-    EXPECT_TRUE(go->destroyRequested() || !engine::World::Current().Find("Umbrella"));
+    EXPECT_FALSE(go);
 }
 
 class WrongWayTest : public HeroButtonsTest {

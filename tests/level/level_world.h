@@ -13,6 +13,7 @@
 #include "core/game_cursor.h"
 #include "core/game_manager.h"
 #include "core/input_manager.h"
+#include "core/level_data.h"
 #include "core/multi_touch_manager.h"
 #include "core/register_core_camera_types.h"
 #include "core/register_core_input_types.h"
@@ -28,21 +29,15 @@
 #include "engine/render/render_types.h"
 #include "engine/scene/runtime.h"
 #include "engine/time/time.h"
-#include "level/placer_link.h"
 #include "level/register_level_types.h"
 #include "player/player.h"
+#include "tools/block_place_controller.h"
+#include "tools/cursor_object.h"
 
 namespace level_test {
 
 using engine::Vector2;
 using engine::Vector3;
-
-// The placing controller as buttons see it: a selected tool and the preview's visibility.
-class FakePlacer : public engine::Component {
-  public:
-    engine::Ref<engine::Component> tool;
-    bool previewHidden = false;
-};
 
 class LevelWorld : public ::testing::Test {
   protected:
@@ -56,7 +51,6 @@ class LevelWorld : public ::testing::Test {
         RegisterCoreCameraTypes();
         RegisterLevelTypes();
     }
-    ~LevelWorld() override { PlacerLink::Reset(); }
 
     // The services every level object reaches through the game manager.
     void StartServices() {
@@ -88,19 +82,21 @@ class LevelWorld : public ::testing::Test {
             << error;
     }
 
-    // A placing controller for the level, with `tool` selected.
-    FakePlacer* MakePlacer(engine::Component* tool = nullptr) {
-        auto* p = engine::GameObject::Create("Level Data")->AddComponent<FakePlacer>();
-        p->tool = tool;
-        engine::Ref<FakePlacer> ref = p;
-        PlacerLink::current = [ref] { return static_cast<engine::Component*>(ref.get()); };
-        PlacerLink::cursorObject = [](engine::Component& c) {
-            return static_cast<FakePlacer&>(c).tool.get();
-        };
-        PlacerLink::hideShowPreview = [](engine::Component& c, bool hide) {
-            static_cast<FakePlacer&>(c).previewHidden = hide;
-        };
-        return p;
+    // The level's data with its placing controller, `tool` selected; none of their start-up
+    // runs.
+    BlockPlaceController* MakePlacer(CursorObject* tool = nullptr) {
+        engine::GameObject* go = engine::GameObject::Create("Level Data");
+        go->SetActive(false);
+        LevelData::Instance = go->AddComponent<LevelData>();
+        auto* placer = go->AddComponent<BlockPlaceController>();
+        placer->cursorObject = tool;
+        return placer;
+    }
+    // A tool to select, on an object of its own that stays inactive.
+    static CursorObject* MakeTool() {
+        engine::GameObject* go = engine::GameObject::Create("Tool");
+        go->SetActive(false);
+        return go->AddComponent<CursorObject>();
     }
 
     void PointAt(Vector2 p) {

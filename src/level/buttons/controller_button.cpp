@@ -5,6 +5,7 @@
 #include "core/game_cursor.h"
 #include "core/game_manager.h"
 #include "core/input_manager.h"
+#include "core/level_data.h"
 #include "core/player_inputs.h"
 #include "engine/anim/animator.h"
 #include "engine/object/game_object.h"
@@ -12,8 +13,9 @@
 #include "engine/physics/box_collider_2d.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/time/time.h"
-#include "level/placer_link.h"
 #include "player/player.h"
+#include "tools/block_place_controller.h"
+#include "tools/cursor_object.h"
 
 using engine::Vector2;
 using engine::Vector3;
@@ -28,7 +30,8 @@ void ControllerButton::Start() {
     player = Player::Instance.get();
     boxCollider2D = GetComponent<engine::BoxCollider2D>();
     sr = GetComponent<engine::SpriteRenderer>();
-    bpc = PlacerLink::Current();
+    if (LevelData* level = LevelData::Instance.get())
+        bpc = level->GetComponent<BlockPlaceController>();
     anim = GetComponent<engine::Animator>();
     if (buttonUpAnim) {
         if (!anim) anim = gameObject().AddComponent<engine::Animator>();
@@ -68,7 +71,7 @@ void ControllerButton::Update() {
     if (!inside && over && !(isHeld && canHoldDownOutsidebutton)) HoverExit();
 
     if (over) {
-        if (engine::Component* placer = bpc.get()) PlacerLink::HideShowPreview(*placer, true);
+        if (BlockPlaceController* placer = bpc.get()) placer->HideShowPreview(true);
         bool ready = pressableDelay <= 0 && !startedPressed;
         if (isSwitch && ready) {
             if (FreshPress(touchEndsFinger)) {
@@ -185,13 +188,13 @@ void ControllerButton::HoverEnter() {
         c->SetCursorHand("button");
         c->cantPlaceObj = true;
     }
-    engine::Component* placer = bpc.get();
+    BlockPlaceController* placer = bpc.get();
     if (c && c->hidden) {
         cursorWasHidden = true;
-        co = placer ? PlacerLink::CursorObject(*placer) : nullptr;
+        co = placer ? placer->GetCursorObject() : nullptr;
         c->ShowCursor();
     }
-    if (placer && PlacerLink::CursorObject(*placer) != co.get()) cursorWasHidden = false;
+    if (placer && placer->GetCursorObject() != co.get()) cursorWasHidden = false;
 }
 
 void ControllerButton::HoverExit() {
@@ -201,12 +204,12 @@ void ControllerButton::HoverExit() {
         c->SetCursorHand("normal");
         c->cantPlaceObj = false;
     }
-    engine::Component* placer = bpc.get();
-    if (placer) PlacerLink::HideShowPreview(*placer, false);
+    BlockPlaceController* placer = bpc.get();
+    if (placer) placer->HideShowPreview(false);
     if (on && !toggleSwitch) Release();
     if (cursorWasHidden) {
         // A tool chosen while the cursor hovered keeps the cursor it shows.
-        bool sameTool = !placer || PlacerLink::CursorObject(*placer) == co.get();
+        bool sameTool = !placer || placer->GetCursorObject() == co.get();
         if (c && sameTool) c->HideCursor();
         cursorWasHidden = false;
     }

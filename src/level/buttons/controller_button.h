@@ -22,6 +22,8 @@ class Sprite;
 class SpriteRenderer;
 }  // namespace engine
 
+class BlockPlaceController;
+class CursorObject;
 class GameCamera;
 class GameCursor;
 class InputManager;
@@ -52,8 +54,8 @@ class ControllerButton : public engine::Component, public HeroButton {
     bool doesNotlockCursor = false;
     bool touchEndsFinger = false;
     bool cursorWasHidden = false;
-    engine::Ref<engine::Component> co;     // the CursorObject selected when the cursor was shown
-    engine::Ref<engine::Component> bpc;    // the level's BlockPlaceController
+    engine::Ref<CursorObject> co;  // the tool selected when the cursor was shown
+    engine::Ref<BlockPlaceController> bpc;
     PlayerInputs* playerInputs = nullptr;  // owned by the input manager, which outlives levels
     engine::Ref<InputManager> im;
     engine::Ref<GameCursor> cursor;

@@ -1,0 +1,194 @@
+// What the hero's touch does to an enemy and the enemy to the hero, rule by rule: ignored,
+// smashed by the chili, run over by a slide, stomped from above, harmless, or deadly.
+#include "enemy_world.h"
+#include "engine/platform/log.h"
+
+namespace enemy_test {
+namespace {
+
+enum class Outcome { Nothing, HeroDies, Stomp, Smash, SlideKill, GodSquish };
+
+const char* Name(Outcome o) {
+    switch (o) {
+        case Outcome::Nothing:
+            return "nothing";
+        case Outcome::HeroDies:
+            return "hero dies";
+        case Outcome::Stomp:
+            return "stomp";
+        case Outcome::Smash:
+            return "smash";
+        case Outcome::SlideKill:
+            return "slide kill";
+        case Outcome::GodSquish:
+            return "god squish";
+    }
+    return "?";
+}
+
+struct Situation {
+    const char* name;
+    // The hero: his feet above the enemy's, in the air or not, falling or rising.
+    float heightAbove = 0;
+    bool airborne = false;
+    float vy = 0;
+    float vx = 1.5f;
+    const char* state = "walk";
+    bool chili = false, postBubbleInv = false, invincible = false, god = false;
+    // The enemy.
+    bool hurtsPlayer = true, squishable = true, doesNotHurtPlayer = false,
+         squishTriggeredOnTouch = false, frozen = false, noEnemy = false;
+    Outcome expected = Outcome::Nothing;
+};
+
+class ContactTest : public EnemyWorld {
+  protected:
+    void SetUp() override {
+        StartServices();
+        Ground({-10, -1}, {10, 0});
+        hero = MakeHero({-5, 0});
+        rt.Step();
+    }
+
+    Outcome Touch(const Situation& s) {
+        hero->StartLevel();
+        gm->cheats->god = s.god;
+        CountingEnemy* e = MakeEnemy({0, 0});
+        e->hurtsPlayer = s.hurtsPlayer;
+        e->squishable = s.squishable;
+        e->doesNotHurtPlayer = s.doesNotHurtPlayer;
+        e->squishTriggeredOnTouch = s.squishTriggeredOnTouch;
+        engine::GameObject* go = &e->gameObject();
+        if (s.noEnemy) engine::Destroy(e);
+        rt.Step();
+        if (s.frozen) e->Freeze(false);
+
+        hero->transform().SetPosition({0, s.heightAbove, 0});
+        hero->state = s.state;
+        hero->velocity = {s.vx, s.vy};
+        hero->collisions.below = !s.airborne;
+        hero->chili = s.chili;
+        hero->postBubbleInv = s.postBubbleInv;
+        hero->invincible = s.invincible;
+        engine::Collider2D& touched = *go->GetComponent<engine::BoxCollider2D>();
+        hero->OnTriggerEnter2D(touched);
+
+        Outcome o = Outcome::Nothing;
+        if (hero->dead)
+            o = Outcome::HeroDies;
+        else if (!s.noEnemy && e->state == "none")
+            o = Outcome::Smash;
+        else if (!s.noEnemy && e->dead && e->sr->flipY)
+            o = Outcome::SlideKill;
+        else if (!s.noEnemy && e->dead && hero->state == "jump" && hero->velocity.y > 0)
+            o = Outcome::Stomp;
+        else if (!s.noEnemy && e->dead)
+            o = Outcome::GodSquish;
+        engine::Destroy(go);
+        return o;
+    }
+
+    Player* hero = nullptr;
+};
+
+TEST_F(ContactTest, TheRulesInTheirOrder) {
+    std::vector<Situation> rows;
+    auto row = [&](const char* name, Outcome expected) -> Situation& {
+        Situation& s = rows.emplace_back();
+        s.name = name;
+        s.expected = expected;
+        return s;
+    };
+    row("from the side", Outcome::HeroDies);
+    row("an enemy that never hurts", Outcome::Nothing).hurtsPlayer = false;
+    row("the chili smashes", Outcome::Smash).chili = true;
+    {
+        Situation& s = row("a fast slide runs it over", Outcome::SlideKill);
+        s.state = "slide";
+        s.vx = 3;
+    }
+    row("a slow slide on flat ground does not", Outcome::HeroDies).state = "slide";
+    {
+        Situation& s = row("from above", Outcome::Stomp);
+        s.heightAbove = 0.4f;
+        s.airborne = true;
+        s.vy = -1;
+    }
+    {
+        Situation& s = row("from above, not squishable", Outcome::HeroDies);
+        s.heightAbove = 0.4f;
+        s.airborne = true;
+        s.vy = -1;
+        s.squishable = false;
+    }
+    {
+        Situation& s = row("in the air below a third of its height", Outcome::HeroDies);
+        s.heightAbove = 0.1f;
+        s.airborne = true;
+        s.vy = -1;
+    }
+    row("harmless from the side", Outcome::Nothing).doesNotHurtPlayer = true;
+    {
+        Situation& s = row("harmless, stomped by a falling touch", Outcome::Stomp);
+        s.doesNotHurtPlayer = s.squishTriggeredOnTouch = true;
+        s.squishable = false;
+        s.airborne = true;
+        s.vy = -1;
+    }
+    {
+        Situation& s = row("harmless, a rising touch does nothing", Outcome::Nothing);
+        s.doesNotHurtPlayer = s.squishTriggeredOnTouch = true;
+        s.airborne = true;
+        s.vy = 1;
+    }
+    row("just out of the bubble", Outcome::Nothing).postBubbleInv = true;
+    row("a projectile", Outcome::HeroDies).noEnemy = true;
+    {
+        Situation& s = row("a projectile just out of the bubble", Outcome::Nothing);
+        s.noEnemy = true;
+        s.postBubbleInv = true;
+    }
+    row("the god cheat squishes it", Outcome::GodSquish).god = true;
+    row("floating in the bubble", Outcome::Nothing).state = "easyBubble";
+    row("the mirror's invincibility", Outcome::Nothing).invincible = true;
+    row("a frozen block", Outcome::Nothing).frozen = true;
+
+    for (const Situation& s : rows) {
+        engine::LogCapture log;
+        Outcome o = Touch(s);
+        EXPECT_EQ(o, s.expected) << s.name << ": got " << Name(o);
+        if (s.expected == Outcome::HeroDies && !s.noEnemy) {
+            EXPECT_TRUE(log.Contains("player killed by enemy: Enemy")) << s.name;
+        }
+        rt.Step();
+    }
+}
+
+TEST_F(ContactTest, AStompBouncesTheHeroUpAndPutsHimOnTopOfTheEnemy) {
+    CountingEnemy* e = MakeEnemy({0, 0});
+    e->addedJumpOnVelocity = 1;
+    rt.Step();
+    hero->transform().SetPosition({0, 0.1f, 0});
+    hero->state = "jump";
+    hero->velocity = {0, -1};
+    hero->collisions.below = false;
+    hero->OnTriggerEnter2D(*e->enemyTrigger);
+    EXPECT_FALSE(e->dead);  // below a third of its height: the hero dies instead
+    EXPECT_TRUE(hero->dead);
+
+    hero->StartLevel();
+    CountingEnemy* f = MakeEnemy({2, 0});
+    f->addedJumpOnVelocity = 1;
+    rt.Step();
+    hero->transform().SetPosition({2, 0.3f, 0});
+    hero->state = "jump";
+    hero->velocity = {0, -1};
+    hero->collisions.below = false;
+    hero->OnTriggerEnter2D(*f->enemyTrigger);
+    EXPECT_TRUE(f->dead);
+    EXPECT_NEAR(hero->velocity.y, hero->jumpVelocity * 0.75f + 1, 1e-4);
+    EXPECT_NEAR(hero->transform().position().y, 0.5f - 0.15f, 1e-5);
+}
+
+}  // namespace
+}  // namespace enemy_test
