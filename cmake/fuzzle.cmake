@@ -4,6 +4,8 @@ add_library(fz_options INTERFACE)
 target_compile_options(fz_options INTERFACE
   -Wall -Wextra -Wpedantic -Wno-missing-field-initializers
   $<$<CXX_COMPILER_ID:GNU>:-Wshadow=local>
+  # GCC 12 reports impossible overlaps inside std::string copies at -O3 (a known false positive).
+  $<$<CXX_COMPILER_ID:GNU>:-Wno-restrict>
   $<$<BOOL:${FZ_WERROR}>:-Werror>)
 target_include_directories(fz_options INTERFACE ${PROJECT_SOURCE_DIR}/src)
 target_compile_definitions(fz_options INTERFACE
