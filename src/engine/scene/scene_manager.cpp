@@ -7,6 +7,7 @@
 #include "engine/resources/resources.h"
 #include "engine/scene/runtime.h"
 #include "engine/scene/scene_loader.h"
+#include "engine/scene/tiled_level.h"
 
 namespace engine {
 
@@ -32,7 +33,7 @@ std::string SceneManager::NameOfBuildIndex(int index) const {
 }
 
 bool SceneManager::SceneExists(std::string_view name) const {
-    return Resources::FileExists(SceneLoader::ScenePath(name));
+    return Resources::FileExists(SceneLoader::ScenePath(name)) || !TiledLevelForScene(name).empty();
 }
 
 std::shared_ptr<AsyncOperation> SceneManager::LoadSceneAsync(std::string_view name) {
@@ -82,7 +83,17 @@ void SceneManager::Stage(AsyncOperation& op) {
     op.staged_ = true;
     op.handle_ = nextHandle_++;
     std::string error;
-    if (!loader_.LoadFile(SceneLoader::ScenePath(op.name_), op.handle_, op.roots_, error)) {
+    // A scene is a JSON scene file, or else a Tiled level of that name under levels/.
+    bool ok;
+    std::string level;
+    if (!Resources::FileExists(SceneLoader::ScenePath(op.name_)) &&
+        !(level = TiledLevelForScene(op.name_)).empty()) {
+        TiledMap map;
+        ok = LoadTiledLevel(level, loader_, op.handle_, op.roots_, map, error);
+    } else {
+        ok = loader_.LoadFile(SceneLoader::ScenePath(op.name_), op.handle_, op.roots_, error);
+    }
+    if (!ok) {
         // The scene that is showing stays; the failed load reports done so nothing waits forever.
         op.failed_ = op.done_ = true;
         op.progress_ = 1;

@@ -138,6 +138,17 @@ TEST_F(SceneTest, FailedAsyncLoadKeepsTheShowingScene) {
     EXPECT_EQ(rt.scenes().GetActiveScene().name, "First");
 }
 
+TEST_F(SceneTest, ATiledLevelLoadsByItsSceneName) {
+    EXPECT_TRUE(rt.scenes().SceneExists("Tiny"));
+    EXPECT_FALSE(rt.scenes().SceneExists("../levels/Tiny"));
+    auto op = rt.scenes().LoadSceneAsync("Tiny");
+    rt.Step();
+    ASSERT_TRUE(op->isDone());
+    EXPECT_FALSE(op->failed()) << op->error();
+    EXPECT_EQ(rt.scenes().GetActiveScene().name, "Tiny");
+    EXPECT_EQ(Labels(), std::vector<std::string>{"from the map"});
+}
+
 TEST_F(SceneTest, TemplatesLoadOnceAndStayInactive) {
     std::string err;
     GameObject* a = rt.loader().Template("Prefabs/Marked", err);
