@@ -1,5 +1,7 @@
 #include "player/level_session.h"
 
+#include "core/input_manager.h"
+
 #include <nlohmann/json.hpp>
 
 #include "core/game_manager.h"
@@ -77,6 +79,18 @@ bool LevelSession::StartMap(engine::TiledMap map, const std::string& mapDir,
         else
             engine::Log::Warning("level without the game manager: " + err);
     }
+    // A level played on its own still needs what the first scene gives the game: the input
+    // and touch managers, the game camera with its output and rig, and the pointer cursor.
+    if (options.withGameManager && !InputManager::Instance &&
+        engine::TypeRegistry::Get().Find("InputManager") && engine::TypeRegistry::Get().Find("GameCamera")) {
+        std::string err;
+        if (engine::GameObject* t = rt.loader().Template("Prefabs/Level_Play", err)) {
+            engine::GameObject* services = engine::Instantiate(*t);
+            engine::DontDestroyOnLoad(services);
+        } else {
+            engine::Log::Warning("level without input and camera: " + err);
+        }
+    }
     if (!Build(error)) return false;
     // A level played directly is no scene of the build list: the session retries and leaves it
     // in place of the scene flow.
@@ -152,6 +166,7 @@ void LevelSession::BeginFrame() {
     Player* hero = Player::Instance.get();
     engine::Camera* cam = engine::Camera::main();
     if (!hero || !cam || path_.empty() || hero->dead) return;
+    if (cam->gameObject().GetComponent("GameCamera")) return;
     engine::Transform& t = cam->transform();
     engine::Vector3 p = t.position();
     t.SetPosition({hero->transform().position().x, p.y, p.z});
