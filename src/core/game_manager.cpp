@@ -6,18 +6,21 @@
 
 #include "core/audio_manager.h"
 #include "core/cheats.h"
+#include "core/game_cursor.h"
 #include "core/game_platform.h"
 #include "core/game_save_data.h"
 #include "core/input_manager.h"
 #include "core/level_results.h"
 #include "core/level_transitions.h"
 #include "core/log_text.h"
+#include "core/pixel_perfect_renderer.h"
 #include "core/resource_refs.h"
 #include "engine/math/random.h"
 #include "engine/object/world.h"
 #include "engine/platform/display.h"
 #include "engine/platform/log.h"
 #include "engine/platform/preferences.h"
+#include "engine/render/camera.h"
 #include "engine/scene/runtime.h"
 #include "engine/time/time.h"
 #include "frontend/level_list.h"
@@ -238,13 +241,25 @@ void GameManager::SetVideoSettings(PerformanceMode mode) {
 
 void GameManager::ExitTouchMode() {
     touchMode = false;
+    if (GameCursor* c = GameCursor::Instance.get()) c->touchMode = false;
 }
 
+namespace {
+// The main camera's pixel-perfect output, if the scene has one.
+PixelPerfectRenderer* MainOutput() {
+    engine::Camera* cam = engine::Camera::main();
+    return cam ? cam->gameObject().GetComponent<PixelPerfectRenderer>() : nullptr;
+}
+}  // namespace
+
 void GameManager::DockedMode() {
+    if (PixelPerfectRenderer* ppr = MainOutput()) ppr->pxSmothingScale = 4;
     ExitTouchMode();
 }
 
-void GameManager::HandheldMode() {}
+void GameManager::HandheldMode() {
+    if (PixelPerfectRenderer* ppr = MainOutput()) ppr->pxSmothingScale = 3;
+}
 
 std::string GameManager::GetSwitchMode() const {
     return currentSwitchPlayMode == SwitchPlayMode::docked ? "docked" : "handheld";

@@ -8,7 +8,12 @@
 
 #include "core/cheats.h"
 #include "core/device_performance_utils.h"
+#include "core/game_cursor.h"
 #include "core/game_manager.h"
+#include "core/pixel_perfect_renderer.h"
+#include "core/register_core_camera_types.h"
+#include "engine/render/camera.h"
+#include "engine/render/render_types.h"
 #include "core/game_save_data.h"
 #include "core/input_manager.h"
 #include "core/level_results.h"
@@ -410,3 +415,24 @@ TEST_F(GameManagerTest, TheSmoothingKeyTogglesSmoothing) {
 }
 
 }  // namespace
+
+// Leaving touch mode reaches the cursor too; the console play modes set the output's smoothing.
+TEST_F(ManagerTest, TouchModeAndPlayModesReachTheCursorAndTheOutput) {
+    RegisterCoreCameraTypes();
+    engine::RegisterRenderTypes();
+    GameManager* gm = StartGame(
+        R"({"name": "Main Camera", "tag": "MainCamera", "components": [{"type": "Camera"},)"
+        R"( {"type": "PixelPerfectRenderer"}]}, {"name": "Cursor", "components": [{"type": "GameCursor"}]})");
+    ASSERT_NE(gm, nullptr);
+    GameCursor* cursor = GameCursor::Instance.get();
+    ASSERT_NE(cursor, nullptr);
+    cursor->touchMode = true;
+    gm->ExitTouchMode();
+    EXPECT_FALSE(gm->touchMode);
+    EXPECT_FALSE(cursor->touchMode);
+    auto* ppr = engine::Camera::main()->gameObject().GetComponent<PixelPerfectRenderer>();
+    gm->HandheldMode();
+    EXPECT_EQ(ppr->pxSmothingScale, 3);
+    gm->DockedMode();
+    EXPECT_EQ(ppr->pxSmothingScale, 4);
+}
