@@ -27,6 +27,7 @@
 #include "engine/scene/runtime.h"
 #include "engine/time/time.h"
 #include "player/player.h"
+#include "support/hero_helpers.h"
 
 namespace enemy_test {
 
@@ -76,23 +77,11 @@ class EnemyWorld : public ::testing::Test {
     }
 
     Player* MakeHero(Vector2 feet, float facing = 1) {
-        std::string error;
-        engine::GameObject* t = rt.loader().Template("Prefabs/Player", error);
-        EXPECT_NE(t, nullptr) << error;
-        engine::GameObject* go = engine::Instantiate(*t, Vector3(feet.x, feet.y, 0));
-        Player* p = go->GetComponent<Player>();
-        p->levelStartPosition = feet;
-        p->SetFacing(facing);
-        p->StartLevel();
-        return p;
+        return test_support::MakeHeroAt(feet, facing);
     }
 
     static engine::GameObject* Ground(Vector2 min, Vector2 max) {
-        engine::GameObject* go = engine::GameObject::Create("Ground");
-        go->SetLayer(engine::Layers::NameToLayer("Collide"));
-        go->transform().SetPosition((min + max) * 0.5f);
-        go->AddComponent<engine::BoxCollider2D>()->SetSize(max - min);
-        return go;
+        return test_support::MakeGround(min, max);
     }
 
     template <class T = CountingEnemy>

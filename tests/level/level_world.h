@@ -31,6 +31,7 @@
 #include "engine/time/time.h"
 #include "level/register_level_types.h"
 #include "player/player.h"
+#include "support/hero_helpers.h"
 #include "tools/block_place_controller.h"
 #include "tools/cursor_object.h"
 
@@ -106,24 +107,12 @@ class LevelWorld : public ::testing::Test {
 
     // The hero from his template, started standing at `feet`.
     Player* MakeHero(Vector2 feet, float facing = 1) {
-        std::string error;
-        engine::GameObject* t = rt.loader().Template("Prefabs/Player", error);
-        EXPECT_NE(t, nullptr) << error;
-        engine::GameObject* go = engine::Instantiate(*t, Vector3(feet.x, feet.y, 0));
-        Player* p = go->GetComponent<Player>();
-        p->levelStartPosition = feet;
-        p->SetFacing(facing);
-        p->StartLevel();
-        return p;
+        return test_support::MakeHeroAt(feet, facing);
     }
 
     // A solid box from its min corner to its max corner.
     static engine::GameObject* Ground(Vector2 min, Vector2 max) {
-        engine::GameObject* go = engine::GameObject::Create("Ground");
-        go->SetLayer(engine::Layers::NameToLayer("Collide"));
-        go->transform().SetPosition((min + max) * 0.5f);
-        go->AddComponent<engine::BoxCollider2D>()->SetSize(max - min);
-        return go;
+        return test_support::MakeGround(min, max);
     }
 
     template <class F>

@@ -15,6 +15,7 @@
 #include "engine/time/time.h"
 #include "level/register_level_types.h"
 #include "player/hero_links.h"
+#include "support/hero_helpers.h"
 #include "world_fixture.h"
 
 namespace hero_test {
@@ -47,15 +48,7 @@ class HeroTest : public WorldTest {
 
     // The hero from its template, started on a level at `start`.
     Player* MakeHero(Vector2 start, float facing = 1) {
-        std::string error;
-        engine::GameObject* t = rt.loader().Template("Prefabs/Player", error);
-        EXPECT_NE(t, nullptr) << error;
-        engine::GameObject* go = engine::Instantiate(*t, engine::Vector3(start.x, start.y, 0));
-        Player* p = go->GetComponent<Player>();
-        p->levelStartPosition = start;
-        p->SetFacing(facing);
-        p->StartLevel();
-        return p;
+        return test_support::MakeHeroAt(start, facing);
     }
 
     // An enemy standing at `feet`; without a camera it never wakes, so it stays there.
