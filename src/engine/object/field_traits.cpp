@@ -45,6 +45,29 @@ bool ReadFloats(const nlohmann::json& j, float* out, int n, const char* keys, st
     return false;
 }
 
+bool ReadNamedFloats(const nlohmann::json& j,
+                     std::initializer_list<std::pair<const char*, float*>> fields,
+                     const char* shape, std::string& err) {
+    if (!j.is_object()) {
+        err = std::string("expected ") + shape;
+        return false;
+    }
+    for (auto it = j.begin(); it != j.end(); ++it) {
+        float* target = nullptr;
+        for (auto& [name, field] : fields)
+            if (it.key() == name) target = field;
+        if (!target) {
+            err = "unknown key \"" + it.key() + "\" (expected " + shape + ")";
+            return false;
+        }
+        if (!ReadFloat(it.value(), *target, err)) {
+            err = it.key() + ": " + err;
+            return false;
+        }
+    }
+    return true;
+}
+
 GameObject* ReadObjectRef(const nlohmann::json& j, FieldContext& ctx, std::string& err) {
     if (j.is_object() && j.contains("ref")) return ctx.ObjectById(j["ref"], err);
     if (j.is_object() && j.contains("template")) {

@@ -2,6 +2,8 @@
 // How each kind of field is read from and written to JSON, and how references inside it are
 // pointed at the copies when a graph is instantiated. Specialise FieldTraits for new kinds.
 #include <array>
+#include <initializer_list>
+#include <utility>
 #include <memory>
 #include <string>
 #include <type_traits>
@@ -46,6 +48,11 @@ struct FieldTraits;  // unsupported field type: add a specialisation
 namespace field_detail {
 bool ReadFloat(const nlohmann::json& j, float& out, std::string& err);
 bool ReadFloats(const nlohmann::json& j, float* out, int n, const char* keys, std::string& err);
+// Reads {"name": number, ...} where every key must be one of `fields`; `shape` describes the
+// expected object for the error message.
+bool ReadNamedFloats(const nlohmann::json& j,
+                     std::initializer_list<std::pair<const char*, float*>> fields,
+                     const char* shape, std::string& err);
 GameObject* ReadObjectRef(const nlohmann::json& j, FieldContext& ctx, std::string& err);
 Component* FindComponentOn(GameObject* go, const nlohmann::json& j, std::string& err,
                            Component* (*pick)(GameObject*));

@@ -9,22 +9,10 @@ namespace engine {
 
 bool FieldTraits<JointAngleLimits2D>::Read(JointAngleLimits2D& v, const nlohmann::json& j,
                                            FieldContext&, std::string& err) {
-    if (!j.is_object()) {
-        err = "expected {\"min\": degrees, \"max\": degrees}";
-        return false;
-    }
     JointAngleLimits2D out;
-    for (auto it = j.begin(); it != j.end(); ++it) {
-        float* target = it.key() == "min" ? &out.min : it.key() == "max" ? &out.max : nullptr;
-        if (!target) {
-            err = "unknown key \"" + it.key() + "\" (expected min, max)";
-            return false;
-        }
-        if (!field_detail::ReadFloat(it.value(), *target, err)) {
-            err = it.key() + ": " + err;
-            return false;
-        }
-    }
+    if (!field_detail::ReadNamedFloats(j, {{"min", &out.min}, {"max", &out.max}},
+                                       "{\"min\": degrees, \"max\": degrees}", err))
+        return false;
     v = out;
     return true;
 }
