@@ -11,11 +11,11 @@
 #include "engine/audio/audio_system.h"
 #include "engine/input/input_system.h"
 #include "engine/platform/display.h"
-#include "engine/render/render_system.h"
 #include "engine/platform/files.h"
 #include "engine/platform/http_client.h"
 #include "engine/platform/log.h"
 #include "engine/platform/preferences.h"
+#include "engine/render/render_system.h"
 #include "engine/scene/runtime.h"
 #include "player/level_session.h"
 
@@ -72,30 +72,37 @@ int main(int argc, char** argv) {
     ro.fixedFrameTime = opts.headless ? 1.0f / 60.0f : 0.0f;
     engine::Runtime rt(ro);
     app::RegisterAllTypes();
+    // Headless runs are silent and take no devices; a window gets the real ones. A script is
+    // read first: its positions are pixels of the window it declares, so the window (or the
+    // headless picture) takes that size.
+    rt.GetSystem<engine::AudioSystem>();
+    auto& input = rt.GetSystem<engine::InputSystem>();
+    if (!opts.input.empty() && !input.UseScript(opts.input, error)) {
+        std::fprintf(stderr, "fuzzle: %s\n", error.c_str());
+        return 2;
+    }
+    const engine::Vector2Int scripted = input.scriptWindowSize();
     // A window when not headless; headless runs draw nothing unless screenshots are asked for,
     // which use the offscreen GL driver.
     auto& renderer = rt.GetSystem<engine::RenderSystem>();
+    engine::RenderSettings rs;
+    rs.width = scripted.x > 0 ? scripted.x : opts.headless ? 1364 : 1280;
+    rs.height = scripted.y > 0 ? scripted.y : opts.headless ? 896 : 720;
     if (!opts.headless || !opts.screenshot.empty()) {
-        engine::RenderSettings rs;
         rs.backend = engine::RenderSettings::Backend::GL;
         rs.offscreen = opts.headless;
-        rs.width = opts.headless ? 1364 : 1280;
-        rs.height = opts.headless ? 896 : 720;
         std::string renderError;
         if (!renderer.Init(rs, renderError)) {
             engine::Log::Error("Renderer: " + renderError);
             std::fprintf(stderr, "fuzzle: no window could be opened (%s); running headless\n",
                          renderError.c_str());
         }
+    } else if (scripted.y > 0) {
+        std::string ignored;
+        rs.backend = engine::RenderSettings::Backend::Null;
+        renderer.Init(rs, ignored);
     }
-    // Headless runs are silent and take no devices; a window gets the real ones.
-    rt.GetSystem<engine::AudioSystem>();
-    auto& input = rt.GetSystem<engine::InputSystem>();
     input.SetWindowSize(renderer.screenSize());
-    if (!opts.input.empty() && !input.UseScript(opts.input, error)) {
-        std::fprintf(stderr, "fuzzle: %s\n", error.c_str());
-        return 2;
-    }
 
     if (!opts.level.empty()) {
         if (!LoadLevelFile(opts.level, error)) {

@@ -4,6 +4,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "core/game_cursor.h"
 #include "core/game_manager.h"
 #include "engine/anim/anim_types.h"
 #include "engine/audio/register_audio_types.h"
@@ -80,9 +81,10 @@ bool LevelSession::StartMap(engine::TiledMap map, const std::string& mapDir,
             engine::Log::Warning("level without the game manager: " + err);
     }
     // A level played on its own still needs what the first scene gives the game: the input
-    // and touch managers, the game camera with its output and rig, and the pointer cursor.
+    // and touch managers, and the game camera with its output and rig.
     if (options.withGameManager && !InputManager::Instance &&
-        engine::TypeRegistry::Get().Find("InputManager") && engine::TypeRegistry::Get().Find("GameCamera")) {
+        engine::TypeRegistry::Get().Find("InputManager") &&
+        engine::TypeRegistry::Get().Find("GameCamera")) {
         std::string err;
         if (engine::GameObject* t = rt.loader().Template("Prefabs/Level_Play", err)) {
             engine::GameObject* services = engine::Instantiate(*t);
@@ -133,6 +135,10 @@ bool LevelSession::Build(std::string& error) {
     }
     facingStart_ = map_.properties.Float("facingStart", 1);
     world.Wake(roots);
+    // The pointer belongs to the level (beside its placing controller); a level without one
+    // still gets a pointer for its buttons, made in the level's scene so a retry remakes it.
+    if (options_.withGameManager && !GameCursor::Instance)
+        engine::GameObject::Create("Cursor")->AddComponent<GameCursor>();
 
     Player* hero = Player::Instance.get();
     if (!hero) {

@@ -7,22 +7,40 @@
 #include "engine/object/layers.h"
 #include "engine/physics/collider_2d.h"
 #include "engine/physics/physics_2d.h"
+#include "engine/platform/log.h"
 #include "engine/scene/tiled_level.h"
 #include "engine/time/time.h"
 #include "play_fixture.h"
+#include "support/game_level.h"
 
 namespace play_test {
 namespace {
 
 constexpr int kMaxFrames = 60 * 60;
 
+// Every level under assets/levels/, as paths relative to it ("tools/block_step.tmj").
 std::vector<std::string> AuthoredLevels() {
+    const std::filesystem::path root = std::string(FZ_ASSETS_DIR) + "/levels";
     std::vector<std::string> out;
-    for (const auto& e :
-         std::filesystem::directory_iterator(std::string(FZ_ASSETS_DIR) + "/levels"))
-        if (e.path().extension() == ".tmj") out.push_back(e.path().filename().string());
+    for (const auto& e : std::filesystem::recursive_directory_iterator(root))
+        if (e.path().extension() == ".tmj")
+            out.push_back(std::filesystem::relative(e.path(), root).generic_string());
     std::sort(out.begin(), out.end());
     return out;
+}
+
+std::string SolutionScript(const std::string& level) {
+    return LevelPath(level.substr(0, level.size() - 4) + ".input");
+}
+
+// A level whose solution script has no events is won by the hero alone.
+bool WonAlone(const std::string& level) {
+    std::ifstream in(SolutionScript(level));
+    for (std::string line; std::getline(in, line);) {
+        size_t first = line.find_first_not_of(" \t\r");
+        if (first != std::string::npos && line[first] != '#') return false;
+    }
+    return true;
 }
 
 // How deep the hero's box sinks into solid level geometry: anything overlapping the box shrunk
@@ -39,12 +57,13 @@ std::string SolidOverlap(Player& hero) {
     return {};
 }
 
-TEST_F(PlayTest, TheHeroWalksEveryAuthoredLevelToItsWinZoneAlone) {
+TEST_F(PlayTest, TheHeroWalksEveryLevelWithoutASolutionToItsWinZoneAlone) {
     for (const std::string& level : AuthoredLevels()) {
+        if (!WonAlone(level)) continue;
         Fresh();
         LevelSession& s = session();
         std::string error;
-        ASSERT_TRUE(s.Start(LevelPath(level), Options(), error)) << error;
+        ASSERT_TRUE(game_level::Start(LevelPath(level), "", error)) << level << ": " << error;
         std::string overlap;
         int overlapFrame = -1;
         for (int i = 0; i < kMaxFrames && !s.won() && !s.died(); ++i) {
@@ -120,17 +139,20 @@ TEST_F(PlayTest, ADeathRebuildsTheLevelAndTheHeroStartsAgain) {
     EXPECT_EQ(grounds, 1);
 }
 
+// Played as the executable plays it, so a script that wins here wins with
+// `fuzzle --level LEVEL --input SCRIPT`.
 TEST_F(PlayTest, EveryLevelsSolutionScriptWins) {
     for (const std::string& level : AuthoredLevels()) {
         Fresh();
-        std::string script = LevelPath(level.substr(0, level.size() - 4) + ".input");
+        std::string script = SolutionScript(level);
         ASSERT_TRUE(std::filesystem::exists(script)) << level << " has no solution script";
+        engine::LogCapture log;
         std::string error;
-        ASSERT_TRUE(rt().GetSystem<engine::InputSystem>().UseScript(script, error)) << error;
+        ASSERT_TRUE(game_level::Start(LevelPath(level), script, error)) << level << ": " << error;
         LevelSession& s = session();
-        ASSERT_TRUE(s.Start(LevelPath(level), Options(), error)) << error;
         for (int i = 0; i < kMaxFrames && !s.won(); ++i) rt().Step();
         EXPECT_TRUE(s.won()) << level;
+        EXPECT_EQ(log.Count(engine::LogLevel::Error), 0) << level;
     }
 }
 

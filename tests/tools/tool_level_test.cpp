@@ -5,18 +5,25 @@
 #include <iterator>
 #include <sstream>
 
-#include "core/multi_touch_manager.h"
+#include <gtest/gtest.h>
+
+#include "core/game_manager.h"
 #include "engine/input/input_system.h"
+#include "engine/platform/log.h"
 #include "engine/scene/tiled_level.h"
 #include "player/level_session.h"
-#include "tools_fixture.h"
+#include "player/player.h"
+#include "support/game_level.h"
+#include "tools/block_place_controller.h"
+#include "tools/tile_inventory.h"
+#include "tools/tool_links.h"
 
 namespace tools_test {
 namespace {
 
 constexpr const char* kLevel = "levels/tools/block_step";
 constexpr int kThirtySeconds = 30 * 60;
-// Half a unit on the 1080-pixel-high screen of a headless run, which shows 7 units.
+// Half a unit on the script's 1080-pixel-high window, which shows 7 units.
 constexpr int kPixelsPerCell = 77;
 
 std::string AssetPath(const std::string& rest) {
@@ -39,36 +46,37 @@ std::string RefusedVariant(const std::string& script, int pixels) {
     return out;
 }
 
-class ToolLevelTest : public ToolsTest {
+// The level as the executable plays it, with the game's own camera framing it.
+class ToolLevelTest : public ::testing::Test {
   protected:
-    ToolLevelTest() {
-        // The run-long companions of the game manager that the first scene makes.
-        engine::GameObject::Create("Touch")->AddComponent<MultiTouchManager>();
-        // The level brings its own camera, and the cursor follows the fingers.
-        ToolCursor::standIn = nullptr;
-        for (engine::GameObject* go : rt.world().objects())
-            if (go->name == "Main Camera") engine::Destroy(go);
-        rt.world().FlushDestroyed();
-    }
+    ~ToolLevelTest() override { ResetToolLinks(); }
+
     LevelSession& session() { return rt.GetSystem<LevelSession>(); }
+    // Starts the level with `script` (empty: whatever script is already in use, or none).
     void Play(const std::string& script) {
         std::string error;
-        if (!script.empty()) {
-            ASSERT_TRUE(rt.GetSystem<engine::InputSystem>().UseScript(script, error)) << error;
-        }
-        LevelSessionOptions o;
-        o.withGameManager = false;
-        o.quitOnExit = false;
-        ASSERT_TRUE(session().Start(AssetPath(std::string(kLevel) + ".tmj"), o, error)) << error;
+        ASSERT_TRUE(game_level::Start(AssetPath(std::string(kLevel) + ".tmj"), script, error))
+            << error;
+        gm = GameManager::Instance.get();
+        ASSERT_NE(gm, nullptr);
         bpc = gm->tilePlacer.get();
-        stock = gm->inventory.get();
         ASSERT_NE(bpc, nullptr);
-        ASSERT_NE(stock, nullptr);
     }
     bool RunUntilWon(int frames) {
         for (int i = 0; i < frames && !session().won(); ++i) rt.Step();
         return session().won();
     }
+    TileInventory* Stock() const { return gm ? gm->inventory.get() : nullptr; }
+    int Placed() const {
+        return bpc && bpc->blockContainer
+                   ? static_cast<int>(bpc->blockContainer->transform().children().size())
+                   : 0;
+    }
+
+    engine::Runtime rt;
+    engine::LogCapture log;
+    GameManager* gm = nullptr;
+    BlockPlaceController* bpc = nullptr;
 };
 
 TEST_F(ToolLevelTest, TheSolutionPlacesTheBubblesBlockAndTheHeroClimbsToTheGoal) {
@@ -77,14 +85,15 @@ TEST_F(ToolLevelTest, TheSolutionPlacesTheBubblesBlockAndTheHeroClimbsToTheGoal)
         << "hero ended in state \"" << Player::Instance->state << "\" at "
         << Player::Instance->transform().position();
     EXPECT_EQ(Placed(), 1);
-    EXPECT_EQ(stock->GetNumTilePrefabs(), 0) << "the bubble's one block was used";
+    EXPECT_EQ(Stock()->GetNumTilePrefabs(), 0) << "the bubble's one block was used";
     EXPECT_FALSE(session().died());
+    EXPECT_EQ(log.Count(engine::LogLevel::Error), 0);
 }
 
 TEST_F(ToolLevelTest, WithoutTheClickTheHeroIsNotWonWithinThirtySeconds) {
     Play("");
     EXPECT_FALSE(RunUntilWon(kThirtySeconds));
-    EXPECT_EQ(stock->NumTilesLeft(), 1) << "the block was picked up but never placed";
+    EXPECT_EQ(Stock()->NumTilesLeft(), 1) << "the block was picked up but never placed";
     EXPECT_FALSE(session().died());
 }
 
@@ -100,7 +109,7 @@ TEST_F(ToolLevelTest, AClickOnARefusedCellLeavesTheStockUnchanged) {
     Play("");
     EXPECT_FALSE(RunUntilWon(kThirtySeconds));
     EXPECT_EQ(Placed(), 0);
-    EXPECT_EQ(stock->NumTilesLeft(), 1);
+    EXPECT_EQ(Stock()->NumTilesLeft(), 1);
 }
 
 TEST_F(ToolLevelTest, ABubblesPropertiesChooseItsToolAndCount) {
@@ -115,12 +124,12 @@ TEST_F(ToolLevelTest, ABubblesPropertiesChooseItsToolAndCount) {
                     {"tilePrefab", "string", R"({"template": "Prefabs/Tools/Umbrella"})"});
                 o.properties.list.push_back({"pickupNumber", "int", -1});
             }
+    app::RegisterAllTypes();
     LevelSessionOptions options;
-    options.withGameManager = false;
     options.quitOnExit = false;
     ASSERT_TRUE(session().StartMap(std::move(map), mapDir, options, error)) << error;
     rt.Run(90);
-    TileInventory* inv = gm->inventory.get();
+    TileInventory* inv = GameManager::Instance->inventory.get();
     ASSERT_NE(inv, nullptr);
     ASSERT_EQ(inv->GetNumTilePrefabs(), 1);
     EXPECT_EQ(inv->tilePrefabs[0]->name, "Umbrella");

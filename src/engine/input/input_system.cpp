@@ -36,6 +36,12 @@ bool InputSystem::UseScript(const std::string& file, std::string& error) {
 bool InputSystem::UseScriptText(std::string_view text, std::string_view label, std::string& error) {
     std::vector<InputScriptEvent> events;
     if (!ParseInputScript(text, label, events, error)) return false;
+    scriptWindowSize_ = {};
+    for (const InputScriptEvent& e : events) {
+        const bool first = e.byTime ? e.time <= 0 : e.frame <= 0;
+        if (first && e.kind == InputScriptEvent::Kind::WindowSize)
+            scriptWindowSize_ = {static_cast<int>(e.value.x), static_cast<int>(e.value.y)};
+    }
     script_ = std::make_unique<ScriptedInputBackend>(std::move(events));
     if (sdl_) sdl_->SetDevicesEnabled(false);
     return true;

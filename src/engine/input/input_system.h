@@ -36,6 +36,9 @@ class InputSystem : public System {
     bool UseScriptText(std::string_view text, std::string_view label, std::string& error);
     // The script has no events left to apply (false without a script).
     bool scriptFinished() const;
+    // The window size a script sets in its first frame (zero when it sets none): its positions
+    // are pixels of that window, so the app opens its window or picture at that size.
+    Vector2Int scriptWindowSize() const { return scriptWindowSize_; }
 
     const InputState& state() const { return state_; }
 
@@ -53,6 +56,7 @@ class InputSystem : public System {
     std::unique_ptr<SdlInputBackend> sdl_;
     std::unique_ptr<ScriptedInputBackend> script_;
     Vector2Int windowSize_;
+    Vector2Int scriptWindowSize_;
     bool resized_ = false;
     bool focused_ = true;
 };
