@@ -3,6 +3,9 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <string>
+
+#include <unistd.h>
 
 #include <nlohmann/json.hpp>
 
@@ -57,6 +60,28 @@ TEST(Fuzzle, RunsHeadlessAndWritesAReport) {
     EXPECT_EQ(j["frames"], 120);
     EXPECT_EQ(j["scene"], "Sandbox");
     EXPECT_EQ(j["errors"], 0);
+}
+
+// The tool level's solution wins in the executable, with and without a picture: the script's
+// window size is the size of what the camera shows, so its taps land where they were aimed.
+TEST(Fuzzle, PlaysAToolLevelWithItsSolutionScript) {
+    auto dir = std::filesystem::temp_directory_path() /
+               ("fuzzle_app_level_" + std::to_string(::getpid()));
+    std::filesystem::create_directories(dir);
+    const std::string level = std::string(FZ_ASSETS_DIR) + "/levels/tools/block_step";
+    for (const char* picture : {"", " --screenshot "}) {
+        auto report = (dir / "r.json").string();
+        std::string args = "--headless --level " + level + ".tmj --input " + level +
+                           ".input --frames 900 --report " + report + " --data-dir " +
+                           (dir / "data").string();
+        if (*picture) args += picture + (dir / "shot.png").string();
+        ASSERT_EQ(RunFuzzle(args), 0) << args;
+        std::ifstream in(report);
+        auto j = nlohmann::json::parse(in);
+        EXPECT_EQ(j["hero"]["won"], true) << args;
+        EXPECT_EQ(j["errors"], 0) << args;
+    }
+    std::filesystem::remove_all(dir);
 }
 
 TEST(Fuzzle, ExitsWithTwoOnABadCommandLine) {
