@@ -90,6 +90,42 @@ TEST_F(ToolLevelTest, TheSolutionPlacesTheBubblesBlockAndTheHeroClimbsToTheGoal)
     EXPECT_EQ(log.Count(engine::LogLevel::Error), 0);
 }
 
+// The same block put in the same cell with the mouse and with a gamepad: the mouse points at the
+// cell itself (no finger lift), the stick steers the cursor there and A places.
+TEST(ToolLevelDevicesTest, TheMouseAndTheGamepadPlaceTheBlockToo) {
+    const struct {
+        const char* device;
+        const char* script;
+    } cases[] = {
+        {"mouse", R"(frame 0 window size 1920 1080
+frame 110 mouse move 870 578
+frame 120 mouse down Left
+frame 121 mouse up Left
+)"},
+        {"gamepad", R"(frame 0 window size 1920 1080
+frame 80 pad 0 axis LeftX 1
+frame 80 pad 0 axis LeftY 1
+frame 127 pad 0 axis LeftY 0
+frame 134 pad 0 axis LeftX 0
+frame 136 pad 0 button down A
+frame 137 pad 0 button up A
+)"},
+    };
+    for (const auto& c : cases) {
+        engine::Runtime run;
+        std::string error;
+        ASSERT_TRUE(run.GetSystem<engine::InputSystem>().UseScriptText(c.script, c.device, error))
+            << error;
+        ASSERT_TRUE(game_level::Start(AssetPath(std::string(kLevel) + ".tmj"), "", error)) << error;
+        LevelSession& s = run.GetSystem<LevelSession>();
+        for (int i = 0; i < kThirtySeconds && !s.won(); ++i) run.Step();
+        EXPECT_TRUE(s.won()) << c.device;
+        EXPECT_EQ(GameManager::Instance->tilePlacer->blockContainer->transform().children().size(),
+                  1u)
+            << c.device;
+    }
+}
+
 TEST_F(ToolLevelTest, WithoutTheClickTheHeroIsNotWonWithinThirtySeconds) {
     Play("");
     EXPECT_FALSE(RunUntilWon(kThirtySeconds));
