@@ -4,6 +4,7 @@
 #include "core/register_core_camera_types.h"
 #include "core/register_core_flow_types.h"
 #include "core/register_core_input_types.h"
+#include "core/register_core_mover_types.h"
 #include "core/register_core_save_types.h"
 #include "enemies/register_enemy_types.h"
 #include "engine/anim/anim_types.h"
@@ -32,6 +33,7 @@ void RegisterAllTypes() {
     RegisterCoreInputTypes();
     RegisterCoreSaveTypes();
     RegisterCoreCameraTypes();
+    RegisterCoreMoverTypes();
     RegisterTextTypes();
     RegisterFrontendTypes();
     RegisterFeedbackTypes();

@@ -1,5 +1,6 @@
 #include "enemies/register_enemy_types.h"
 
+#include "core/sin_x.h"
 #include "enemies/enemy.h"
 #include "engine/anim/animation_clip.h"
 #include "engine/audio/audio_clip.h"
@@ -67,4 +68,11 @@ void RegisterEnemy(engine::TypeRegistry& r) {
 void RegisterEnemyTypes() {
     RegisterPlayerTypes();
     RegisterEnemy(engine::TypeRegistry::Get());
+    // A sine sway on an enemy moves it through its collision mover, so walls stop it.
+    SineEnemySeams::find = [](engine::GameObject& go) -> engine::Component* {
+        return go.GetComponent<Enemy>();
+    };
+    SineEnemySeams::move = [](engine::Component& enemy, engine::Vector2 amount) {
+        static_cast<Enemy&>(enemy).Move(amount, false);
+    };
 }

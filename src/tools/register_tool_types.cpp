@@ -3,6 +3,7 @@
 #include "core/camera_seams.h"
 #include "core/game_manager.h"
 #include "core/level_links.h"
+#include "core/register_core_mover_types.h"
 #include "core/touch_control_seams.h"
 #include "engine/anim/animation_clip.h"
 #include "engine/audio/audio_clip.h"
@@ -153,6 +154,8 @@ void RegisterToolTypes() {
             CameraSeams::placerScrollMode = nullptr;
             FlowSeams::Reset();
         });
+    // The tool bar's template keeps it on the camera with a follow helper.
+    RegisterCoreMoverTypes();
     engine::TypeRegistry& r = engine::TypeRegistry::Get();
     if (r.Find("BlockPlaceController")) return;
     RegisterTools(r);
