@@ -17,6 +17,7 @@
 #include "tools/block_place_controller.h"
 #include "tools/tile_inventory.h"
 #include "tools/tool_links.h"
+#include "tools_fixture.h"
 
 namespace tools_test {
 namespace {
@@ -67,11 +68,7 @@ class ToolLevelTest : public ::testing::Test {
         return session().won();
     }
     TileInventory* Stock() const { return gm ? gm->inventory.get() : nullptr; }
-    int Placed() const {
-        return bpc && bpc->blockContainer
-                   ? static_cast<int>(bpc->blockContainer->transform().children().size())
-                   : 0;
-    }
+    int Placed() const { return PlacedCount(bpc); }
 
     engine::Runtime rt;
     engine::LogCapture log;
@@ -120,9 +117,7 @@ frame 137 pad 0 button up A
         LevelSession& s = run.GetSystem<LevelSession>();
         for (int i = 0; i < kThirtySeconds && !s.won(); ++i) run.Step();
         EXPECT_TRUE(s.won()) << c.device;
-        EXPECT_EQ(GameManager::Instance->tilePlacer->blockContainer->transform().children().size(),
-                  1u)
-            << c.device;
+        EXPECT_EQ(PlacedCount(GameManager::Instance->tilePlacer.get()), 1) << c.device;
     }
 }
 

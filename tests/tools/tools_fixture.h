@@ -36,6 +36,13 @@ namespace tools_test {
 using engine::Vector2;
 using engine::Vector3;
 
+// Everything a placing controller has placed so far.
+inline int PlacedCount(const BlockPlaceController* bpc) {
+    return bpc && bpc->blockContainer
+               ? static_cast<int>(bpc->blockContainer->transform().children().size())
+               : 0;
+}
+
 class ToolsTest : public ::testing::Test {
   protected:
     ToolsTest() {
@@ -121,12 +128,7 @@ class ToolsTest : public ::testing::Test {
     // A left click: down in the next frame, up in the one after.
     void Click() { Input({{0, "mouse down Left"}, {1, "mouse up Left"}}); }
 
-    // Everything placed so far.
-    int Placed() const {
-        return bpc && bpc->blockContainer
-                   ? static_cast<int>(bpc->blockContainer->transform().children().size())
-                   : 0;
-    }
+    int Placed() const { return PlacedCount(bpc); }
 
     engine::Runtime rt;
     engine::LogCapture log;
