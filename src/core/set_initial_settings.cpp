@@ -1,9 +1,11 @@
 #include "core/set_initial_settings.h"
 
 #include "core/audio_manager.h"
+#include "core/game_camera.h"
 #include "core/game_manager.h"
 #include "core/game_platform.h"
 #include "core/game_save_data.h"
+#include "core/res_list.h"
 #include "engine/platform/log.h"
 #include "engine/platform/preferences.h"
 #include "feedback/game_data_email.h"
@@ -26,10 +28,21 @@ void SetInitialSettings::Awake() {
     gm->cursorSpeed = Preferences::GetFloat("cursor speed", 0);
     if (gm->cursorSpeed == 0) gm->cursorSpeed = 1;
     gm->snesMode = Preferences::GetInt("snes mode", 0) != 0;
+    if (gm->cam) gm->cam->SetSnesMode();
     gm->shakeStrength = Preferences::GetFloat("shake strength", 0);
     gm->veryEasyMode = Preferences::GetInt("very easy mode", 0) != 0;
     gm->motionControlMode = Preferences::GetInt("motion controls", 0) != 0;
-    gm->screenSizeInt = Preferences::GetInt("resolution", gm->screenSizeInt);
+    const int resolution = Preferences::GetInt("resolution", gm->screenSizeInt);
+    // A damaged store must not pick a window height outside the table.
+    if (resolution >= 0 && resolution < static_cast<int>(ScreenSizes::sizes.size()))
+        gm->screenSizeInt = resolution;
+    else
+        engine::Log::Warning("SetInitialSettings: stored \"resolution\" " +
+                             std::to_string(resolution) + " is not a window size; keeping " +
+                             std::to_string(gm->screenSizeInt));
+    if (gm->cam && gm->screenSizeInt >= 0 &&
+        gm->screenSizeInt < static_cast<int>(ScreenSizes::sizes.size()))
+        gm->cam->GameResolution(ScreenSizes::sizes[static_cast<size_t>(gm->screenSizeInt)]);
     gm->speedModeEnabled = Preferences::GetInt("speed run", 0) != 0;
 
     gm->gameTag = kRunningInEditor ? std::string("developer") : Preferences::GetString("gametag");

@@ -11,6 +11,8 @@
 #include "core/res_list.h"
 #include "core/xbr.h"
 #include "engine/platform/display.h"
+#include "engine/platform/log.h"
+#include "engine/platform/preferences.h"
 #include "engine/render/material.h"
 #include "engine/render/shader.h"
 
@@ -100,6 +102,33 @@ TEST_F(CameraOutput, TheGameCameraPicksTheResolutionFromTheScreen) {
     EXPECT_EQ(display.mode.width, 1920);
     EXPECT_EQ(display.mode.height, 1080);
     EXPECT_EQ(ppr().src->width(), 340);
+}
+
+// The first scene's start-up settings hand the stored window height to the camera: on a 4:3
+// screen (retro mode) it sizes the window; a stored index outside the table keeps the current one.
+TEST_F(CameraOutput, StartUpSettingsGiveTheStoredWindowHeightToTheCamera) {
+    const struct {
+        int stored;
+        int expectIndex;
+        int width, height;
+        int warnings;
+    } cases[] = {{4, 4, 960, 720, 0}, {99, 0, 1920, 1440, 1}, {-1, 0, 1920, 1440, 1}};
+    for (const auto& c : cases) {
+        display.mode = {1024, 768, 60};
+        GameManager* gm = StartScene(CameraObject());
+        // After the save service has mirrored the slot into the store, as a stored value would be.
+        engine::Preferences::SetInt("resolution", c.stored);
+        engine::LogCapture log;
+        Load(R"({"objects": [{"name": "Initial Settings",
+            "components": [{"type": "SetInitialSettings"}]}]})");
+        EXPECT_EQ(gm->screenSizeInt, c.expectIndex) << c.stored;
+        EXPECT_TRUE(gm->snesMode) << "the camera decides retro mode from the screen";
+        EXPECT_EQ(display.mode.width, c.width) << c.stored;
+        EXPECT_EQ(display.mode.height, c.height) << c.stored;
+        EXPECT_EQ(log.Count(engine::LogLevel::Warning), c.warnings) << c.stored;
+        engine::World::Current().DestroyAll();
+        GameManager::Instance = nullptr;
+    }
 }
 
 TEST_F(CameraOutput, TextureSizesWithAndWithoutSmoothingAndWhilePixelated) {
