@@ -121,6 +121,26 @@ frame 137 pad 0 button up A
     }
 }
 
+// Escape rebuilds the level: a new bubble, stock, placing controller and pointer, and the same
+// tap half a second later places the block again.
+TEST_F(ToolLevelTest, AfterARetryTheLevelsToolsWorkAgain) {
+    std::string error;
+    ASSERT_TRUE(rt.GetSystem<engine::InputSystem>().UseScriptText(R"(frame 0 window size 1920 1080
+frame 30 key down Escape
+frame 31 key up Escape
+frame 150 touch began 0 870 501
+frame 153 touch ended 0
+)",
+                                                                  "retry", error))
+        << error;
+    Play("");
+    ASSERT_TRUE(RunUntilWon(kThirtySeconds));
+    EXPECT_EQ(session().retries(), 1);
+    bpc = GameManager::Instance->tilePlacer.get();
+    EXPECT_EQ(Placed(), 1);
+    EXPECT_EQ(log.Count(engine::LogLevel::Error), 0);
+}
+
 TEST_F(ToolLevelTest, WithoutTheClickTheHeroIsNotWonWithinThirtySeconds) {
     Play("");
     EXPECT_FALSE(RunUntilWon(kThirtySeconds));
