@@ -33,8 +33,12 @@ World& World::Current() {
     assert(gCurrent && "no world: create a Runtime (or a World) first");
     return *gCurrent;
 }
-World* World::CurrentOrNull() { return gCurrent; }
-void World::SetCurrent(World* world) { gCurrent = world; }
+World* World::CurrentOrNull() {
+    return gCurrent;
+}
+void World::SetCurrent(World* world) {
+    gCurrent = world;
+}
 
 GameObject* World::CreateObject(std::string name, int scene) {
     if (scene == kUseActiveScene) scene = activeScene_;
@@ -69,7 +73,8 @@ void World::AwakeAndEnable(Component& c) {
         c.awoken_ = true;
         c.Awake();
     }
-    if (c.enabled_ && !c.onEnableCalled_ && !c.destroyRequested_ && c.gameObject().activeInHierarchy()) {
+    if (c.enabled_ && !c.onEnableCalled_ && !c.destroyRequested_ &&
+        c.gameObject().activeInHierarchy()) {
         c.onEnableCalled_ = true;
         c.OnEnable();
     }
@@ -200,7 +205,8 @@ void World::DestroyNow(GameObject& root) {
     }
     std::erase_if(componentOrder_, [&](Component* c) { return dead.count(&c->gameObject()) != 0; });
     std::erase_if(objectOrder_, [&](GameObject* g) { return dead.count(g) != 0; });
-    std::erase_if(owned_, [&](const std::unique_ptr<GameObject>& g) { return dead.count(g.get()) != 0; });
+    std::erase_if(owned_,
+                  [&](const std::unique_ptr<GameObject>& g) { return dead.count(g.get()) != 0; });
 }
 
 void World::DestroyScene(int scene) {
@@ -239,7 +245,8 @@ GameObject* World::CloneTree(GameObject& src, int scene,
         if (c->destroyRequested_) continue;
         const TypeInfo* t = reg.Of(*c);
         if (!t || !t->clone) {
-            Log::Error("Instantiate: component of an unregistered or uncopyable class skipped on " + src.name);
+            Log::Error("Instantiate: component of an unregistered or uncopyable class skipped on " +
+                       src.name);
             continue;
         }
         Component* copy = dst->AddComponent(t->clone(*c));
@@ -269,7 +276,8 @@ GameObject* World::CreateDormantCopy(GameObject& original, int scene) {
 }
 
 GameObject* World::CloneForInstantiate(GameObject& original, Transform* parent) {
-    GameObject* root = CreateDormantCopy(original, parent ? parent->gameObject().scene_ : activeScene_);
+    GameObject* root =
+        CreateDormantCopy(original, parent ? parent->gameObject().scene_ : activeScene_);
     root->name = original.name + "(Clone)";
     if (parent) {
         root->transform_.parent_ = parent;
@@ -297,34 +305,28 @@ GameObject* World::Instantiate(GameObject& original, Vector3 position, Quaternio
 }
 
 void World::RunStart() {
-    ++phaseDepth_;
     for (size_t i = 0; i < componentOrder_.size(); ++i) {
         Component* c = componentOrder_[i];
         if (c->started_ || !c->onEnableCalled_ || c->destroyRequested_) continue;
         c->started_ = true;
         c->Start();
     }
-    --phaseDepth_;
 }
 
 void World::RunUpdate() {
-    ++phaseDepth_;
     size_t n = componentOrder_.size();  // components added now get their first Update next frame
     for (size_t i = 0; i < n; ++i) {
         Component* c = componentOrder_[i];
         if (c->started_ && c->onEnableCalled_ && !c->destroyRequested_) c->Update();
     }
-    --phaseDepth_;
 }
 
 void World::RunLateUpdate() {
-    ++phaseDepth_;
     size_t n = componentOrder_.size();
     for (size_t i = 0; i < n; ++i) {
         Component* c = componentOrder_[i];
         if (c->started_ && c->onEnableCalled_ && !c->destroyRequested_) c->LateUpdate();
     }
-    --phaseDepth_;
 }
 
 void World::BroadcastFocus(bool focused) {
@@ -352,7 +354,8 @@ GameObject* World::Find(std::string_view name) const {
 GameObject* Instantiate(GameObject& original, Transform* parent, bool worldPositionStays) {
     return World::Current().Instantiate(original, parent, worldPositionStays);
 }
-GameObject* Instantiate(GameObject& original, Vector3 position, Quaternion rotation, Transform* parent) {
+GameObject* Instantiate(GameObject& original, Vector3 position, Quaternion rotation,
+                        Transform* parent) {
     return World::Current().Instantiate(original, position, rotation, parent);
 }
 void Destroy(GameObject* go) {

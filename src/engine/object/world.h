@@ -17,7 +17,7 @@ struct RefRemap;
 namespace engine {
 
 class World {
-public:
+  public:
     World();
     ~World();
     World(const World&) = delete;
@@ -81,7 +81,7 @@ public:
     void OnEnabledChanged(Component& c);
     void OnActiveChanged(GameObject& go, bool wasActiveInHierarchy);
 
-private:
+  private:
     void Activate(GameObject& go);
     void Deactivate(GameObject& go);
     void AwakeAndEnable(Component& c);
@@ -89,17 +89,16 @@ private:
     void MarkDestroyed(GameObject& go);
     void DestroyNow(GameObject& go);
     void DestroyComponentNow(Component& c);
-    GameObject* CloneTree(GameObject& src, int scene, std::vector<std::pair<Component*, Component*>>& comps,
-                          RefRemap& map);
+    GameObject* CloneTree(GameObject& src, int scene,
+                          std::vector<std::pair<Component*, Component*>>& comps, RefRemap& map);
     GameObject* CloneForInstantiate(GameObject& original, Transform* parent);
 
     std::vector<std::unique_ptr<GameObject>> owned_;
     std::vector<GameObject*> objectOrder_;
-    std::vector<Component*> componentOrder_;  // nulls where destroyed, compacted each frame
+    std::vector<Component*> componentOrder_;
     std::vector<Object*> pendingDestroy_;
     RoutineScheduler routines_;
     int activeScene_ = 0;
-    int phaseDepth_ = 0;
 };
 
 GameObject* Instantiate(GameObject& original, Transform* parent = nullptr,
