@@ -14,6 +14,15 @@ std::string OneLine(std::string log) {
     return log;
 }
 
+// The info log of a shader or a program, as one line.
+std::string InfoLog(GLuint object, bool program) {
+    GLint len = 0;
+    (program ? glGetProgramiv : glGetShaderiv)(object, GL_INFO_LOG_LENGTH, &len);
+    std::string log(static_cast<size_t>(len > 1 ? len : 1), '\0');
+    (program ? glGetProgramInfoLog : glGetShaderInfoLog)(object, len, nullptr, log.data());
+    return OneLine(log);
+}
+
 GLuint Compile(GLenum stage, const std::string& source, std::string& error) {
     GLuint s = glCreateShader(stage);
     const char* text = source.c_str();
@@ -22,12 +31,8 @@ GLuint Compile(GLenum stage, const std::string& source, std::string& error) {
     GLint ok = 0;
     glGetShaderiv(s, GL_COMPILE_STATUS, &ok);
     if (!ok) {
-        GLint len = 0;
-        glGetShaderiv(s, GL_INFO_LOG_LENGTH, &len);
-        std::string log(static_cast<size_t>(len > 1 ? len : 1), '\0');
-        glGetShaderInfoLog(s, len, nullptr, log.data());
         error = std::string(stage == GL_VERTEX_SHADER ? "vertex" : "fragment") +
-                " stage: " + OneLine(log);
+                " stage: " + InfoLog(s, false);
         glDeleteShader(s);
         return 0;
     }
@@ -62,11 +67,7 @@ bool GlProgram::Build(const Shader& shader, bool es, std::string& error) {
     GLint ok = 0;
     glGetProgramiv(id, GL_LINK_STATUS, &ok);
     if (!ok) {
-        GLint len = 0;
-        glGetProgramiv(id, GL_INFO_LOG_LENGTH, &len);
-        std::string log(static_cast<size_t>(len > 1 ? len : 1), '\0');
-        glGetProgramInfoLog(id, len, nullptr, log.data());
-        error = "link: " + OneLine(log);
+        error = "link: " + InfoLog(id, true);
         Release();
         return false;
     }

@@ -184,19 +184,7 @@ GlRenderer::GlTarget& GlRenderer::TargetFor(const RenderTexture& rt) {
     t.height = rt.height();
     t.filter = rt.filterMode();
     t.wrap = rt.wrapMode();
-    glGenTextures(1, &t.texture);
-    glBindTexture(GL_TEXTURE_2D, t.texture);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, t.width, t.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
-                 nullptr);
-    ApplySampling(t.texture, t.filter, t.wrap, false);
-    glGenRenderbuffers(1, &t.depthStencil);
-    glBindRenderbuffer(GL_RENDERBUFFER, t.depthStencil);
-    glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH24_STENCIL8, t.width, t.height);
-    glGenFramebuffers(1, &t.framebuffer);
-    glBindFramebuffer(GL_FRAMEBUFFER, t.framebuffer);
-    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, t.texture, 0);
-    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER,
-                              t.depthStencil);
+    MakeFramebuffer(t);
     if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE)
         Log::Error("Renderer: render texture " + std::to_string(t.width) + "x" +
                    std::to_string(t.height) + " is not usable on this GPU");
@@ -211,6 +199,22 @@ GlRenderer::GlTarget& GlRenderer::TargetFor(const RenderTexture& rt) {
     return t;
 }
 
+void GlRenderer::MakeFramebuffer(GlTarget& t) {
+    glGenTextures(1, &t.texture);
+    glBindTexture(GL_TEXTURE_2D, t.texture);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, t.width, t.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                 nullptr);
+    ApplySampling(t.texture, t.filter, t.wrap, false);
+    glGenRenderbuffers(1, &t.depthStencil);
+    glBindRenderbuffer(GL_RENDERBUFFER, t.depthStencil);
+    glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH24_STENCIL8, t.width, t.height);
+    glGenFramebuffers(1, &t.framebuffer);
+    glBindFramebuffer(GL_FRAMEBUFFER, t.framebuffer);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, t.texture, 0);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER,
+                              t.depthStencil);
+}
+
 void GlRenderer::DeleteTarget(GlTarget& t) {
     if (t.framebuffer) glDeleteFramebuffers(1, &t.framebuffer);
     if (t.depthStencil) glDeleteRenderbuffers(1, &t.depthStencil);
@@ -222,21 +226,10 @@ void GlRenderer::ResizeScreen() {
     if (!context_->offscreen()) return;
     Vector2Int size = context_->drawableSize();
     if (screen_.framebuffer && screen_.width == size.x && screen_.height == size.y) return;
-    DeleteTarget(screen_);
+    DeleteTarget(screen_);  // back to point filtering and clamping
     screen_.width = size.x;
     screen_.height = size.y;
-    glGenTextures(1, &screen_.texture);
-    glBindTexture(GL_TEXTURE_2D, screen_.texture);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, size.x, size.y, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
-    ApplySampling(screen_.texture, FilterMode::Point, WrapMode::Clamp, false);
-    glGenRenderbuffers(1, &screen_.depthStencil);
-    glBindRenderbuffer(GL_RENDERBUFFER, screen_.depthStencil);
-    glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH24_STENCIL8, size.x, size.y);
-    glGenFramebuffers(1, &screen_.framebuffer);
-    glBindFramebuffer(GL_FRAMEBUFFER, screen_.framebuffer);
-    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, screen_.texture, 0);
-    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER,
-                              screen_.depthStencil);
+    MakeFramebuffer(screen_);
 }
 
 Vector2Int GlRenderer::BindTarget(const RenderTexture* target) {

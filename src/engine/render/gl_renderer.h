@@ -75,6 +75,9 @@ class GlRenderer : public Renderer, public GpuListener {
     void BindMainTexture(const GlProgram& program, const Material* material,
                          const Texture* texture);
     static void ApplySampling(GLuint texture, FilterMode filter, WrapMode wrap, bool mipmapped);
+    // Colour texture, depth-stencil buffer and framebuffer of t's size and sampling; leaves the
+    // new framebuffer bound.
+    static void MakeFramebuffer(GlTarget& t);
     void DeleteTarget(GlTarget& t);
 
     std::unique_ptr<GlContext> context_;
