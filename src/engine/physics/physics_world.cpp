@@ -9,7 +9,6 @@
 #include "engine/physics/contact_events.h"
 #include "engine/physics/hinge_joint_2d.h"
 #include "engine/physics/rigidbody_2d.h"
-#include "engine/physics/transform_stamp.h"
 
 namespace engine {
 
@@ -172,7 +171,7 @@ Rigidbody2D* PhysicsWorld::BodyOf(const Collider2D& c) {
 // --- keeping shapes current ---
 
 void PhysicsWorld::Sync() {
-    const uint64_t stamp = physics_detail::TransformChangeStamp();
+    const uint64_t stamp = Transform::changeCount();
     if (stamp != syncedStamp_) {
         for (size_t i = 0; i < watched_.size(); ++i)
             if (watched_[i].transform->worldVersion() != watched_[i].version)
@@ -247,7 +246,7 @@ int PhysicsWorld::RaycastAll(Vector2 origin, Vector2 direction, float distance, 
     return static_cast<int>(results.size());
 }
 
-void PhysicsWorld::OverlapPieces(const std::vector<ColliderProxy>& pieces,
+void PhysicsWorld::OverlapPieces(std::span<const ColliderProxy> pieces,
                                  const ContactFilter2D& filter, const Collider2D* exclude,
                                  std::vector<Collider2D*>& results, int cap) {
     const size_t first = results.size();
@@ -272,9 +271,9 @@ int PhysicsWorld::OverlapShape(const ShapePiece& shape, const ContactFilter2D& f
     results.clear();
     if (cap <= 0) return 0;
     Sync();
-    std::vector<ColliderProxy> query(1);
-    query[0].piece = shape;
-    OverlapPieces(query, filter, nullptr, results, cap);
+    ColliderProxy query;
+    query.piece = shape;
+    OverlapPieces({&query, 1}, filter, nullptr, results, cap);
     return static_cast<int>(results.size());
 }
 
@@ -313,9 +312,8 @@ void PhysicsWorld::CollectOutlines(std::vector<DebugLine>& out) {
 void PhysicsWorld::FixedStep(float dt) {
     ++bodyStamp_;
     Sync();
-    std::vector<BodyTouch> touches;
-    solver_->Step(*this, dt, touches);
-    events_->Step(*this, touches);
+    solver_->Step(*this, dt, touches_);
+    events_->Step(*this, touches_);
 }
 
 }  // namespace engine

@@ -5,6 +5,7 @@
 // Physics2D facade.
 #include <cstdint>
 #include <memory>
+#include <span>
 #include <vector>
 
 #include "engine/math/vector.h"
@@ -17,6 +18,7 @@
 namespace engine {
 
 class Broadphase;
+struct BodyTouch;
 class BodySolver;
 class ContactEvents;
 class HingeJoint2D;
@@ -53,7 +55,7 @@ class PhysicsWorld : public System {
     int OverlapPoint(Vector2 point, const ContactFilter2D& filter,
                      std::vector<Collider2D*>& results, int cap);
     // The union over several pieces of one query shape, `exclude` left out.
-    void OverlapPieces(const std::vector<ColliderProxy>& pieces, const ContactFilter2D& filter,
+    void OverlapPieces(std::span<const ColliderProxy> pieces, const ContactFilter2D& filter,
                        const Collider2D* exclude, std::vector<Collider2D*>& results, int cap);
 
     // Every enabled collider's outline in world space: solid ones green, triggers yellow.
@@ -96,6 +98,7 @@ class PhysicsWorld : public System {
     std::vector<Collider2D*> queued_;
     std::vector<Rigidbody2D*> bodies_;
     std::vector<HingeJoint2D*> joints_;
+    std::vector<BodyTouch> touches_;  // the solver's contacts of the current step
     uint64_t syncedStamp_ = 0;
     uint64_t bodyStamp_ = 1;
 };
