@@ -77,14 +77,7 @@ void Enemy::MoveEnemy() {
 
 void Enemy::Gravity() {
     if (!useGravity) return;
-    float dt = Time::deltaTime;
-    if (collisions.above || collisions.below) {
-        if (collisions.slidingDownMaxSlope)
-            velocity.y -= collisions.slopeNormal.y * gravity * dt;
-        else
-            velocity.y = 0;
-    }
-    velocity.y += gravity * dt;
+    FallUnderGravity(velocity, collisions, gravity, Time::deltaTime);
 }
 
 engine::Bounds Enemy::SpriteBox(float grow) const {

@@ -325,3 +325,14 @@ bool Controller2D::WillBeOnSlope(Vector2 moveAmount) {
     }
     return false;
 }
+
+void FallUnderGravity(Vector2& velocity, const RaycastController::CollisionInfo& collisions,
+                      float gravity, float dt) {
+    if (collisions.above || collisions.below) {
+        if (collisions.slidingDownMaxSlope)
+            velocity.y -= collisions.slopeNormal.y * gravity * dt;
+        else
+            velocity.y = 0;
+    }
+    velocity.y += gravity * dt;
+}

@@ -76,3 +76,8 @@ class Controller2D : public RaycastController {
     };
     Scratch scratch_;
 };
+
+// One frame of gravity for a body that moves with Move: touching a floor or a ceiling stops its
+// fall, except on a slope too steep to stand on, where the pull down the slope goes on.
+void FallUnderGravity(engine::Vector2& velocity, const RaycastController::CollisionInfo& collisions,
+                      float gravity, float dt);

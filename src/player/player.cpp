@@ -70,14 +70,7 @@ bool Player::PushingWallAhead() const {
 }
 
 void Player::Gravity() {
-    float dt = Time::deltaTime;
-    if (collisions.above || collisions.below) {
-        if (collisions.slidingDownMaxSlope)
-            velocity.y -= collisions.slopeNormal.y * gravity * dt;
-        else
-            velocity.y = 0;
-    }
-    velocity.y += gravity * dt;
+    FallUnderGravity(velocity, collisions, gravity, Time::deltaTime);
     if ((underwater || umbrella) && velocity.y < gravity) velocity.y = gravity;
 }
 
