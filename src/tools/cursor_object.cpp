@@ -106,9 +106,8 @@ void CursorObject::FindCollisions() {
     colliders.assign(kMaxColliders, nullptr);
     colliderCount = 0;
     if (!previewCollider) return;
-    std::vector<engine::Collider2D*> found;
-    previewCollider->Overlap(engine::ContactFilter2D::NoFilter(), found, kMaxColliders);
-    for (engine::Collider2D* c : found) colliders[static_cast<size_t>(colliderCount++)] = c;
+    previewCollider->Overlap(engine::ContactFilter2D::NoFilter(), found_, kMaxColliders);
+    for (engine::Collider2D* c : found_) colliders[static_cast<size_t>(colliderCount++)] = c;
 }
 
 bool CursorObject::LayerColliderCheck(const engine::Collider2D& collider,
@@ -117,11 +116,10 @@ bool CursorObject::LayerColliderCheck(const engine::Collider2D& collider,
 }
 
 bool CursorObject::AnyColliderOn(std::initializer_list<std::string_view> layerNames) const {
+    const engine::LayerMask layers = engine::LayerMask::GetMask(layerNames);
     for (int i = 0; i < colliderCount; ++i) {
         engine::Collider2D* c = colliders[static_cast<size_t>(i)].get();
-        if (!c) continue;
-        for (std::string_view name : layerNames)
-            if (LayerColliderCheck(*c, name)) return true;
+        if (c && layers.Contains(c->gameObject().layer())) return true;
     }
     return false;
 }

@@ -93,6 +93,8 @@ class CursorObject : public engine::Component {
 
     bool wasTouchMode_ = false;
     bool primed_ = false;
+    // The overlap query's buffer, reused every frame; copies start with their own.
+    std::vector<engine::Collider2D*> found_;
 
     friend class CursorObjectProbe;  // tests read the private flags
 };
