@@ -194,36 +194,37 @@ void TileInventory::RemoveKind(int index) {
         return;
     }
     // Another kind than the selected one went: close its gap and keep the selection.
-    for (int i = index; i < kinds; ++i)
-        if (engine::GameObject* icon = tileIcons[static_cast<size_t>(i)].get())
-            icon->transform().SetLocalPosition(icon->transform().localPosition() -
-                                               Vector3{iconSpacing, 0, 0});
+    CloseIconGap(at);
     if (index < currentTile) {
         --currentTile;
-        if (iconBar)
-            iconBar->transform().SetLocalPosition(iconBar->transform().localPosition() +
-                                                  Vector3{iconSpacing, 0, 0});
+        SlideBar(iconSpacing);
     }
     RefreshSelectedNumber();
 }
 
 void TileInventory::ShiftIcons() {
-    if (iconBar)
-        iconBar->transform().SetLocalPosition(iconBar->transform().localPosition() +
-                                              Vector3{iconSpacing, 0, 0});
-    for (size_t i = static_cast<size_t>(currentTile); i < tileIcons.size(); ++i)
-        if (engine::GameObject* icon = tileIcons[i].get())
-            icon->transform().SetLocalPosition(icon->transform().localPosition() -
-                                               Vector3{iconSpacing, 0, 0});
+    SlideBar(iconSpacing);
+    CloseIconGap(static_cast<size_t>(currentTile));
     if (currentTile == 0) {
         SelectTile();
     } else {
         currentTile -= 1;
         SelectTile();
-        if (iconBar)
-            iconBar->transform().SetLocalPosition(iconBar->transform().localPosition() -
-                                                  Vector3{iconSpacing, 0, 0});
+        SlideBar(-iconSpacing);
     }
+}
+
+void TileInventory::SlideBar(float dx) {
+    if (iconBar)
+        iconBar->transform().SetLocalPosition(iconBar->transform().localPosition() +
+                                              Vector3{dx, 0, 0});
+}
+
+void TileInventory::CloseIconGap(size_t first) {
+    for (size_t i = first; i < tileIcons.size(); ++i)
+        if (engine::GameObject* icon = tileIcons[i].get())
+            icon->transform().SetLocalPosition(icon->transform().localPosition() -
+                                               Vector3{iconSpacing, 0, 0});
 }
 
 int TileInventory::NumTilesLeft() const {

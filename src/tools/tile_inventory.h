@@ -74,6 +74,10 @@ class TileInventory : public engine::Component {
     void SelectTile();
     void SwitchTile(int dir, int selectSpecific);
     void ShiftIcons();
+    // Moves the icon bar by `dx` along its row.
+    void SlideBar(float dx);
+    // Moves the icons from `first` on one place left, into the gap a removed kind left.
+    void CloseIconGap(size_t first);
     void RemoveKind(int index);
     void SetIconNumber(int index, bool show);
     void ScaleIcon(engine::GameObject& icon, float scale);
