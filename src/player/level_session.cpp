@@ -4,6 +4,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "core/game_camera.h"
 #include "core/game_cursor.h"
 #include "core/game_manager.h"
 #include "engine/anim/anim_types.h"
@@ -169,10 +170,11 @@ bool LevelSession::Build(std::string& error) {
 
 void LevelSession::BeginFrame() {
     // A plain preview camera: it keeps the hero in view until the game's camera takes over.
+    if (path_.empty()) return;
     Player* hero = Player::Instance.get();
     engine::Camera* cam = engine::Camera::main();
-    if (!hero || !cam || path_.empty() || hero->dead) return;
-    if (cam->gameObject().GetComponent("GameCamera")) return;
+    if (!hero || !cam || hero->dead) return;
+    if (cam->gameObject().GetComponent<GameCamera>()) return;
     engine::Transform& t = cam->transform();
     engine::Vector3 p = t.position();
     t.SetPosition({hero->transform().position().x, p.y, p.z});
