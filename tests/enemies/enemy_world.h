@@ -63,14 +63,10 @@ class EnemyWorld : public ::testing::Test {
     }
 
     void StartServices() {
-        engine::GameObject* held = engine::GameObject::Create("Services");
-        held->SetActive(false);
-        gm = held->AddComponent<GameManager>();
-        gm->cheats = held->AddComponent<Cheats>();
+        gm = test_support::MakeSettingsGameManager("Services");
         gm->gameplayLevel = true;
         gm->easyMode = false;
-        GameManager::Instance = gm;
-        cam = held->AddComponent<GameCamera>();
+        cam = gm->gameObject().AddComponent<GameCamera>();
         gm->cam = cam;
         // The camera sees 10 x 6 units around the origin.
         cam->cameraBounds = {{0, 0, 0}, {5, 3, 0}};

@@ -55,14 +55,11 @@ class LevelWorld : public ::testing::Test {
 
     // The services every level object reaches through the game manager.
     void StartServices() {
-        engine::GameObject* held = engine::GameObject::Create("Services");
-        held->SetActive(false);
-        gm = held->AddComponent<GameManager>();
-        gm->cheats = held->AddComponent<Cheats>();
+        gm = test_support::MakeSettingsGameManager("Services");
+        engine::GameObject* held = &gm->gameObject();
         gm->platform = "android";
         gm->gameplayLevel = true;
         gm->easyMode = false;
-        GameManager::Instance = gm;
         cam = held->AddComponent<GameCamera>();
         gm->cam = cam;
         cursor = held->AddComponent<GameCursor>();
@@ -117,11 +114,7 @@ class LevelWorld : public ::testing::Test {
 
     template <class F>
     bool StepUntil(F&& done, int maxFrames = 600) {
-        for (int i = 0; i < maxFrames; ++i) {
-            rt.Step();
-            if (done()) return true;
-        }
-        return false;
+        return test_support::StepUntil(rt, done, maxFrames);
     }
 
     engine::Runtime rt;

@@ -35,14 +35,10 @@ class HeroTest : public WorldTest {
     // A game manager that only holds settings: its object stays inactive, so none of its
     // start-up runs.
     GameManager* MakeGameManager() {
-        engine::GameObject* go = engine::GameObject::Create("GameManager");
-        go->SetActive(false);
-        engine::DontDestroyOnLoad(go);
-        gm = go->AddComponent<GameManager>();
-        gm->cheats = go->AddComponent<Cheats>();
+        gm = test_support::MakeSettingsGameManager("GameManager");
+        engine::DontDestroyOnLoad(&gm->gameObject());
         gm->gameplayLevel = true;
         gm->easyMode = false;  // no second chance unless a test asks for it
-        GameManager::Instance = gm;
         return gm;
     }
 
@@ -70,11 +66,7 @@ class HeroTest : public WorldTest {
     // Steps until `done` holds; false after `maxFrames`.
     template <class F>
     bool StepUntil(F&& done, int maxFrames = 600) {
-        for (int i = 0; i < maxFrames; ++i) {
-            rt.Step();
-            if (done()) return true;
-        }
-        return false;
+        return test_support::StepUntil(rt, done, maxFrames);
     }
 
     GameManager* gm = nullptr;

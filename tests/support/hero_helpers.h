@@ -1,9 +1,11 @@
 #pragma once
-// Pieces the hero's, the level objects' and the enemies' test worlds share.
+// Pieces the hero's, the level objects', the enemies' and the tools' test worlds share.
 #include <gtest/gtest.h>
 
 #include <string>
 
+#include "core/cheats.h"
+#include "core/game_manager.h"
 #include "engine/object/layers.h"
 #include "engine/object/world.h"
 #include "engine/physics/box_collider_2d.h"
@@ -11,6 +13,27 @@
 #include "player/player.h"
 
 namespace test_support {
+
+// A game manager that only holds settings, with its cheats, as GameManager.Instance: its object
+// `name` stays inactive, so none of its start-up runs. Tests put other services beside it.
+inline GameManager* MakeSettingsGameManager(const std::string& name) {
+    engine::GameObject* go = engine::GameObject::Create(name);
+    go->SetActive(false);
+    GameManager* gm = go->AddComponent<GameManager>();
+    gm->cheats = go->AddComponent<Cheats>();
+    GameManager::Instance = gm;
+    return gm;
+}
+
+// Steps `rt` until `done` holds; false after `maxFrames`.
+template <class F>
+bool StepUntil(engine::Runtime& rt, F&& done, int maxFrames = 600) {
+    for (int i = 0; i < maxFrames; ++i) {
+        rt.Step();
+        if (done()) return true;
+    }
+    return false;
+}
 
 // The hero from his template, started standing at `feet`.
 inline Player* MakeHeroAt(engine::Vector2 feet, float facing = 1) {

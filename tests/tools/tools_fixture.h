@@ -25,6 +25,7 @@
 #include "engine/scene/runtime.h"
 #include "engine/time/time.h"
 #include "player/player.h"
+#include "support/hero_helpers.h"
 #include "tools/block_place_controller.h"
 #include "tools/cursor_object.h"
 #include "tools/register_tool_types.h"
@@ -67,13 +68,9 @@ class ToolsTest : public ::testing::Test {
 
     // Settings only: the manager's object stays inactive, so none of its start-up runs.
     void MakeGameManager() {
-        engine::GameObject* go = engine::GameObject::Create("GameManager");
-        go->SetActive(false);
-        gm = go->AddComponent<GameManager>();
-        gm->cheats = go->AddComponent<Cheats>();
+        gm = test_support::MakeSettingsGameManager("GameManager");
         gm->touchMode = false;
         gm->platform = "android";  // what the game presents itself as: touch works
-        GameManager::Instance = gm;
     }
 
     BlockPlaceController* MakeController() {
