@@ -36,12 +36,7 @@ class LevelPlay : public ::testing::Test {
     // Steps until the hero wins (or, with `orDies`, dies); false on timeout.
     template <class F>
     bool RunUntil(bool orDies, F&& each, int maxFrames = 60 * 60) {
-        for (int i = 0; i < maxFrames; ++i) {
-            rt.Step();
-            each();
-            if (session().won() || (orDies && session().died())) return true;
-        }
-        return false;
+        return game_level::RunUntil(orDies, each, maxFrames);
     }
 
     LevelSession& session() { return rt.GetSystem<LevelSession>(); }

@@ -16,6 +16,7 @@
 #include "player/hero_links.h"
 #include "player/level_session.h"
 #include "player/player.h"
+#include "support/game_level.h"
 
 namespace play_test {
 
@@ -53,18 +54,10 @@ class PlayTest : public ::testing::Test {
         ASSERT_TRUE(session().Start(LevelPath(file), Options(), error)) << error;
     }
 
-    // Steps until the hero wins or dies, calling `each` after every frame; false on timeout.
-    template <class F>
-    bool RunUntilOutcome(int maxFrames, F&& each) {
-        for (int i = 0; i < maxFrames; ++i) {
-            rt_->Step();
-            each();
-            if (session().won() || session().died()) return true;
-        }
-        return false;
-    }
+    // Steps until the hero wins or dies; false on timeout.
     bool RunUntilOutcome(int maxFrames) {
-        return RunUntilOutcome(maxFrames, [] {});
+        return game_level::RunUntil(
+            true, [] {}, maxFrames);
     }
 
     Player& hero() { return *Player::Instance; }

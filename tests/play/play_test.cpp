@@ -11,7 +11,6 @@
 #include "engine/scene/tiled_level.h"
 #include "engine/time/time.h"
 #include "play_fixture.h"
-#include "support/game_level.h"
 
 namespace play_test {
 namespace {
@@ -149,9 +148,9 @@ TEST_F(PlayTest, EveryLevelsSolutionScriptWins) {
         engine::LogCapture log;
         std::string error;
         ASSERT_TRUE(game_level::Start(LevelPath(level), script, error)) << level << ": " << error;
-        LevelSession& s = session();
-        for (int i = 0; i < kMaxFrames && !s.won(); ++i) rt().Step();
-        EXPECT_TRUE(s.won()) << level;
+        EXPECT_TRUE(game_level::RunUntil(
+            false, [] {}, kMaxFrames))
+            << level;
         EXPECT_EQ(log.Count(engine::LogLevel::Error), 0) << level;
     }
 }

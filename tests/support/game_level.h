@@ -4,6 +4,7 @@
 // output, pointer) from their templates, and the picture the size of the script's window, so a
 // solution script that wins here wins in the executable. Tests that include this link fz_app.
 #include <string>
+#include <utility>
 
 #include "app/register_types.h"
 #include "engine/input/input_system.h"
@@ -13,9 +14,9 @@
 
 namespace game_level {
 
-// Starts `level` (a .tmj path) in the current runtime with `script` (may be empty); false with
-// `error` naming the fault.
-inline bool Start(const std::string& level, const std::string& script, std::string& error) {
+// Everything but the level itself: the types, `script` (may be empty) and the picture its
+// window asks for.
+inline bool Prepare(const std::string& script, std::string& error) {
     app::RegisterAllTypes();
     engine::Runtime& rt = engine::Runtime::Current();
     auto& input = rt.GetSystem<engine::InputSystem>();
@@ -30,9 +31,41 @@ inline bool Start(const std::string& level, const std::string& script, std::stri
         renderer.Init(rs, ignored);
     }
     input.SetWindowSize(renderer.screenSize());
+    return true;
+}
+
+inline LevelSessionOptions Options() {
     LevelSessionOptions options;
     options.quitOnExit = false;
-    return rt.GetSystem<LevelSession>().Start(level, options, error);
+    return options;
+}
+
+// Starts `level` (a .tmj path) in the current runtime with `script` (may be empty); false with
+// `error` naming the fault.
+inline bool Start(const std::string& level, const std::string& script, std::string& error) {
+    return Prepare(script, error) &&
+           engine::Runtime::Current().GetSystem<LevelSession>().Start(level, Options(), error);
+}
+
+// The same for a map already read and changed by the test; `mapDir` is its folder under assets/.
+inline bool StartMap(engine::TiledMap map, const std::string& mapDir, const std::string& script,
+                     std::string& error) {
+    return Prepare(script, error) && engine::Runtime::Current().GetSystem<LevelSession>().StartMap(
+                                         std::move(map), mapDir, Options(), error);
+}
+
+// Steps the current runtime until the level is won or, with `orDies`, lost, calling `each` after
+// every frame; false when `maxFrames` run out first.
+template <class F>
+bool RunUntil(bool orDies, F&& each, int maxFrames) {
+    engine::Runtime& rt = engine::Runtime::Current();
+    const LevelSession& session = rt.GetSystem<LevelSession>();
+    for (int i = 0; i < maxFrames; ++i) {
+        rt.Step();
+        each();
+        if (session.won() || (orDies && session.died())) return true;
+    }
+    return false;
 }
 
 }  // namespace game_level

@@ -64,8 +64,8 @@ class ToolLevelTest : public ::testing::Test {
         ASSERT_NE(bpc, nullptr);
     }
     bool RunUntilWon(int frames) {
-        for (int i = 0; i < frames && !session().won(); ++i) rt.Step();
-        return session().won();
+        return game_level::RunUntil(
+            false, [] {}, frames);
     }
     TileInventory* Stock() const { return gm ? gm->inventory.get() : nullptr; }
     int Placed() const { return PlacedCount(bpc); }
@@ -114,9 +114,9 @@ frame 137 pad 0 button up A
         ASSERT_TRUE(run.GetSystem<engine::InputSystem>().UseScriptText(c.script, c.device, error))
             << error;
         ASSERT_TRUE(game_level::Start(AssetPath(std::string(kLevel) + ".tmj"), "", error)) << error;
-        LevelSession& s = run.GetSystem<LevelSession>();
-        for (int i = 0; i < kThirtySeconds && !s.won(); ++i) run.Step();
-        EXPECT_TRUE(s.won()) << c.device;
+        EXPECT_TRUE(game_level::RunUntil(
+            false, [] {}, kThirtySeconds))
+            << c.device;
         EXPECT_EQ(PlacedCount(GameManager::Instance->tilePlacer.get()), 1) << c.device;
     }
 }
@@ -175,10 +175,7 @@ TEST_F(ToolLevelTest, ABubblesPropertiesChooseItsToolAndCount) {
                     {"tilePrefab", "string", R"({"template": "Prefabs/Tools/Umbrella"})"});
                 o.properties.list.push_back({"pickupNumber", "int", -1});
             }
-    app::RegisterAllTypes();
-    LevelSessionOptions options;
-    options.quitOnExit = false;
-    ASSERT_TRUE(session().StartMap(std::move(map), mapDir, options, error)) << error;
+    ASSERT_TRUE(game_level::StartMap(std::move(map), mapDir, "", error)) << error;
     rt.Run(90);
     TileInventory* inv = GameManager::Instance->inventory.get();
     ASSERT_NE(inv, nullptr);
