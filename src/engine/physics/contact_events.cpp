@@ -60,11 +60,10 @@ void ContactEvents::FindTriggerPairs(PhysicsWorld& world, std::vector<Pair>& out
             });
         }
     }
-    auto key = [](const Pair& p) { return std::pair(p.idA, p.idB); };
     std::sort(out.begin(), out.end(),
-              [&](const Pair& x, const Pair& y) { return key(x) < key(y); });
+              [](const Pair& x, const Pair& y) { return x.key() < y.key(); });
     out.erase(std::unique(out.begin(), out.end(),
-                          [&](const Pair& x, const Pair& y) { return key(x) == key(y); }),
+                          [](const Pair& x, const Pair& y) { return x.key() == y.key(); }),
               out.end());
 }
 
@@ -99,12 +98,11 @@ void ContactEvents::Step(PhysicsWorld& world, const std::vector<BodyTouch>& touc
     // Merge the two sorted lists into this step's events before any callback runs.
     std::vector<std::pair<Kind, Pair>> events;
     size_t i = 0, j = 0;
-    auto key = [](const Pair& p) { return std::pair(p.idA, p.idB); };
     while (i < triggers_.size() || j < now.size()) {
-        if (j == now.size() || (i < triggers_.size() && key(triggers_[i]) < key(now[j]))) {
+        if (j == now.size() || (i < triggers_.size() && triggers_[i].key() < now[j].key())) {
             if (triggers_[i].a && triggers_[i].b) events.emplace_back(Kind::Exit, triggers_[i]);
             ++i;
-        } else if (i == triggers_.size() || key(now[j]) < key(triggers_[i])) {
+        } else if (i == triggers_.size() || now[j].key() < triggers_[i].key()) {
             events.emplace_back(Kind::Enter, now[j++]);
         } else {
             events.emplace_back(Kind::Stay, now[j++]);

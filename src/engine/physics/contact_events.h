@@ -5,6 +5,7 @@
 // non-static Rigidbody2D (on the collider's object or a parent). Every enabled component of
 // both objects hears about it. A collider that is destroyed ends its pairs at once, so the
 // other side still gets its Exit with a live collider.
+#include <utility>
 #include <vector>
 
 #include "engine/object/object.h"
@@ -24,6 +25,7 @@ class ContactEvents {
     struct Pair {
         int idA = 0, idB = 0;  // idA < idB
         Ref<Collider2D> a, b;
+        std::pair<int, int> key() const { return {idA, idB}; }
     };
     enum class Kind { Enter, Stay, Exit };
 
