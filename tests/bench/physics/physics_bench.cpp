@@ -183,21 +183,22 @@ class Box2DWorld {
 
 constexpr double kRaysPerFrame = kMovers * kRaysPerMover;
 
-void BM_OurRaycast(benchmark::State& state) {
-    OurWorld world;
+template <class Worldlike>
+void RunFrames(benchmark::State& state) {
+    Worldlike world;
     int frame = 0;
     for (auto _ : state) benchmark::DoNotOptimize(world.Frame(++frame, state.range(0) != 0));
     state.counters["rays/s"] = benchmark::Counter(
         kRaysPerFrame * static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
 }
+
+void BM_OurRaycast(benchmark::State& state) {
+    RunFrames<OurWorld>(state);
+}
 BENCHMARK(BM_OurRaycast)->ArgName("interleaved")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 void BM_Box2DRaycast(benchmark::State& state) {
-    Box2DWorld world;
-    int frame = 0;
-    for (auto _ : state) benchmark::DoNotOptimize(world.Frame(++frame, state.range(0) != 0));
-    state.counters["rays/s"] = benchmark::Counter(
-        kRaysPerFrame * static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+    RunFrames<Box2DWorld>(state);
 }
 BENCHMARK(BM_Box2DRaycast)->ArgName("interleaved")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 

@@ -48,11 +48,7 @@ StreamBytes& StreamBytes::Header(int32_t root, int32_t major, int32_t minor) {
 }
 
 StreamBytes& StreamBytes::Library(int32_t id, std::string_view name) {
-    ByteWriter w;
-    w.Record(RecordType::BinaryLibrary);
-    w.I32(id);
-    w.String(name);
-    return Append(w);
+    return IdAndText(RecordType::BinaryLibrary, id, name);
 }
 
 StreamBytes& StreamBytes::Class(int32_t id, std::string_view name,
@@ -81,8 +77,12 @@ StreamBytes& StreamBytes::ClassWithId(int32_t id, int32_t layout) {
 }
 
 StreamBytes& StreamBytes::String(int32_t id, std::string_view text) {
+    return IdAndText(RecordType::BinaryObjectString, id, text);
+}
+
+StreamBytes& StreamBytes::IdAndText(RecordType type, int32_t id, std::string_view text) {
     ByteWriter w;
-    w.Record(RecordType::BinaryObjectString);
+    w.Record(type);
     w.I32(id);
     w.String(text);
     return Append(w);

@@ -52,6 +52,8 @@ class StreamBytes {
 
   private:
     StreamBytes& Append(engine::nrbf::ByteWriter& w);
+    // A record of an id and a length-prefixed string (libraries, strings).
+    StreamBytes& IdAndText(RecordType type, int32_t id, std::string_view text);
 
     std::vector<uint8_t> bytes_;
 };
