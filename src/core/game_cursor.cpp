@@ -95,12 +95,7 @@ void GameCursor::LateUpdate() {
     const bool gmTouch = gm ? gm->touchMode : touchMode;
     if (engine::SpriteRenderer* sr = Sprite())
         sr->color = gmTouch ? engine::Color::clear() : engine::Color::white();
-    if (cursor) {
-        cursor->transform().SetPosition({cursorPos.x, cursorPos.y, 0});
-        adjustedPos = cursor->transform().position();
-    } else {
-        adjustedPos = cursorPos;
-    }
+    SetCursorPos(cursorPos);
     if (gm) {
         gm->mouseMode = mouseMode;
         gm->dpadMode = dpadMode;
