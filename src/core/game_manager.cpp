@@ -13,6 +13,7 @@
 #include "core/level_results.h"
 #include "core/level_transitions.h"
 #include "core/log_text.h"
+#include "core/main_camera_point.h"
 #include "core/pixel_perfect_renderer.h"
 #include "core/resource_refs.h"
 #include "engine/math/random.h"
@@ -30,16 +31,6 @@
 using engine::Log;
 
 namespace {
-
-// Menus open where the main camera looks; the camera object carries the "MainCamera" tag.
-engine::Vector3 MainCameraPosition() {
-    for (engine::GameObject* go : engine::World::Current().objects()) {
-        if (go->isTemplate() || go->dormant() || go->destroyRequested()) continue;
-        if (go->activeInHierarchy() && go->CompareTag("MainCamera"))
-            return go->transform().position();
-    }
-    return {};
-}
 
 std::string Hex(int value) {
     char text[16];
@@ -144,8 +135,7 @@ void GameManager::NewMenu(const std::string& menuLoc, engine::GameObject* menuOb
             return;
         }
     }
-    engine::Vector3 at = MainCameraPosition();
-    currentMenu = engine::Instantiate(*source, engine::Vector3{at.x, at.y, 0});
+    currentMenu = engine::Instantiate(*source, MainCameraPoint());
 }
 
 void GameManager::PlayPauseSound() {

@@ -11,6 +11,7 @@ list(APPEND FZ_CORE_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/load_level_music_from_file.cpp
   ${CMAKE_CURRENT_LIST_DIR}/log_text.cpp
   ${CMAKE_CURRENT_LIST_DIR}/looping_sound.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/main_camera_point.cpp
   ${CMAKE_CURRENT_LIST_DIR}/play_sound.cpp
   ${CMAKE_CURRENT_LIST_DIR}/register_core_manager_types.cpp
   ${CMAKE_CURRENT_LIST_DIR}/resource_refs.cpp

@@ -8,6 +8,7 @@
 #include "core/game_manager.h"
 #include "core/game_save_data.h"
 #include "core/input_manager.h"
+#include "core/main_camera_point.h"
 #include "core/named_members.h"
 #include "core/save_screen_controls.h"
 #include "core/save_screen_seams.h"
@@ -20,21 +21,6 @@
 #include "engine/scene/runtime.h"
 
 using engine::Log;
-
-namespace {
-
-engine::Vector3 MainCameraPosition() {
-    for (engine::GameObject* go : engine::World::Current().objects()) {
-        if (go->isTemplate() || go->dormant() || go->destroyRequested()) continue;
-        if (go->activeInHierarchy() && go->CompareTag("MainCamera")) {
-            engine::Vector3 p = go->transform().position();
-            return {p.x, p.y, 0};
-        }
-    }
-    return {};
-}
-
-}  // namespace
 
 void SaveSlot::OnEnable() {
     im = InputManager::Instance;
@@ -165,7 +151,7 @@ engine::Routine SaveSlot::Warning() {
     std::string error;
     if (engine::GameObject* window =
             engine::Runtime::Current().loader().Template("EraseSaveWarning", error))
-        engine::Instantiate(*window, MainCameraPosition());
+        engine::Instantiate(*window, MainCameraPoint());
     else
         Log::Error(error);
     co_await engine::WaitForSecondsRealtime(0.01f);
