@@ -30,6 +30,11 @@ int Truncate(float v) {
     return std::max(1, static_cast<int>(v));
 }
 
+// The picture shrinks to half the window at most and never grows past it.
+Vector2 ClampedScale(Vector2 scale) {
+    return {std::clamp(scale.x, 0.5f, 1.0f), std::clamp(scale.y, 0.5f, 1.0f)};
+}
+
 // A black bar wide and tall enough to cover the side of the unstretched picture at the bars'
 // scale of 6, for when the bar art is missing.
 std::shared_ptr<engine::Sprite> GeneratedBar() {
@@ -226,8 +231,7 @@ engine::Material* PixelPerfectRenderer::SmoothingMaterial() {
 void PixelPerfectRenderer::OutputPass(engine::Camera& cam) {
     cam.SetTargetTexture(nullptr);
     if (!src) return;
-    screenScale.x = std::clamp(screenScale.x, 0.5f, 1.0f);
-    screenScale.y = std::clamp(screenScale.y, 0.5f, 1.0f);
+    screenScale = ClampedScale(screenScale);
     if (!manual) {
         auto p = [](float s) { return (s - 1) / (0.5f - 1); };
         screenOffset = {-offsetCurve.Evaluate(p(screenScale.x)),
@@ -266,8 +270,8 @@ Vector2 PixelPerfectRenderer::WindowSize() const {
 
 Vector2 PixelPerfectRenderer::ScreenToPicture(Vector2 screen) const {
     Vector2 w = WindowSize();
-    float sx = std::clamp(screenScale.x, 0.5f, 1.0f), sy = std::clamp(screenScale.y, 0.5f, 1.0f);
-    return {screen.x / w.x / sx + screenOffset.x, screen.y / w.y / sy + screenOffset.y};
+    Vector2 s = ClampedScale(screenScale);
+    return {screen.x / w.x / s.x + screenOffset.x, screen.y / w.y / s.y + screenOffset.y};
 }
 
 Vector3 PixelPerfectRenderer::ScreenToWorldPoint(Vector3 screen) const {
@@ -282,8 +286,8 @@ Vector3 PixelPerfectRenderer::WorldToScreenPoint(Vector3 world) const {
     if (!cam) return world;
     Vector3 v = cam->WorldToViewportPoint(world);
     Vector2 w = WindowSize();
-    float sx = std::clamp(screenScale.x, 0.5f, 1.0f), sy = std::clamp(screenScale.y, 0.5f, 1.0f);
-    return {(v.x - screenOffset.x) * sx * w.x, (v.y - screenOffset.y) * sy * w.y, v.z};
+    Vector2 s = ClampedScale(screenScale);
+    return {(v.x - screenOffset.x) * s.x * w.x, (v.y - screenOffset.y) * s.y * w.y, v.z};
 }
 
 Vector3 GameScreenToWorld(Vector2 screen) {
