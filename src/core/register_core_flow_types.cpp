@@ -25,37 +25,7 @@
 
 namespace {
 
-void RegisterTransitions(engine::TypeRegistry& r) {
-    using T = LevelTransitions;
-    r.Register<T>("LevelTransitions")
-        .Field("transitioning", &T::transitioning)
-        .Field("complete", &T::complete)
-        .Field("fadeTime", &T::fadeTime)
-        .Field("pixelate", &T::pixelate)
-        .Field("fadeToBlack", &T::fadeToBlack)
-        .Field("fadeOut", &T::fadeOut)
-        .Field("transitionPercent", &T::transitionPercent)
-        .Field("fadeTimer", &T::fadeTimer)
-        .Field("startPixelateVal", &T::startPixelateVal)
-        .Field("endPixelateVal", &T::endPixelateVal)
-        .Field("smoothingMultiplier", &T::smoothingMultiplier)
-        .Field("blackoutModal", &T::blackoutModal)
-        .Field("resPercent", &T::resPercent)
-        .Field("fullRes", &T::fullRes)
-        .Field("fullResWide", &T::fullResWide)
-        .Field("fullResSquare", &T::fullResSquare)
-        .Field("screenMaterial", &T::screenMaterial)
-        .Field("smoothMaterial", &T::smoothMaterial)
-        .Field("ppr", &T::ppr)
-        .Field("gm", &T::gm)
-        .Field("fader", &T::fader)
-        .Op("Reset", &T::Reset)
-        .Op("Blackout", &T::Blackout)
-        .Op("SetFadeTime", &T::SetFadeTime)
-        .Op("EndFade", &T::EndFade)
-        .Op("ResetRes", &T::ResetRes)
-        .Op("ResizeRes", &T::ResizeRes)
-        .Op("MakeModal", &T::MakeModal);
+void RegisterFader(engine::TypeRegistry& r) {
     r.Register<Fader>("Fader")
         .Field("faderImage", &Fader::faderImage)
         .Op("SetAlpha", &Fader::SetAlpha);
@@ -141,14 +111,6 @@ void RegisterLevelState(engine::TypeRegistry& r) {
         .Op("GetAllCoins", &C::GetAllCoins)
         .Op("GetBigCoin", &C::GetBigCoin)
         .Op("ClearCoinList", &C::ClearCoinList);
-    using R = LevelResults;
-    r.Register<R>("LevelResults")
-        .Field("flagForSave", &R::flagForSave)
-        .Field("levelFileName", &R::levelFileName)
-        .Field("totalCoins", &R::totalCoins)
-        .Field("cointsFound", &R::cointsFound)
-        .Field("bigCoin", &R::bigCoin)
-        .Op("DontCompleteLevel", &R::DontCompleteLevel);
 }
 
 void ConnectSceneFlow() {
@@ -171,12 +133,55 @@ void ConnectSceneFlow() {
 
 }  // namespace
 
+void RegisterLevelTransitionsAndResults() {
+    engine::TypeRegistry& r = engine::TypeRegistry::Get();
+    using T = LevelTransitions;
+    r.Register<T>("LevelTransitions")
+        .Field("transitioning", &T::transitioning)
+        .Field("complete", &T::complete)
+        .Field("fadeTime", &T::fadeTime)
+        .Field("pixelate", &T::pixelate)
+        .Field("fadeToBlack", &T::fadeToBlack)
+        .Field("fadeOut", &T::fadeOut)
+        .Field("transitionPercent", &T::transitionPercent)
+        .Field("fadeTimer", &T::fadeTimer)
+        .Field("startPixelateVal", &T::startPixelateVal)
+        .Field("endPixelateVal", &T::endPixelateVal)
+        .Field("smoothingMultiplier", &T::smoothingMultiplier)
+        .Field("blackoutModal", &T::blackoutModal)
+        .Field("resPercent", &T::resPercent)
+        .Field("fullRes", &T::fullRes)
+        .Field("fullResWide", &T::fullResWide)
+        .Field("fullResSquare", &T::fullResSquare)
+        .Field("screenMaterial", &T::screenMaterial)
+        .Field("smoothMaterial", &T::smoothMaterial)
+        .Field("ppr", &T::ppr)
+        .Field("gm", &T::gm)
+        .Field("fader", &T::fader)
+        .Op("Reset", &T::Reset)
+        .Op("Blackout", &T::Blackout)
+        .Op("SetFadeTime", &T::SetFadeTime)
+        .Op("EndFade", &T::EndFade)
+        .Op("ResetRes", &T::ResetRes)
+        .Op("ResizeRes", &T::ResizeRes)
+        .Op("MakeModal", &T::MakeModal);
+    using R = LevelResults;
+    r.Register<R>("LevelResults")
+        .Field("flagForSave", &R::flagForSave)
+        .Field("levelFileName", &R::levelFileName)
+        .Field("totalCoins", &R::totalCoins)
+        .Field("cointsFound", &R::cointsFound)
+        .Field("bigCoin", &R::bigCoin)
+        .Op("DontCompleteLevel", &R::DontCompleteLevel);
+}
+
 void RegisterCoreFlowTypes() {
     engine::TypeRegistry& r = engine::TypeRegistry::Get();
     // The transitions drive the camera's renderer, and the start-up scenes carry the camera.
     RegisterCoreCameraTypes();
     RegisterCutsceneTypes();
-    RegisterTransitions(r);
+    RegisterLevelTransitionsAndResults();
+    RegisterFader(r);
     RegisterPreloaders(r);
     RegisterLevelState(r);
     ConnectSceneFlow();

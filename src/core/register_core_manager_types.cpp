@@ -1,11 +1,10 @@
 #include "core/audio_manager.h"
 #include "core/debug_music_log.h"
 #include "core/game_manager.h"
-#include "core/level_results.h"
-#include "core/level_transitions.h"
 #include "core/load_level_music_from_file.h"
 #include "core/looping_sound.h"
 #include "core/play_sound.h"
+#include "core/register_core_flow_types.h"
 #include "core/resource_refs.h"
 #include "core/set_initial_settings.h"
 #include "engine/audio/audio_clip.h"
@@ -134,16 +133,6 @@ void RegisterCompanions(engine::TypeRegistry& r) {
         .Field("skipAnimation", &R::skipAnimation)
         .Field("adjustScreenScale", &R::adjustScreenScale)
         .Field("levelResetWarning", &R::levelResetWarning);
-    r.Register<LevelResults>("LevelResults")
-        .Field("flagForSave", &LevelResults::flagForSave)
-        .Field("levelFileName", &LevelResults::levelFileName)
-        .Field("totalCoins", &LevelResults::totalCoins)
-        .Field("cointsFound", &LevelResults::cointsFound)
-        .Field("bigCoin", &LevelResults::bigCoin);
-    r.Register<LevelTransitions>("LevelTransitions")
-        .Field("fullRes", &LevelTransitions::fullRes)
-        .Field("fullResWide", &LevelTransitions::fullResWide)
-        .Field("fullResSquare", &LevelTransitions::fullResSquare);
     using S = SetInitialSettings;
     r.Register<S>("SetInitialSettings")
         .Field("languageScreen", &S::languageScreen)
@@ -195,6 +184,7 @@ void RegisterCoreManagerTypes() {
     engine::TypeRegistry& r = engine::TypeRegistry::Get();
     RegisterGameManager(r);
     RegisterCompanions(r);
+    RegisterLevelTransitionsAndResults();
     RegisterSound(r);
     // The few services of the text, menu and feedback folders that the game manager calls.
     RegisterTextTypes();
