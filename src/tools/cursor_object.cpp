@@ -293,3 +293,8 @@ void CursorObject::PlaceHere(Vector2 at, bool solid) {
     if (solid) SnapPlayerWhenInsideFloor();
     PlaceTemplate(at);
 }
+
+void CursorObject::TintAndPlace(Vector2 at, bool placeable, bool solid) {
+    TintPreview(placeable);
+    if (placeable && PlaceGate() && HasStock()) PlaceHere(at, solid);
+}

@@ -86,9 +86,13 @@ class CursorObject : public engine::Component {
     // The single-click sequence: on screen and placing allowed, sound, push-out when `solid`,
     // then PlaceTemplate.
     void PlaceHere(engine::Vector2 at, bool solid);
+    // One click tool's frame after the snap: the preview tinted by `placeable`, and, on an
+    // allowed spot with the click gate open and stock left, PlaceHere.
+    void TintAndPlace(engine::Vector2 at, bool placeable, bool solid);
+    // Placing waits for the slow-time control and it is not held.
+    bool OnlyPlaceWhenSlowHeldRefuses() const;
 
   private:
-    bool OnlyPlaceWhenSlowHeldRefuses() const;
     void SetPreviewShown(bool shown);
 
     bool wasTouchMode_ = false;

@@ -1,6 +1,5 @@
 #include "tools/single_click_tools.h"
 
-#include "core/game_manager.h"
 #include "engine/render/sprite_renderer.h"
 #include "tools/block_place_controller.h"
 #include "tools/tool_links.h"
@@ -9,15 +8,13 @@
 
 bool BlockCO::CanBePlaced() {
     FindCollisions();
-    if (gm && gm->onlyPlaceBlocksOnTimeFreeze && !(bpc && bpc->timeSlowButtonHeld)) return false;
+    if (OnlyPlaceWhenSlowHeldRefuses()) return false;
     return !AnyColliderOn({"Collide", "NoPlacement", "PlayerNoPlaceBox", "Enemies"});
 }
 
 void BlockCO::CursorObjectUpdate() {
     const engine::Vector2 p = SnapPreview();
-    const bool placeable = CanBePlaced();
-    TintPreview(placeable);
-    if (placeable && PlaceGate() && HasStock()) PlaceHere(p, true);
+    TintAndPlace(p, CanBePlaced(), true);
 }
 
 // Berries
@@ -28,15 +25,13 @@ void CaterpillarBerryCO::Awake() {
 
 bool CaterpillarBerryCO::CanBePlaced() {
     FindCollisions();
-    if (gm && gm->onlyPlaceBlocksOnTimeFreeze && !(bpc && bpc->timeSlowButtonHeld)) return false;
+    if (OnlyPlaceWhenSlowHeldRefuses()) return false;
     return !AnyColliderOn({"Collide", "NoPlacement", "PlayerNoPlaceBox", "Enemies"});
 }
 
 void CaterpillarBerryCO::CursorObjectUpdate() {
     const engine::Vector2 p = SnapPreview();
-    const bool placeable = CanBePlaced();
-    TintPreview(placeable);
-    if (placeable && PlaceGate() && HasStock()) PlaceHere(p, true);
+    TintAndPlace(p, CanBePlaced(), true);
 }
 
 // Umbrellas
@@ -48,9 +43,7 @@ bool UmbrellaCO::CanBePlaced() {
 
 void UmbrellaCO::CursorObjectUpdate() {
     const engine::Vector2 p = SnapPreview();
-    const bool placeable = CanBePlaced();
-    TintPreview(placeable);
-    if (placeable && PlaceGate() && HasStock()) PlaceHere(p, true);
+    TintAndPlace(p, CanBePlaced(), true);
 }
 
 // Drops
@@ -63,9 +56,7 @@ bool DropCO::CanBePlaced() {
 
 void DropCO::CursorObjectUpdate() {
     const engine::Vector2 p = SnapPreview();
-    const bool placeable = CanBePlaced();
-    TintPreview(placeable);
-    if (placeable && PlaceGate() && HasStock()) PlaceHere(p, true);
+    TintAndPlace(p, CanBePlaced(), true);
 }
 
 // Balloons
@@ -101,6 +92,5 @@ void LadderCO::SubSetup() {
 
 void LadderCO::CursorObjectUpdate() {
     const engine::Vector2 p = SnapPreview();
-    TintPreview(true);
-    if (PlaceGate() && HasStock()) PlaceHere(p, false);
+    TintAndPlace(p, true, false);
 }
