@@ -1,10 +1,10 @@
 #include "engine/input/input_system.h"
 
-#include <fstream>
-#include <sstream>
+#include <optional>
 
 #include "engine/input/scripted_input_backend.h"
 #include "engine/input/sdl_input_backend.h"
+#include "engine/platform/files.h"
 #include "engine/time/time.h"
 
 namespace engine {
@@ -23,14 +23,12 @@ void InputSystem::UseDevices() {
 }
 
 bool InputSystem::UseScript(const std::string& file, std::string& error) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) {
+    std::optional<std::string> text = Files::Read(file);
+    if (!text) {
         error = file + ": cannot open input script";
         return false;
     }
-    std::ostringstream text;
-    text << in.rdbuf();
-    return UseScriptText(text.str(), file, error);
+    return UseScriptText(*text, file, error);
 }
 
 bool InputSystem::UseScriptText(std::string_view text, std::string_view label, std::string& error) {

@@ -2,14 +2,14 @@
 
 #include <cmath>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
+#include <optional>
 
 #include <nlohmann/json.hpp>
 
 #include "engine/object/game_object.h"
 #include "engine/object/layers.h"
 #include "engine/object/type_registry.h"
+#include "engine/platform/files.h"
 #include "engine/resources/resources.h"
 #include "engine/scene/scene_loader.h"
 
@@ -284,15 +284,6 @@ class Converter {
     float heightPx_ = 0;
 };
 
-bool ReadFile(const fs::path& path, std::string& out) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return false;
-    std::ostringstream s;
-    s << in.rdbuf();
-    out = s.str();
-    return static_cast<bool>(in) || in.eof();
-}
-
 // The asset path of a file on disk; empty when it lies outside the assets folder.
 std::string AssetPathOf(const fs::path& file) {
     std::error_code ec;
@@ -314,13 +305,13 @@ bool MergeTilesets(TiledMap& map, const fs::path& mapFile, std::string& error) {
             error = where + ": must lie inside the assets folder";
             return false;
         }
-        std::string text;
-        if (!ReadFile(file, text)) {
+        std::optional<std::string> text = Files::Read(file);
+        if (!text) {
             error = where + ": cannot be read";
             return false;
         }
         TiledTileset merged;
-        if (!TiledMap::ParseTileset(text, where, merged, error)) return false;
+        if (!TiledMap::ParseTileset(*text, where, merged, error)) return false;
         merged.firstGid = t.firstGid;
         // The picture is named relative to the tileset file; keep it relative to the map.
         if (!merged.image.empty())
@@ -342,12 +333,12 @@ bool TiledMapToScene(const TiledMap& map, const std::string& mapDir, SceneLoader
 bool ReadTiledMap(const std::string& filePath, TiledMap& map, std::string& mapDir,
                   std::string& error) {
     fs::path file(filePath);
-    std::string text;
-    if (!ReadFile(file, text)) {
+    std::optional<std::string> text = Files::Read(file);
+    if (!text) {
         error = filePath + ": cannot be read";
         return false;
     }
-    if (!TiledMap::Parse(text, file.filename().string(), map, error)) return false;
+    if (!TiledMap::Parse(*text, file.filename().string(), map, error)) return false;
     if (!MergeTilesets(map, file, error)) return false;
     std::string assetPath = AssetPathOf(file);
     if (assetPath.empty()) {
