@@ -29,8 +29,7 @@ void EraseSlot::Start() {
 }
 
 bool EraseSlot::CursorOn() const {
-    CursorPointer* cursor = CursorPointer::Current();
-    return cursor && boxCollider2D && boxCollider2D->bounds().Contains2D(cursor->AdjustedPos());
+    return save_screen::CursorOn(boxCollider2D.get());
 }
 
 void EraseSlot::Update() {

@@ -1,9 +1,11 @@
 #include "core/save_screen_controls.h"
 
 #include "core/audio_manager.h"
+#include "core/cursor_pointer.h"
 #include "core/game_manager.h"
 #include "core/input_manager.h"
 #include "core/player_inputs.h"
+#include "engine/physics/box_collider_2d.h"
 #include "engine/render/sprite_renderer.h"
 
 namespace save_screen {
@@ -18,6 +20,11 @@ bool Release(InputManager* im, PlayerInputs* controls) {
     if (im && (im->wasTouchThisFrame || im->IsTouch(TouchPhase::Ended, false))) return true;
     return controls && (controls->Click.WasReleased() || controls->RightTrigger.WasReleased() ||
                         controls->AButton.WasReleased());
+}
+
+bool CursorOn(const engine::BoxCollider2D* box) {
+    CursorPointer* cursor = CursorPointer::Current();
+    return cursor && box && box->bounds().Contains2D(cursor->AdjustedPos());
 }
 
 void Show(engine::SpriteRenderer* renderer, bool shown) {

@@ -7,6 +7,7 @@
 
 namespace engine {
 class AudioClip;
+class BoxCollider2D;
 class SpriteRenderer;
 }  // namespace engine
 
@@ -20,6 +21,9 @@ bool Press(InputManager* im, PlayerInputs* controls, TouchPhase phase);
 // A touch began this frame, the prime finger's touch ended, or Click, RightTrigger or AButton
 // released this frame.
 bool Release(InputManager* im, PlayerInputs* controls);
+
+// The current pointer lies inside the button's box.
+bool CursorOn(const engine::BoxCollider2D* box);
 
 void Show(engine::SpriteRenderer* renderer, bool shown);
 // Through the audio manager at volume 1 on any free channel; nothing when clip is empty.

@@ -101,8 +101,7 @@ void SaveSlot::DeSelect() {
 }
 
 bool SaveSlot::CursorOn() const {
-    CursorPointer* cursor = CursorPointer::Current();
-    return cursor && boxCollider2D && boxCollider2D->bounds().Contains2D(cursor->AdjustedPos());
+    return save_screen::CursorOn(boxCollider2D.get());
 }
 
 void SaveSlot::Update() {
