@@ -1,8 +1,6 @@
 #include "core/speedrun_button.h"
 
 #include "core/game_manager.h"
-#include "engine/object/world.h"
-#include "engine/render/sprite_renderer.h"
 
 void SpeedrunButton::Awake() {
     if (!BecomePersistentInstance(Instance)) return;

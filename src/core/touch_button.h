@@ -3,13 +3,13 @@
 // rectangle, remembers and claims the finger that pressed it (so the cursor does not jump to that
 // finger), and lets go when that finger lifts, disappears or, without allowSlideOffButton, slides
 // off. Subclasses act in ButtonDown or are polled through pressed / justPressed / justReleased.
-#include "engine/object/world.h"
 #include <memory>
 
 #include "core/touch_input.h"
 #include "engine/math/vector.h"
 #include "engine/object/component.h"
 #include "engine/object/object.h"
+#include "engine/object/world.h"
 
 namespace engine {
 class Sprite;
