@@ -47,6 +47,5 @@ class Umbrella : public Controller2D {
 
   private:
     void GravityStep();
-    bool Grabbed() const { return grabbed_; }
     bool grabbed_ = false;
 };
