@@ -7,15 +7,14 @@
 
 #include "core/audio_manager.h"
 #include "core/game_manager.h"
-#include "enemies/enemy_links.h"
 #include "engine/anim/animator.h"
 #include "engine/object/game_object.h"
 #include "engine/object/world.h"
 #include "engine/physics/box_collider_2d.h"
 #include "engine/platform/log.h"
-#include "engine/render/sprite.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/time/time.h"
+#include "player/level_view.h"
 #include "player/player.h"
 
 using engine::Time;
@@ -81,20 +80,13 @@ void Enemy::Gravity() {
 }
 
 engine::Bounds Enemy::SpriteBox(float grow) const {
-    engine::Bounds b;
-    if (engine::SpriteRenderer* s = sr.get(); s && s->sprite) b = s->sprite->bounds();
-    Vector3 p = transform().position();
-    b.center = {p.x, p.y, 0};
-    b.extents.z = 0;
-    b.extents.x += grow / 2;
-    b.extents.y += grow / 2;
-    return b;
+    return level_view::SpriteBoxAt(sr.get(), transform().position(), grow);
 }
 
 bool Enemy::CheckRangeActivation(float addedBuffer) {
     Player* hero = player.get();
     if (!hero || !hero->enabled()) return false;
-    std::optional<engine::Bounds> cam = enemy_links::CameraBox();
+    std::optional<engine::Bounds> cam = level_view::CameraBox();
     bool inRange = cam && SpriteBox(addedActivationBounds + addedBuffer).Intersects2D(*cam);
     if (activateRange.sqrMagnitude() < 1e-10f) return inRange;
 
@@ -129,7 +121,7 @@ bool Enemy::CheckRangeActivation(float addedBuffer) {
 }
 
 bool Enemy::OnScreen(float buffer) {
-    std::optional<engine::Bounds> cam = enemy_links::CameraBox();
+    std::optional<engine::Bounds> cam = level_view::CameraBox();
     if (!cam) return false;
     engine::Bounds view = *cam;
     view.extents.x -= buffer / 2;

@@ -17,6 +17,7 @@
 #include "engine/render/render_types.h"
 #include "engine/scene/tiled_level.h"
 #include "engine/time/time.h"
+#include "player/field_access.h"
 #include "player/hero_links.h"
 #include "player/player.h"
 
@@ -25,14 +26,6 @@ using nlohmann::json;
 
 namespace {
 
-// Reads a registered field of a component of a class this library doesn't see.
-json FieldOf(engine::Component& c, const char* field) {
-    const engine::TypeRegistry& reg = engine::TypeRegistry::Get();
-    const engine::TypeInfo* t = reg.Of(c);
-    const engine::FieldInfo* f = t ? reg.FindField(*t, field) : nullptr;
-    return f ? f->write(c) : json(nullptr);
-}
-
 json Coins() {
     json coins = {{"collected", 0}, {"total", 0}, {"bigCoin", false}};
     engine::World* world = engine::World::CurrentOrNull();
@@ -40,9 +33,9 @@ json Coins() {
     for (engine::GameObject* go : world->objects()) {
         if (go->isTemplate() || go->destroyRequested()) continue;
         if (engine::Component* c = go->GetComponent("LevelCoins")) {
-            coins["collected"] = FieldOf(*c, "coinsAquired");
-            coins["total"] = FieldOf(*c, "totalCoins");
-            coins["bigCoin"] = FieldOf(*c, "bigCoinAquired");
+            coins["collected"] = field_access::Get(*c, "coinsAquired");
+            coins["total"] = field_access::Get(*c, "totalCoins");
+            coins["bigCoin"] = field_access::Get(*c, "bigCoinAquired");
             break;
         }
     }

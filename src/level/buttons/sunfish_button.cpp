@@ -7,7 +7,7 @@
 #include "engine/object/game_object.h"
 #include "engine/object/world.h"
 #include "engine/time/time.h"
-#include "level/field_access.h"
+#include "player/field_access.h"
 #include "player/player.h"
 
 using engine::Vector2;

@@ -14,7 +14,7 @@
 #include "engine/render/sprite_renderer.h"
 #include "engine/time/time.h"
 #include "level/buttons/umbrella_button.h"
-#include "level/level_view.h"
+#include "player/level_view.h"
 #include "player/player.h"
 
 using engine::Vector2;

@@ -1,4 +1,4 @@
-#include "level/field_access.h"
+#include "player/field_access.h"
 
 #include <string>
 

@@ -1,5 +1,6 @@
 #pragma once
-// On-screen tests of level objects: the camera's view rectangle and a sprite's box.
+// On-screen tests of the bodies of a level (enemies, level objects): the camera's view rectangle
+// and a sprite's box.
 #include <optional>
 
 #include "engine/math/vector.h"

@@ -1,4 +1,4 @@
-#include "level/level_view.h"
+#include "player/level_view.h"
 
 #include "core/game_camera.h"
 #include "core/game_manager.h"
