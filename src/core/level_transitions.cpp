@@ -105,11 +105,7 @@ void LevelTransitions::Update() {
     if (fadeToBlack) WriteFade(fadeOut ? transitionPercent : 1 - transitionPercent);
     if (transitionPercent >= 1) {
         ResetRes();
-        complete = true;
-        if (pixelate) {
-            pixelate = false;
-            ResetRes();
-        }
+        EndFade();
     }
 }
 
