@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <string_view>
 #include <system_error>
@@ -53,29 +54,35 @@ bool SaveFile::Write(const fs::path& path, const SaveSlots& root, std::string* e
     return true;
 }
 
-bool SaveFile::ReadFile(const fs::path& path, SaveSlots& out, std::string& error) {
+// The file's bytes when they decode to a valid save; `out` is set only then.
+static std::optional<std::string> ReadValid(const fs::path& path, SaveFile::SaveSlots& out,
+                                            std::string& error) {
     std::error_code ec;
     auto size = fs::file_size(path, ec);
-    if (!ec && size > kMaxBytes) {
+    if (!ec && size > SaveFile::kMaxBytes) {
         error = "too large for a save (" + std::to_string(size) + " bytes)";
-        return false;
+        return std::nullopt;
     }
     std::string readError;
     std::optional<std::string> text = engine::Files::Read(path, &readError);
     if (!text) {
         error = readError;
-        return false;
+        return std::nullopt;
     }
     if (text->empty()) {
         error = "empty file";
-        return false;
+        return std::nullopt;
     }
     std::span<const uint8_t> bytes(reinterpret_cast<const uint8_t*>(text->data()), text->size());
-    SaveSlots root;
+    SaveFile::SaveSlots root;
     if (!save_format::Decode(bytes, root, error) || !save_format::Validate(root, error))
-        return false;
+        return std::nullopt;
     out = std::move(root);
-    return true;
+    return text;
+}
+
+bool SaveFile::ReadFile(const fs::path& path, SaveSlots& out, std::string& error) {
+    return ReadValid(path, out, error).has_value();
 }
 
 fs::path SaveFile::MoveAside(const fs::path& file) {
@@ -123,14 +130,12 @@ SaveFile::LoadResult SaveFile::Load(const fs::path& path) {
     fs::path backup = WithSuffix(path, ".bak");
     if (fs::exists(backup, ec)) {
         std::string backupReason;
-        if (ReadFile(backup, result.slots, backupReason)) {
+        if (std::optional<std::string> bytes = ReadValid(backup, result.slots, backupReason)) {
             // Put the backup in the save's place so the next start (and the next save's own
             // backup) has it even if the game stops before it saves again.
-            std::optional<std::string> bytes = engine::Files::Read(backup);
             std::string restoreError;
-            bool restored = moved.empty() ? false
-                            : bytes       ? engine::Files::Replace(path, *bytes, {}, &restoreError)
-                                          : false;
+            bool restored =
+                !moved.empty() && engine::Files::Replace(path, *bytes, {}, &restoreError);
             engine::Log::Error(line + "; starting from the backup" +
                                (restored ? "" : " (could not restore it: " + restoreError + ")"));
             result.source = Source::Backup;
