@@ -1,25 +1,15 @@
 #include "core/game_save_data.h"
 
-#include <charconv>
 #include <cmath>
 
 #include "core/game_manager.h"
+#include "core/log_text.h"
 #include "core/save_file.h"
 #include "engine/platform/files.h"
 #include "engine/platform/log.h"
 #include "engine/platform/preferences.h"
 
 using engine::Log;
-
-namespace {
-
-std::string FloatText(float v) {
-    char buffer[32];
-    auto [end, ec] = std::to_chars(buffer, buffer + sizeof buffer, v);
-    return ec == std::errc() ? std::string(buffer, end) : std::string("?");
-}
-
-}  // namespace
 
 void GameSaveData::Awake() {
     gameData = std::make_shared<GameData>();
