@@ -7,6 +7,7 @@
 #include <nlohmann/json.hpp>
 
 #include "app/app_options.h"
+#include "app/open_renderer.h"
 #include "app/register_types.h"
 #include "engine/audio/audio_system.h"
 #include "engine/input/input_system.h"
@@ -81,28 +82,13 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "fuzzle: %s\n", error.c_str());
         return 2;
     }
-    const engine::Vector2Int scripted = input.scriptWindowSize();
-    // A window when not headless; headless runs draw nothing unless screenshots are asked for,
-    // which use the offscreen GL driver.
     auto& renderer = rt.GetSystem<engine::RenderSystem>();
-    engine::RenderSettings rs;
-    rs.width = scripted.x > 0 ? scripted.x : opts.headless ? 1364 : 1280;
-    rs.height = scripted.y > 0 ? scripted.y : opts.headless ? 896 : 720;
-    if (!opts.headless || !opts.screenshot.empty()) {
-        rs.backend = engine::RenderSettings::Backend::GL;
-        rs.offscreen = opts.headless;
-        std::string renderError;
-        if (!renderer.Init(rs, renderError)) {
-            engine::Log::Error("Renderer: " + renderError);
-            std::fprintf(stderr, "fuzzle: no window could be opened (%s); running headless\n",
-                         renderError.c_str());
-        }
-    } else if (scripted.y > 0) {
-        std::string ignored;
-        rs.backend = engine::RenderSettings::Backend::Null;
-        renderer.Init(rs, ignored);
+    std::string renderError;
+    if (!app::OpenRenderer(opts.headless, !opts.screenshot.empty(), renderError)) {
+        engine::Log::Error("Renderer: " + renderError);
+        std::fprintf(stderr, "fuzzle: no window could be opened (%s); running headless\n",
+                     renderError.c_str());
     }
-    input.SetWindowSize(renderer.screenSize());
 
     if (!opts.level.empty()) {
         if (!LoadLevelFile(opts.level, error)) {

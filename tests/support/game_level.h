@@ -6,9 +6,9 @@
 #include <string>
 #include <utility>
 
+#include "app/open_renderer.h"
 #include "app/register_types.h"
 #include "engine/input/input_system.h"
-#include "engine/render/render_system.h"
 #include "engine/scene/runtime.h"
 #include "player/level_session.h"
 
@@ -21,16 +21,8 @@ inline bool Prepare(const std::string& script, std::string& error) {
     engine::Runtime& rt = engine::Runtime::Current();
     auto& input = rt.GetSystem<engine::InputSystem>();
     if (!script.empty() && !input.UseScript(script, error)) return false;
-    auto& renderer = rt.GetSystem<engine::RenderSystem>();
-    if (engine::Vector2Int size = input.scriptWindowSize(); size.y > 0) {
-        engine::RenderSettings rs;
-        rs.backend = engine::RenderSettings::Backend::Null;
-        rs.width = size.x;
-        rs.height = size.y;
-        std::string ignored;
-        renderer.Init(rs, ignored);
-    }
-    input.SetWindowSize(renderer.screenSize());
+    std::string ignored;
+    app::OpenRenderer(true, false, ignored);
     return true;
 }
 
