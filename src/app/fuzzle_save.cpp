@@ -7,8 +7,8 @@
 #include <span>
 #include <string>
 
-#include "core/save_format.h"
-#include "core/save_json.h"
+#include "core/save/save_format.h"
+#include "core/save/save_json.h"
 #include "engine/platform/files.h"
 
 namespace {

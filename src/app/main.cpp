@@ -18,7 +18,7 @@
 #include "engine/platform/preferences.h"
 #include "engine/render/render_system.h"
 #include "engine/scene/runtime.h"
-#include "player/level_session.h"
+#include "player/session/level_session.h"
 
 namespace {
 
@@ -73,6 +73,7 @@ int main(int argc, char** argv) {
     ro.fixedFrameTime = opts.headless ? 1.0f / 60.0f : 0.0f;
     engine::Runtime rt(ro);
     app::RegisterAllTypes();
+    app::ReportUnconnectedLinks();
     // Headless runs are silent and take no devices; a window gets the real ones. A script is
     // read first: its positions are pixels of the window it declares, so the window (or the
     // headless picture) takes that size.

@@ -1,24 +1,33 @@
 #include "app/register_types.h"
 
-#include "core/game_manager.h"
-#include "core/register_core_camera_types.h"
-#include "core/register_core_flow_types.h"
-#include "core/register_core_input_types.h"
-#include "core/register_core_mover_types.h"
-#include "core/register_core_save_types.h"
+#include "core/camera/register_core_camera_types.h"
+#include "core/flow/register_core_flow_types.h"
+#include "core/input/register_core_input_types.h"
+#include "core/links/links.h"
+#include "core/manager/game_manager.h"
+#include "core/movers/register_core_mover_types.h"
+#include "core/save/register_core_save_types.h"
+#include "cutscenes/register_cutscene_types.h"
 #include "enemies/register_enemy_types.h"
 #include "engine/anim/anim_types.h"
 #include "engine/audio/register_audio_types.h"
 #include "engine/input/register_input_types.h"
 #include "engine/particles/particle_types.h"
 #include "engine/physics/register_physics_types.h"
+#include "engine/platform/log.h"
 #include "engine/render/render_types.h"
+#include "engine/scene/runtime.h"
+#include "feedback/feedback_link.h"
 #include "feedback/register_feedback_types.h"
 #include "frontend/register_frontend_types.h"
+#include "frontend/world_map_link.h"
 #include "level/register_level_types.h"
-#include "player/player.h"
+#include "player/hero/hero_link.h"
+#include "player/hero/player.h"
 #include "text/register_text_types.h"
+#include "text/text_link.h"
 #include "tools/register_tool_types.h"
+#include "tools/tools_link.h"
 
 namespace app {
 
@@ -41,7 +50,25 @@ void RegisterAllTypes() {
     RegisterToolTypes();
     RegisterLevelTypes();
     RegisterEnemyTypes();
+    RegisterCutsceneTypes();
     RegisterCoreFlowTypes();
+    ConnectGameLinks();
+}
+
+void ConnectGameLinks() {
+    Links::hero = &PlayerHeroLink();
+    Links::tools = &PlacingToolsLink();
+    Links::text = &GameTextLink();
+    Links::worldMap = &FrontendWorldMapLink();
+    Links::feedback = &ReportFeedbackLink();
+    if (engine::Runtime* rt = engine::Runtime::CurrentOrNull()) rt->OnShutdown(&Links::Reset);
+}
+
+int ReportUnconnectedLinks() {
+    std::vector<std::string> missing = Links::Unconnected();
+    for (const std::string& name : missing)
+        engine::Log::Error("start-up: the link \"" + name + "\" is not connected");
+    return static_cast<int>(missing.size());
 }
 
 }  // namespace app

@@ -5,8 +5,8 @@
 #include <cmath>
 #include <sstream>
 
-#include "core/audio_manager.h"
-#include "core/game_manager.h"
+#include "core/audio/audio_manager.h"
+#include "core/manager/game_manager.h"
 #include "engine/anim/animator.h"
 #include "engine/object/game_object.h"
 #include "engine/object/world.h"
@@ -14,8 +14,8 @@
 #include "engine/platform/log.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/time/time.h"
-#include "player/level_view.h"
-#include "player/player.h"
+#include "player/hero/player.h"
+#include "player/session/level_view.h"
 
 using engine::Time;
 using engine::Vector2;

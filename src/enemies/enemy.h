@@ -8,12 +8,13 @@
 #include <string>
 #include <vector>
 
+#include "core/links/hero_links.h"
+#include "core/links/scene_objects.h"
 #include "engine/math/vector.h"
 #include "engine/object/layers.h"
 #include "engine/object/object.h"
 #include "engine/time/routine.h"
-#include "player/controller_2d.h"
-#include "player/hero_links.h"
+#include "player/movement/controller_2d.h"
 
 namespace engine {
 class Animator;
@@ -27,8 +28,11 @@ class AudioManager;
 class GameManager;
 class Player;
 
-class Enemy : public Controller2D, public HeroEnemy {
+class Enemy : public Controller2D, public HeroEnemy, public SwayedBody {
   public:
+    // A sine sway moves the enemy through its collision mover, so walls stop it.
+    void SwayMove(engine::Vector2 amount) override { Move(amount, false); }
+
     using Clip = std::shared_ptr<engine::AnimationClip>;
     using Sound = std::shared_ptr<engine::AudioClip>;
 

@@ -1,5 +1,5 @@
 // The four deaths and the removal that follows each.
-#include "core/audio_manager.h"
+#include "core/audio/audio_manager.h"
 #include "enemies/enemy.h"
 #include "engine/object/game_object.h"
 #include "engine/object/world.h"

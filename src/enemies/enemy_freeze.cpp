@@ -1,7 +1,7 @@
 // Freezing into a breakable block and thawing, and the stun.
 #include <cmath>
 
-#include "core/game_manager.h"
+#include "core/manager/game_manager.h"
 #include "enemies/enemy.h"
 #include "enemies/enemy_links.h"
 #include "engine/object/game_object.h"

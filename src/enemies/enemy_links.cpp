@@ -1,7 +1,7 @@
 #include "enemies/enemy_links.h"
 
 #include "engine/object/game_object.h"
-#include "player/field_access.h"
+#include "player/session/field_access.h"
 
 namespace enemy_links {
 

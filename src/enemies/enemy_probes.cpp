@@ -1,6 +1,6 @@
 // The probes of the walking kinds: a wall or another enemy ahead, a gap ahead, and the
 // distance to a surface in one of the four directions.
-#include "core/game_manager.h"
+#include "core/manager/game_manager.h"
 #include "enemies/enemy.h"
 #include "engine/object/game_object.h"
 #include "engine/physics/box_collider_2d.h"

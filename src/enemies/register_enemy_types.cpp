@@ -1,11 +1,11 @@
 #include "enemies/register_enemy_types.h"
 
-#include "core/sin_x.h"
+#include "core/movers/sin_x.h"
 #include "enemies/enemy.h"
 #include "engine/anim/animation_clip.h"
 #include "engine/audio/audio_clip.h"
 #include "engine/object/type_registry.h"
-#include "player/player.h"
+#include "player/hero/player.h"
 
 namespace {
 
@@ -68,11 +68,4 @@ void RegisterEnemy(engine::TypeRegistry& r) {
 void RegisterEnemyTypes() {
     RegisterPlayerTypes();
     RegisterEnemy(engine::TypeRegistry::Get());
-    // A sine sway on an enemy moves it through its collision mover, so walls stop it.
-    SineEnemySeams::find = [](engine::GameObject& go) -> engine::Component* {
-        return go.GetComponent<Enemy>();
-    };
-    SineEnemySeams::move = [](engine::Component& enemy, engine::Vector2 amount) {
-        static_cast<Enemy&>(enemy).Move(amount, false);
-    };
 }

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "core/game_manager.h"
+#include "core/manager/game_manager.h"
 #include "engine/platform/http_client.h"
 
 void GameDataEmail::Awake() {

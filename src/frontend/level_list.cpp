@@ -1,7 +1,7 @@
 #include "frontend/level_list.h"
 
-#include "core/game_manager.h"
-#include "core/game_save_data.h"
+#include "core/manager/game_manager.h"
+#include "core/save/game_save_data.h"
 
 void LevelList::Awake() {
     Instance = this;

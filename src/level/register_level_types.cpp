@@ -11,7 +11,7 @@
 #include "level/buttons/turn_around_icon.h"
 #include "level/buttons/umbrella.h"
 #include "level/buttons/umbrella_button.h"
-#include "player/player.h"
+#include "player/hero/player.h"
 
 namespace {
 

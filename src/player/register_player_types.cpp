@@ -1,10 +1,9 @@
 #include "engine/anim/animation_clip.h"
 
-#include "core/camera_seams.h"
 #include "engine/audio/audio_clip.h"
 #include "engine/object/type_registry.h"
-#include "player/player.h"
-#include "player/underwater_gravity.h"
+#include "player/hero/player.h"
+#include "player/hero/underwater_gravity.h"
 
 namespace {
 
@@ -136,18 +135,6 @@ void RegisterUnderwaterGravity(engine::TypeRegistry& r) {
 }  // namespace
 
 void RegisterPlayerTypes() {
-    // The camera and its rig follow the hero through their seam.
-    CameraSeams::hero = [] {
-        CameraHero h;
-        Player* p = Player::Instance.get();
-        if (!p) return h;
-        h.object = &p->gameObject();
-        h.position = p->transform().position();
-        h.facing = p->facing;
-        h.state = p->state;
-        h.grounded = p->collisions.below;
-        return h;
-    };
     // Registering again replaces the same declarations, so repeated calls change nothing.
     engine::TypeRegistry& r = engine::TypeRegistry::Get();
     RegisterMovers(r);

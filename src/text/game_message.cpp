@@ -1,6 +1,6 @@
 #include "text/game_message.h"
 
-#include "core/game_manager.h"
+#include "core/manager/game_manager.h"
 #include "engine/object/world.h"
 #include "engine/time/time.h"
 #include "text/hud.h"

@@ -1,71 +1,24 @@
 #include "tools/register_tool_types.h"
 
-#include "core/camera_seams.h"
-#include "core/game_manager.h"
-#include "core/level_links.h"
-#include "core/register_core_mover_types.h"
-#include "core/touch_control_seams.h"
+#include "core/manager/game_manager.h"
+#include "core/movers/register_core_mover_types.h"
 #include "engine/anim/animation_clip.h"
 #include "engine/audio/audio_clip.h"
 #include "engine/object/type_registry.h"
 #include "engine/render/sprite.h"
 #include "engine/scene/runtime.h"
-#include "tools/billboard_sprite.h"
-#include "tools/block_place_controller.h"
-#include "tools/cursor_object.h"
-#include "tools/freeze_time_frame.h"
-#include "tools/pickup.h"
-#include "tools/pickup_numbers.h"
-#include "tools/place_block_effect.h"
-#include "tools/single_click_tools.h"
-#include "tools/tile_icon.h"
-#include "tools/tile_inventory.h"
+#include "tools/effects/billboard_sprite.h"
+#include "tools/effects/freeze_time_frame.h"
+#include "tools/effects/place_block_effect.h"
+#include "tools/placing/block_place_controller.h"
+#include "tools/placing/cursor_object.h"
+#include "tools/single_click/single_click_tools.h"
+#include "tools/stock/pickup.h"
+#include "tools/stock/pickup_numbers.h"
+#include "tools/stock/tile_icon.h"
+#include "tools/stock/tile_inventory.h"
 
 namespace {
-
-TileInventory* Stock() {
-    GameManager* gm = GameManager::Instance.get();
-    return gm ? gm->inventory.get() : nullptr;
-}
-
-BlockPlaceController* Placer() {
-    GameManager* gm = GameManager::Instance.get();
-    return gm ? gm->tilePlacer.get() : nullptr;
-}
-
-void FillSeams() {
-    TouchControlSeams::timeBroke = []() -> std::optional<bool> {
-        if (BlockPlaceController* p = Placer()) return p->timeBroke;
-        return std::nullopt;
-    };
-    TouchControlSeams::cycleRight = [] {
-        if (TileInventory* s = Stock()) s->CycleRight();
-    };
-    TouchControlSeams::cycleLeft = [] {
-        if (TileInventory* s = Stock()) s->CycleLeft();
-    };
-    TouchControlSeams::touchSelectIcon = [](TileInventory& stock, engine::GameObject& icon) {
-        stock.TouchSelectTile(stock.FindTileNum(icon));
-    };
-    CameraSeams::placerScrollMode = [] {
-        BlockPlaceController* p = Placer();
-        return p && p->scrollMode;
-    };
-    // The scene flow resets placed tools on every level change and reads the stock for the
-    // stuck timer.
-    FlowSeams::resetBlockContainer = [] {
-        if (BlockPlaceController* p = Placer()) p->ResetBlockContainer();
-    };
-    FlowSeams::placerScrollMode = CameraSeams::placerScrollMode;
-    FlowSeams::toolStock = [] {
-        ToolStock out;
-        TileInventory* s = Stock();
-        if (!s) return out;
-        out.kinds = static_cast<int>(s->tileTotals.size());
-        out.onlyKindUnlimited = out.kinds == 1 && s->tileTotals[0] < 0;
-        return out;
-    };
-}
 
 void RegisterTools(engine::TypeRegistry& r) {
     r.Register<CursorObject>("CursorObject")
@@ -143,17 +96,6 @@ void RegisterEffects(engine::TypeRegistry& r) {
 }  // namespace
 
 void RegisterToolTypes() {
-    // The touch controls' entries point at this run's stock and controller; they go with it.
-    FillSeams();
-    if (engine::Runtime* rt = engine::Runtime::CurrentOrNull())
-        rt->OnShutdown([] {
-            TouchControlSeams::timeBroke = nullptr;
-            TouchControlSeams::cycleRight = nullptr;
-            TouchControlSeams::cycleLeft = nullptr;
-            TouchControlSeams::touchSelectIcon = nullptr;
-            CameraSeams::placerScrollMode = nullptr;
-            FlowSeams::Reset();
-        });
     // The tool bar's template keeps it on the camera with a follow helper.
     RegisterCoreMoverTypes();
     engine::TypeRegistry& r = engine::TypeRegistry::Get();

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -10,13 +11,17 @@
 #include <nlohmann/json.hpp>
 
 #include "app/app_options.h"
+#include "app/register_types.h"
+#include "core/links/links.h"
+#include "engine/platform/log.h"
+#include "engine/scene/runtime.h"
 
 namespace {
 
 TEST(AppOptions, ParsesTheCommandLine) {
     std::string err;
-    auto o = app::ParseOptions({"--headless", "--scene", "Title Screen", "--frames", "120", "--report", "r.json",
-                                "--screenshot", "out/shot.png:30"},
+    auto o = app::ParseOptions({"--headless", "--scene", "Title Screen", "--frames", "120",
+                                "--report", "r.json", "--screenshot", "out/shot.png:30"},
                                err);
     ASSERT_TRUE(o) << err;
     EXPECT_TRUE(o->headless);
@@ -27,7 +32,10 @@ TEST(AppOptions, ParsesTheCommandLine) {
 }
 
 TEST(AppOptions, RejectsBadCommandLinesWithOneLine) {
-    struct Case { std::vector<std::string> args; const char* expect; };
+    struct Case {
+        std::vector<std::string> args;
+        const char* expect;
+    };
     const Case cases[] = {
         {{"--fly"}, "unknown option \"--fly\""},
         {{"--frames"}, "--frames needs a value"},
@@ -44,6 +52,32 @@ TEST(AppOptions, RejectsBadCommandLinesWithOneLine) {
     }
 }
 
+TEST(GameLinks, TheGameConnectsEveryLinkAndTheRunsEndEmptiesThem) {
+    {
+        engine::Runtime rt;
+        app::RegisterAllTypes();
+        EXPECT_EQ(Links::Unconnected(), std::vector<std::string>{});
+        EXPECT_EQ(app::ReportUnconnectedLinks(), 0);
+    }
+    // A later run that registers only some folders sees what it connects, not this run's links.
+    std::vector<std::string> left = Links::Unconnected();
+    for (const char* link : {"hero", "tools", "text", "world map", "feedback"})
+        EXPECT_NE(std::find(left.begin(), left.end(), link), left.end()) << link;
+}
+
+TEST(GameLinks, AnEmptyLinkIsReportedByName) {
+    engine::Runtime rt;
+    app::RegisterAllTypes();
+    Links::worldMap = nullptr;  // as if the front end had not connected its link
+    EXPECT_EQ(Links::Unconnected(), std::vector<std::string>{"world map"});
+    engine::LogCapture log;
+    EXPECT_EQ(app::ReportUnconnectedLinks(), 1);
+    EXPECT_TRUE(log.Contains("start-up: the link \"world map\" is not connected"))
+        << log.Texts()[0];
+    // The core goes on as if there were no world map.
+    EXPECT_FALSE(Links::WorldMap().SaveGame());
+}
+
 int RunFuzzle(const std::string& args) {
     std::string cmd = std::string("\"") + FUZZLE_EXE + "\" " + args + " >/dev/null 2>&1";
     int rc = std::system(cmd.c_str());
@@ -54,7 +88,9 @@ TEST(Fuzzle, RunsHeadlessAndWritesAReport) {
     auto dir = std::filesystem::temp_directory_path() / "fuzzle_app_test";
     std::filesystem::create_directories(dir);
     auto report = (dir / "r.json").string();
-    ASSERT_EQ(RunFuzzle("--headless --scene Sandbox --frames 120 --report " + report + " --data-dir " + dir.string()), 0);
+    ASSERT_EQ(RunFuzzle("--headless --scene Sandbox --frames 120 --report " + report +
+                        " --data-dir " + dir.string()),
+              0);
     std::ifstream in(report);
     auto j = nlohmann::json::parse(in);
     EXPECT_EQ(j["frames"], 120);
@@ -65,8 +101,8 @@ TEST(Fuzzle, RunsHeadlessAndWritesAReport) {
 // The tool level's solution wins in the executable, with and without a picture: the script's
 // window size is the size of what the camera shows, so its taps land where they were aimed.
 TEST(Fuzzle, PlaysAToolLevelWithItsSolutionScript) {
-    auto dir = std::filesystem::temp_directory_path() /
-               ("fuzzle_app_level_" + std::to_string(::getpid()));
+    auto dir =
+        std::filesystem::temp_directory_path() / ("fuzzle_app_level_" + std::to_string(::getpid()));
     std::filesystem::create_directories(dir);
     const std::string level = std::string(FZ_ASSETS_DIR) + "/levels/tools/block_step";
     for (const char* picture : {"", " --screenshot "}) {

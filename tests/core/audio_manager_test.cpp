@@ -7,11 +7,11 @@
 #include <string>
 #include <vector>
 
-#include "core/audio_manager.h"
-#include "core/game_manager.h"
-#include "core/load_level_music_from_file.h"
-#include "core/looping_sound.h"
-#include "core/play_sound.h"
+#include "core/audio/audio_manager.h"
+#include "core/audio/load_level_music_from_file.h"
+#include "core/audio/looping_sound.h"
+#include "core/audio/play_sound.h"
+#include "core/manager/game_manager.h"
 #include "engine/audio/audio_levels.h"
 #include "engine/audio/audio_source.h"
 #include "engine/audio/audio_system.h"

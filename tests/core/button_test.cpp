@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "core/button.h"
-#include "core/input_manager.h"
+#include "core/cursor/button.h"
+#include "core/input/input_manager.h"
 #include "engine/input/input_system.h"
 #include "engine/object/game_object.h"
 #include "engine/object/transform.h"

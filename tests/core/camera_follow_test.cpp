@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "camera_world.h"
-#include "core/camera_shake.h"
-#include "core/camera_track.h"
+#include "core/camera/camera_shake.h"
+#include "core/camera/camera_track.h"
 #include "engine/math/mathf.h"
 #include "engine/time/time.h"
 

@@ -5,11 +5,11 @@
 #include <cstdlib>
 
 #include "camera_golden.h"
-#include "core/camera_transition.h"
-#include "core/game_manager.h"
-#include "core/level_transitions.h"
-#include "core/pixel_perfect_renderer.h"
-#include "core/register_core_camera_types.h"
+#include "core/camera/camera_transition.h"
+#include "core/camera/pixel_perfect_renderer.h"
+#include "core/camera/register_core_camera_types.h"
+#include "core/flow/level_transitions.h"
+#include "core/manager/game_manager.h"
 #include "engine/render/camera.h"
 #include "engine/render/image.h"
 #include "engine/render/material.h"

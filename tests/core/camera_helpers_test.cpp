@@ -3,11 +3,11 @@
 #include <gtest/gtest.h>
 
 #include "camera_world.h"
-#include "core/camera_helpers.h"
-#include "core/game_manager.h"
-#include "core/level_transitions.h"
-#include "core/screen_helpers.h"
-#include "core/stay_on_object_xy_cam.h"
+#include "core/camera/camera_helpers.h"
+#include "core/camera/screen_helpers.h"
+#include "core/flow/level_transitions.h"
+#include "core/manager/game_manager.h"
+#include "core/movers/stay_on_object_xy_cam.h"
 #include "engine/math/mathf.h"
 #include "engine/physics/box_collider_2d.h"
 #include "engine/time/time.h"

@@ -6,10 +6,10 @@
 #include <cmath>
 
 #include "camera_world.h"
-#include "core/game_manager.h"
-#include "core/level_transitions.h"
-#include "core/res_list.h"
-#include "core/xbr.h"
+#include "core/camera/res_list.h"
+#include "core/camera/xbr.h"
+#include "core/flow/level_transitions.h"
+#include "core/manager/game_manager.h"
 #include "engine/platform/display.h"
 #include "engine/platform/log.h"
 #include "engine/platform/preferences.h"

@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "camera_world.h"
-#include "core/camera_man.h"
-#include "core/game_manager.h"
+#include "core/camera/camera_man.h"
+#include "core/manager/game_manager.h"
 #include "engine/time/time.h"
 
 namespace {

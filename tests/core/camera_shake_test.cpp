@@ -4,10 +4,10 @@
 #include <cmath>
 
 #include "camera_world.h"
-#include "core/camera_helpers.h"
-#include "core/camera_shake.h"
-#include "core/camera_transition.h"
-#include "core/game_manager.h"
+#include "core/camera/camera_helpers.h"
+#include "core/camera/camera_shake.h"
+#include "core/camera/camera_transition.h"
+#include "core/manager/game_manager.h"
 #include "engine/math/random.h"
 #include "engine/render/material.h"
 #include "engine/render/texture.h"

@@ -2,18 +2,17 @@
 // A runtime with the game manager, the input manager and the touch-finger service, and a main
 // camera carrying the game camera, the pixel-perfect output and the shake, on the Null renderer
 // and a fake display (1920 x 1080 unless a test says otherwise). A stand-in hero feeds the
-// camera's seam.
+// camera's link.
 #include <gtest/gtest.h>
 
 #include <string>
 
-#include "core/camera_seams.h"
-#include "core/game_camera.h"
-#include "core/game_manager.h"
-#include "core/level_transitions.h"
-#include "core/pixel_perfect_renderer.h"
-#include "core/register_core_camera_types.h"
-#include "core/save_screen_seams.h"
+#include "core/camera/game_camera.h"
+#include "core/camera/pixel_perfect_renderer.h"
+#include "core/camera/register_core_camera_types.h"
+#include "core/flow/level_transitions.h"
+#include "core/manager/game_manager.h"
+#include "core/save/save_screen_seams.h"
 #include "engine/object/game_object.h"
 #include "engine/object/transform.h"
 #include "engine/physics/register_physics_types.h"
@@ -38,8 +37,8 @@ struct CameraWorld : InputWorld {
         engine::RegisterPhysicsTypes();
         RegisterCoreCameraTypes();
         engine::TypeRegistry::Get().Register<FakeHero>("FakeHero");
-        CameraSeams::hero = [] {
-            CameraHero h;
+        heroLink.view = [] {
+            HeroView h;
             if (FakeHero* f = FakeHero::Instance.get()) {
                 h.object = &f->gameObject();
                 h.position = f->transform().position();
@@ -50,10 +49,7 @@ struct CameraWorld : InputWorld {
             return h;
         };
     }
-    ~CameraWorld() {
-        CameraSeams::Reset();
-        SaveScreenSeams::Reset();
-    }
+    ~CameraWorld() { SaveScreenSeams::Reset(); }
 
     static std::string CameraObject(const std::string& gameCameraFields = "{}",
                                     const std::string& rendererFields = "{}") {

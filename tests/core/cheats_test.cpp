@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
-#include "core/audio_manager.h"
-#include "core/cheat_listener.h"
-#include "core/cheats.h"
+#include "core/audio/audio_manager.h"
+#include "core/input/cheat_listener.h"
+#include "core/input/cheats.h"
 #include "engine/audio/audio_clip.h"
 #include "engine/time/time.h"
 #include "input_world.h"

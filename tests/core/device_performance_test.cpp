@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "core/device_performance_utils.h"
+#include "core/manager/device_performance_utils.h"
 #include "engine/platform/display.h"
 #include "engine/scene/runtime.h"
 #include "fake_display.h"

@@ -3,9 +3,9 @@
 // touch steps are recorded.
 #include <string>
 
-#include "core/cursor_pointer.h"
-#include "core/multi_touch_manager.h"
-#include "core/touch_input.h"
+#include "core/cursor/cursor_pointer.h"
+#include "core/touch/multi_touch_manager.h"
+#include "core/touch/touch_input.h"
 #include "engine/math/vector.h"
 #include "engine/object/component.h"
 

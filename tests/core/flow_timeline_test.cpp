@@ -4,8 +4,8 @@
 
 #include <cmath>
 
-#include "core/pixel_perfect_renderer.h"
-#include "core/scene_preloader.h"
+#include "core/camera/pixel_perfect_renderer.h"
+#include "core/flow/scene_preloader.h"
 #include "cutscenes/cutscene_manager.h"
 #include "engine/anim/animator.h"
 #include "engine/render/material.h"

@@ -12,17 +12,19 @@
 #include <string>
 #include <vector>
 
-#include "core/fader.h"
-#include "core/game_save_data.h"
-#include "core/level_coins.h"
-#include "core/level_data.h"
-#include "core/level_links.h"
-#include "core/level_results.h"
-#include "core/level_transitions.h"
-#include "core/register_core_camera_types.h"
-#include "core/register_core_flow_types.h"
-#include "core/resource_refs.h"
-#include "core/save_screen_seams.h"
+#include "core/camera/register_core_camera_types.h"
+#include "core/flow/fader.h"
+#include "core/flow/level_coins.h"
+#include "core/flow/level_data.h"
+#include "core/flow/level_results.h"
+#include "core/flow/level_transitions.h"
+#include "core/flow/register_core_flow_types.h"
+#include "core/links/hero_links.h"
+#include "core/links/level_links.h"
+#include "core/manager/resource_refs.h"
+#include "core/save/game_save_data.h"
+#include "core/save/save_screen_seams.h"
+#include "cutscenes/register_cutscene_types.h"
 #include "engine/anim/anim_types.h"
 #include "engine/physics/register_physics_types.h"
 #include "engine/render/render_types.h"
@@ -31,8 +33,9 @@
 #include "engine/scene/scene_manager.h"
 #include "engine/time/time.h"
 #include "manager_fixture.h"
-#include "player/hero_links.h"
-#include "player/player.h"
+#include "player/hero/hero_link.h"
+#include "player/hero/player.h"
+#include "support/fake_links.h"
 
 namespace flow_test {
 
@@ -103,6 +106,8 @@ struct FlowWorld : ManagerWorld {
         RegisterCoreCameraTypes();
         RegisterPlayerTypes();
         RegisterCoreFlowTypes();
+        RegisterCutsceneTypes();
+        Links::hero = &PlayerHeroLink();
         using C = TestCoin;
         engine::TypeRegistry::Get()
             .Register<C>("TestCoin")
@@ -124,8 +129,10 @@ struct FlowWorld : ManagerWorld {
         HeroSceneFlow::RetryLevel = nullptr;
         HeroSceneFlow::ExitLevel = nullptr;
         SaveScreenSeams::Reset();
-        FlowSeams::Reset();
     }
+    // The tool stock as the test describes it (none by default).
+    FakeToolsLink toolsLink;
+
     FlowWorld(const FlowWorld&) = delete;
     FlowWorld& operator=(const FlowWorld&) = delete;
 

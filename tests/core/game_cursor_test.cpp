@@ -5,11 +5,11 @@
 #include <cmath>
 
 #include "camera_world.h"
-#include "core/cursor_hands.h"
-#include "core/game_cursor.h"
-#include "core/game_manager.h"
-#include "core/multi_touch_manager.h"
-#include "core/touch_control_seams.h"
+#include "core/cursor/cursor_hands.h"
+#include "core/cursor/game_cursor.h"
+#include "core/manager/game_manager.h"
+#include "core/touch/multi_touch_manager.h"
+#include "core/touch/touch_control_seams.h"
 #include "engine/object/world.h"
 #include "engine/render/sprite.h"
 #include "engine/render/sprite_renderer.h"

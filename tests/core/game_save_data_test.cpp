@@ -5,10 +5,10 @@
 #include <cmath>
 #include <limits>
 
-#include "core/audio_manager.h"
-#include "core/game_manager.h"
-#include "core/save_file.h"
-#include "core/save_format.h"
+#include "core/audio/audio_manager.h"
+#include "core/manager/game_manager.h"
+#include "core/save/save_file.h"
+#include "core/save/save_format.h"
 #include "engine/object/game_object.h"
 #include "engine/platform/log.h"
 #include "engine/platform/preferences.h"

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "core/gamepad_controls.h"
-#include "core/player_inputs.h"
+#include "core/input/gamepad_controls.h"
+#include "core/input/player_inputs.h"
 #include "engine/input/input_system.h"
 #include "engine/scene/runtime.h"
 

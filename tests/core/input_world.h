@@ -5,12 +5,13 @@
 
 #include <string>
 
-#include "core/input_manager.h"
-#include "core/multi_touch_manager.h"
-#include "core/register_core_input_types.h"
-#include "core/touch_control_seams.h"
+#include "core/input/input_manager.h"
+#include "core/input/register_core_input_types.h"
+#include "core/touch/multi_touch_manager.h"
+#include "core/touch/touch_control_seams.h"
 #include "engine/input/input_system.h"
 #include "manager_fixture.h"
+#include "support/fake_links.h"
 
 // Does what the pointer cursor does with the touch-finger service after each frame in touch
 // mode: the first unclaimed finger becomes the prime finger.
@@ -29,6 +30,11 @@ struct InputWorld : ManagerWorld {
     }
     // What a test plugged in stays with that test.
     ~InputWorld() { TouchControlSeams::Reset(); }
+
+    // The hero, the tools and the world map as the test describes them.
+    FakeHeroLink heroLink;
+    FakeToolsLink toolsLink;
+    FakeWorldMapLink worldMapLink;
 
     // Replays tests/fixtures/input/<name>.
     void Script(const std::string& name) {

@@ -131,7 +131,7 @@ TEST(StuckTimerTest, TheTimerRunsOnlyWithoutToolsOrWithOneUnlimitedKind) {
                                            {"two kinds", {2, false}, false, false}}) {
         SCOPED_TRACE(c.name);
         FlowWorld w;
-        FlowSeams::toolStock = [&] { return c.stock; };
+        w.toolsLink.stock = [&] { return c.stock; };
         w.WriteScene("Level", LevelScene());
         w.Start("Level", false);
         w.gm().pause = c.paused;  // a dialog's pause: time goes on

@@ -6,9 +6,10 @@
 #include <string>
 #include <vector>
 
-#include "core/audio_manager.h"
-#include "core/game_manager.h"
-#include "core/register_core_input_types.h"
+#include "core/audio/audio_manager.h"
+#include "core/input/register_core_input_types.h"
+#include "core/links/links.h"
+#include "core/manager/game_manager.h"
 #include "engine/audio/register_audio_types.h"
 #include "engine/object/type_registry.h"
 #include "engine/object/world.h"
@@ -18,9 +19,12 @@
 #include "engine/platform/preferences.h"
 #include "engine/scene/runtime.h"
 #include "fake_display.h"
+#include "feedback/feedback_link.h"
 #include "feedback/register_feedback_types.h"
 #include "frontend/register_frontend_types.h"
+#include "frontend/world_map_link.h"
 #include "text/register_text_types.h"
+#include "text/text_link.h"
 
 // A data folder of its own, so saves and preferences of one case never reach another.
 struct TempDataFolder {
@@ -54,11 +58,17 @@ struct ManagerWorld {
         RegisterTextTypes();
         RegisterFrontendTypes();
         RegisterFeedbackTypes();
+        Links::text = &GameTextLink();
+        Links::worldMap = &FrontendWorldMapLink();
+        Links::feedback = &ReportFeedbackLink();
         // The cheats on the game manager's object are registered with the input types.
         RegisterCoreInputTypes();
         engine::Display::Attach(&display);
     }
-    ~ManagerWorld() { engine::Display::Attach(nullptr); }
+    ~ManagerWorld() {
+        engine::Display::Attach(nullptr);
+        Links::Reset();
+    }
     ManagerWorld(const ManagerWorld&) = delete;
     ManagerWorld& operator=(const ManagerWorld&) = delete;
 

@@ -5,8 +5,8 @@
 #include <numeric>
 #include <vector>
 
-#include "core/ease.h"
-#include "core/game_math.h"
+#include "core/math/ease.h"
+#include "core/math/game_math.h"
 #include "engine/math/random.h"
 #include "engine/scene/runtime.h"
 #include "engine/time/time.h"

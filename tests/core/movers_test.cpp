@@ -6,17 +6,17 @@
 #include <string>
 #include <vector>
 
-#include "core/camera_seams.h"
-#include "core/game_camera.h"
-#include "core/game_manager.h"
-#include "core/go_to_object_xy.h"
-#include "core/level_transitions.h"
-#include "core/register_core_mover_types.h"
-#include "core/sin_x.h"
-#include "core/sin_y.h"
-#include "core/snap_to_grid.h"
-#include "core/stay_on_object_xy.h"
-#include "core/touch_time_button.h"
+#include "core/camera/game_camera.h"
+#include "core/flow/level_transitions.h"
+#include "core/links/scene_objects.h"
+#include "core/manager/game_manager.h"
+#include "core/movers/go_to_object_xy.h"
+#include "core/movers/register_core_mover_types.h"
+#include "core/movers/sin_x.h"
+#include "core/movers/sin_y.h"
+#include "core/movers/snap_to_grid.h"
+#include "core/movers/stay_on_object_xy.h"
+#include "core/touch/touch_time_button.h"
 #include "engine/input/input_system.h"
 #include "engine/object/game_object.h"
 #include "engine/object/layers.h"
@@ -29,18 +29,20 @@
 #include "engine/render/sprite_renderer.h"
 #include "engine/scene/runtime.h"
 #include "engine/time/time.h"
-#include "player/controller_2d.h"
+#include "player/movement/controller_2d.h"
+#include "support/fake_links.h"
 
 namespace {
 
 using engine::Vector2;
 using engine::Vector3;
 
-// An enemy's collision mover: the ray-cast mover enemies are built on.
-class SwayBody : public Controller2D {
+// An enemy's collision mover: the ray-cast mover enemies are built on, swayed as enemies are.
+class SwayBody : public Controller2D, public SwayedBody {
   public:
     SwayBody() = default;
     SwayBody(const SwayBody&) = default;
+    void SwayMove(Vector2 amount) override { Move(amount, false); }
 };
 
 // Moves its target a little in every frame's Update, as a hero or a camera would.
@@ -69,15 +71,11 @@ class Movers : public ::testing::Test {
         gm->transitions = held->AddComponent<LevelTransitions>();
         held->transform().SetPosition({0, 0, -10});
         hero = engine::GameObject::Create("Hero");
-        CameraSeams::hero = [this] {
-            CameraHero h;
+        heroLink.view = [this] {
+            HeroView h;
             h.object = hero;
             return h;
         };
-    }
-    ~Movers() override {
-        CameraSeams::Reset();
-        SineEnemySeams::Reset();
     }
 
     // One object from scene text, woken; fails the test on a bad file.
@@ -111,6 +109,7 @@ class Movers : public ::testing::Test {
     GameManager* gm = nullptr;
     GameCamera* cam = nullptr;
     engine::GameObject* hero = nullptr;
+    FakeHeroLink heroLink;
 };
 
 std::shared_ptr<engine::Sprite> UnitSprite() {
@@ -165,12 +164,6 @@ TEST_F(Movers, AGamePauseHoldsSinXButNotSinYsStartDelay) {
 }
 
 TEST_F(Movers, SinYInDifferenceModeMovesAnEnemyThroughItsMoverSoAWallStopsTheBob) {
-    SineEnemySeams::find = [](engine::GameObject& go) -> engine::Component* {
-        return go.GetComponent<SwayBody>();
-    };
-    SineEnemySeams::move = [](engine::Component& enemy, Vector2 amount) {
-        static_cast<SwayBody&>(enemy).Move(amount, false);
-    };
     // A ceiling 0.1 above the body's top; the plain object beside it has no enemy.
     engine::GameObject* ceiling = engine::GameObject::Create("Ceiling");
     ceiling->SetLayer(engine::Layers::NameToLayer("Collide"));

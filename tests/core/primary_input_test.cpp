@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "core/primary_input.h"
+#include "core/input/primary_input.h"
 #include "input_world.h"
 
 namespace {

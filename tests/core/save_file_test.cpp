@@ -5,8 +5,8 @@
 
 #include <filesystem>
 
-#include "core/save_file.h"
-#include "core/save_format.h"
+#include "core/save/save_file.h"
+#include "core/save/save_format.h"
 #include "engine/platform/log.h"
 #include "save_test_support.h"
 

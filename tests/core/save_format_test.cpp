@@ -7,9 +7,9 @@
 #include <functional>
 #include <limits>
 
-#include "core/game_data_fields.h"
-#include "core/save_format.h"
-#include "core/save_json.h"
+#include "core/save/game_data_fields.h"
+#include "core/save/save_format.h"
+#include "core/save/save_json.h"
 #include "save_test_support.h"
 
 using namespace save_test;

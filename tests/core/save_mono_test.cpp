@@ -10,9 +10,9 @@
 #include <limits>
 #include <sstream>
 
-#include "core/game_data_fields.h"
-#include "core/game_manager.h"
-#include "core/save_file.h"
+#include "core/manager/game_manager.h"
+#include "core/save/game_data_fields.h"
+#include "core/save/save_file.h"
 #include "engine/platform/preferences.h"
 #include "save_test_support.h"
 

@@ -6,16 +6,16 @@
 #include <string>
 #include <vector>
 
-#include "core/button.h"
-#include "core/erase_slot.h"
-#include "core/game_manager.h"
-#include "core/game_save_data.h"
-#include "core/register_core_input_types.h"
-#include "core/register_core_save_types.h"
-#include "core/save_file.h"
-#include "core/save_game_on_disable.h"
-#include "core/save_screen_seams.h"
-#include "core/save_slot.h"
+#include "core/cursor/button.h"
+#include "core/input/register_core_input_types.h"
+#include "core/manager/game_manager.h"
+#include "core/save/erase_slot.h"
+#include "core/save/game_save_data.h"
+#include "core/save/register_core_save_types.h"
+#include "core/save/save_file.h"
+#include "core/save/save_game_on_disable.h"
+#include "core/save/save_screen_seams.h"
+#include "core/save/save_slot.h"
 #include "engine/audio/register_audio_types.h"
 #include "engine/input/input_system.h"
 #include "engine/object/type_registry.h"
@@ -27,6 +27,7 @@
 #include "engine/resources/resources.h"
 #include "fake_cursor.h"
 #include "save_test_support.h"
+#include "support/fake_links.h"
 
 using namespace save_test;
 
@@ -71,7 +72,7 @@ class SaveSlotScreen : public ::testing::Test {
         SaveScreenSeams::enterLevel = [this](const std::string& scene) {
             entered.push_back(scene);
         };
-        SaveScreenSeams::getText = [](engine::GameObject&, const std::string& key) {
+        textLink.lookup = [](const std::string& key) {
             return key == "Empty" ? std::string("- empty -") : key;
         };
     }
@@ -144,6 +145,7 @@ class SaveSlotScreen : public ::testing::Test {
     SaveSlot* slots[4] = {};
     EraseSlot* erase = nullptr;
     std::vector<std::string> entered;
+    FakeTextLink textLink;
 };
 
 SaveSlots WithCompletions(std::vector<float> percents) {

@@ -6,10 +6,10 @@
 #include <fstream>
 #include <iterator>
 
-#include "core/audio_manager.h"
-#include "core/game_manager.h"
-#include "core/save_format.h"
-#include "core/save_json.h"
+#include "core/audio/audio_manager.h"
+#include "core/manager/game_manager.h"
+#include "core/save/save_format.h"
+#include "core/save/save_json.h"
 #include "engine/object/game_object.h"
 #include "engine/platform/files.h"
 #include "engine/platform/preferences.h"

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "core/game_save_data.h"
+#include "core/save/game_save_data.h"
 #include "engine/scene/runtime.h"
 
 class AudioManager;

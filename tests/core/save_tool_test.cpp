@@ -4,8 +4,8 @@
 
 #include <cstdio>
 
-#include "core/save_format.h"
-#include "core/save_json.h"
+#include "core/save/save_format.h"
+#include "core/save/save_json.h"
 #include "engine/platform/files.h"
 #include "save_test_support.h"
 

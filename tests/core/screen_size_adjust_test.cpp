@@ -2,9 +2,9 @@
 #include <gtest/gtest.h>
 
 #include "camera_world.h"
-#include "core/game_cursor.h"
-#include "core/game_manager.h"
-#include "core/screen_size_adjust.h"
+#include "core/camera/screen_size_adjust.h"
+#include "core/cursor/game_cursor.h"
+#include "core/manager/game_manager.h"
 
 namespace {
 

@@ -3,9 +3,9 @@
 #include <functional>
 #include <string>
 
-#include "core/audio_manager.h"
-#include "core/game_manager.h"
-#include "core/game_save_data.h"
+#include "core/audio/audio_manager.h"
+#include "core/manager/game_manager.h"
+#include "core/save/game_save_data.h"
 #include "engine/scene/scene_manager.h"
 #include "feedback/game_data_email.h"
 #include "manager_fixture.h"

@@ -5,14 +5,16 @@
 #include <filesystem>
 #include <string>
 
-#include "core/game_manager.h"
-#include "core/game_save_data.h"
-#include "core/register_core_camera_types.h"
-#include "core/register_core_flow_types.h"
-#include "core/register_core_input_types.h"
-#include "core/register_core_save_types.h"
-#include "core/save_slot.h"
-#include "core/scene_preloader_variants.h"
+#include "core/camera/register_core_camera_types.h"
+#include "core/flow/register_core_flow_types.h"
+#include "core/flow/scene_preloader_variants.h"
+#include "core/input/register_core_input_types.h"
+#include "core/links/hero_links.h"
+#include "core/manager/game_manager.h"
+#include "core/save/game_save_data.h"
+#include "core/save/register_core_save_types.h"
+#include "core/save/save_slot.h"
+#include "cutscenes/register_cutscene_types.h"
 #include "engine/anim/anim_types.h"
 #include "engine/input/register_input_types.h"
 #include "engine/particles/particle_types.h"
@@ -20,8 +22,7 @@
 #include "engine/platform/preferences.h"
 #include "engine/render/render_types.h"
 #include "manager_fixture.h"
-#include "player/hero_links.h"
-#include "player/player.h"
+#include "player/hero/player.h"
 
 namespace {
 
@@ -38,6 +39,7 @@ class StartupTest : public ::testing::Test, public ManagerWorld {
         RegisterCoreCameraTypes();
         RegisterPlayerTypes();
         RegisterCoreFlowTypes();
+        RegisterCutsceneTypes();
     }
     ~StartupTest() override {
         HeroSceneFlow::RetryLevel = nullptr;

@@ -4,14 +4,14 @@
 #include <optional>
 #include <string>
 
-#include "core/game_manager.h"
-#include "core/level_transitions.h"
-#include "core/speedrun_button.h"
-#include "core/touch_arrow_button.h"
-#include "core/touch_controlls.h"
-#include "core/touch_settings_button.h"
-#include "core/touch_time_button.h"
-#include "core/whistle_icon.h"
+#include "core/flow/level_transitions.h"
+#include "core/manager/game_manager.h"
+#include "core/touch/speedrun_button.h"
+#include "core/touch/touch_arrow_button.h"
+#include "core/touch/touch_controlls.h"
+#include "core/touch/touch_settings_button.h"
+#include "core/touch/touch_time_button.h"
+#include "core/touch/whistle_icon.h"
 #include "engine/physics/box_collider_2d.h"
 #include "engine/render/sprite.h"
 #include "engine/render/sprite_renderer.h"
@@ -125,7 +125,7 @@ TEST_F(TouchButtons, TheTimeButtonBreaksWhileHeldAndIgnoresPressesUntilRepaired)
     b->breakParticle = breakTemplate;
     b->repairParticle = repairTemplate;
     bool meterBroken = false;
-    TouchControlSeams::timeBroke = [&] { return std::optional<bool>(meterBroken); };
+    toolsLink.timeBroke = [&] { return std::optional<bool>(meterBroken); };
     Script("button_break_repair.txt");
 
     rt.Run(3);
@@ -155,7 +155,6 @@ TEST_F(TouchButtons, TheTimeButtonBreaksWhileHeldAndIgnoresPressesUntilRepaired)
 
 TEST_F(TouchButtons, WithoutAPlacingControllerTheTimeButtonNeverBreaks) {
     TouchTimeButton* b = Start<TouchTimeButton>("TouchTimeButton", R"({"position": [0, 0, 0]})");
-    TouchControlSeams::timeBroke = [] { return std::optional<bool>(); };
     Script("button_break_repair.txt");
     rt.Run(4);
     EXPECT_TRUE(b->pressed);
@@ -283,12 +282,12 @@ TEST_F(TouchButtons, TheSettingsButtonPausesTheLevelAndLetsGoAtOnce) {
 TEST_F(TouchButtons, TheWorldMapSettingsButtonWaitsForTheUnlocker) {
     TouchSettingsButton* b = Start<TouchSettingsButton>(
         "TouchSettingsButton", R"({"changePosition": false, "worldMap": true})");
-    bool cursorOn = true, busy = true;
+    bool cursorOn = true;
     TouchControlSeams::cursorEnabled = [&] { return cursorOn; };
-    TouchControlSeams::levelUnlockerBusy = [&] { return busy; };
+    worldMapLink.unlockerBusy = true;
     b->ButtonDown();
     EXPECT_FALSE(gm->pause);  // a level unlock is running
-    busy = false;
+    worldMapLink.unlockerBusy = false;
     cursorOn = false;
     b->ButtonDown();
     EXPECT_FALSE(gm->pause);  // the cursor is switched off
@@ -303,7 +302,7 @@ TEST_F(TouchButtons, TheWorldMapSettingsButtonWaitsForTheUnlocker) {
 TEST_F(TouchButtons, InAMinigameTheSettingsButtonOpensItsPauseMenu) {
     TouchSettingsButton* b =
         Start<TouchSettingsButton>("TouchSettingsButton", R"({"changePosition": false})");
-    TouchControlSeams::minigameMenuPresent = [] { return true; };
+    worldMapLink.minigameMenu = true;
     gm->gameplayLevel = true;
     b->ButtonDown();
     ASSERT_TRUE(gm->currentMenu);
@@ -317,8 +316,8 @@ TEST_F(TouchButtons, InAMinigameTheSettingsButtonOpensItsPauseMenu) {
 TEST_F(TouchButtons, ArrowsStepThroughTheToolsAndMoveForTheRetroScreen) {
     TouchArrowButton* b = Start<TouchArrowButton>("TouchArrowButton");
     int steps = 0;
-    TouchControlSeams::cycleRight = [&] { steps += 1; };
-    TouchControlSeams::cycleLeft = [&] { steps -= 10; };
+    toolsLink.cycleRight = [&] { steps += 1; };
+    toolsLink.cycleLeft = [&] { steps -= 10; };
     rt.Step();
     b->ButtonDown();
     sr->flipX = true;
@@ -343,8 +342,6 @@ TEST_F(TouchButtons, TheWhistleIconShowsTheHerosSpeedMode) {
     auto* icon = go->AddComponent<WhistleIcon>();
     icon->enabledSprite = MakeSprite("on");
     icon->offSprite = MakeSprite("off");
-    bool held = false;
-    TouchControlSeams::heroSpeedMode = [&] { return held; };
     rt.Step();
     EXPECT_FALSE(iconSr->enabled());
     EXPECT_EQ(iconSr->sprite, icon->offSprite);
@@ -352,7 +349,7 @@ TEST_F(TouchButtons, TheWhistleIconShowsTheHerosSpeedMode) {
     rt.Step();
     EXPECT_TRUE(iconSr->enabled());
     EXPECT_EQ(iconSr->sprite, icon->offSprite);
-    held = true;
+    heroLink.speedMode = true;
     rt.Step();
     EXPECT_EQ(iconSr->sprite, icon->enabledSprite);
 }

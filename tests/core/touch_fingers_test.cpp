@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "core/game_manager.h"
-#include "core/touch_check.h"
+#include "core/manager/game_manager.h"
+#include "core/touch/touch_check.h"
 #include "engine/render/sprite_renderer.h"
 #include "input_world.h"
 

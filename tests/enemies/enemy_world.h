@@ -7,10 +7,10 @@
 #include <memory>
 #include <string>
 
-#include "core/cheats.h"
-#include "core/game_camera.h"
-#include "core/game_manager.h"
-#include "core/register_core_camera_types.h"
+#include "core/camera/game_camera.h"
+#include "core/camera/register_core_camera_types.h"
+#include "core/input/cheats.h"
+#include "core/manager/game_manager.h"
 #include "enemies/enemy.h"
 #include "enemies/register_enemy_types.h"
 #include "engine/anim/anim_types.h"
@@ -26,7 +26,7 @@
 #include "engine/render/sprite_renderer.h"
 #include "engine/scene/runtime.h"
 #include "engine/time/time.h"
-#include "player/player.h"
+#include "player/hero/player.h"
 #include "support/hero_helpers.h"
 
 namespace enemy_test {

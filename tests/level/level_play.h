@@ -7,12 +7,12 @@
 
 #include <string>
 
-#include "core/game_cursor.h"
-#include "core/game_manager.h"
+#include "core/cursor/game_cursor.h"
+#include "core/manager/game_manager.h"
 #include "engine/object/world.h"
 #include "engine/scene/runtime.h"
-#include "player/level_session.h"
-#include "player/player.h"
+#include "player/hero/player.h"
+#include "player/session/level_session.h"
 #include "support/game_level.h"
 
 namespace level_play {

@@ -7,16 +7,16 @@
 
 #include <string>
 
-#include "core/audio_manager.h"
-#include "core/cheats.h"
-#include "core/game_camera.h"
-#include "core/game_cursor.h"
-#include "core/game_manager.h"
-#include "core/input_manager.h"
-#include "core/level_data.h"
-#include "core/multi_touch_manager.h"
-#include "core/register_core_camera_types.h"
-#include "core/register_core_input_types.h"
+#include "core/audio/audio_manager.h"
+#include "core/camera/game_camera.h"
+#include "core/camera/register_core_camera_types.h"
+#include "core/cursor/game_cursor.h"
+#include "core/flow/level_data.h"
+#include "core/input/cheats.h"
+#include "core/input/input_manager.h"
+#include "core/input/register_core_input_types.h"
+#include "core/manager/game_manager.h"
+#include "core/touch/multi_touch_manager.h"
 #include "engine/anim/anim_types.h"
 #include "engine/audio/register_audio_types.h"
 #include "engine/input/input_system.h"
@@ -30,10 +30,10 @@
 #include "engine/scene/runtime.h"
 #include "engine/time/time.h"
 #include "level/register_level_types.h"
-#include "player/player.h"
+#include "player/hero/player.h"
 #include "support/hero_helpers.h"
-#include "tools/block_place_controller.h"
-#include "tools/cursor_object.h"
+#include "tools/placing/block_place_controller.h"
+#include "tools/placing/cursor_object.h"
 
 namespace level_test {
 

@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 
+#include "core/links/hero_links.h"
 #include "engine/anim/anim_types.h"
 #include "engine/audio/register_audio_types.h"
 #include "engine/input/input_system.h"
@@ -13,9 +14,8 @@
 #include "engine/physics/register_physics_types.h"
 #include "engine/render/render_types.h"
 #include "engine/scene/runtime.h"
-#include "player/hero_links.h"
-#include "player/level_session.h"
-#include "player/player.h"
+#include "player/hero/player.h"
+#include "player/session/level_session.h"
 #include "support/game_level.h"
 
 namespace play_test {

@@ -3,8 +3,9 @@
 // level buttons he meets.
 #include <string>
 
-#include "core/cheats.h"
-#include "core/game_manager.h"
+#include "core/input/cheats.h"
+#include "core/links/hero_links.h"
+#include "core/manager/game_manager.h"
 #include "enemies/enemy.h"
 #include "enemies/register_enemy_types.h"
 #include "engine/object/type_registry.h"
@@ -14,7 +15,6 @@
 #include "engine/render/sprite_renderer.h"
 #include "engine/time/time.h"
 #include "level/register_level_types.h"
-#include "player/hero_links.h"
 #include "support/hero_helpers.h"
 #include "world_fixture.h"
 

@@ -4,11 +4,11 @@
 #include <filesystem>
 #include <fstream>
 
-#include "core/level_results.h"
+#include "core/flow/level_results.h"
 #include "engine/resources/resources.h"
 #include "engine/scene/scene_manager.h"
 #include "hero_fixture.h"
-#include "player/underwater_gravity.h"
+#include "player/hero/underwater_gravity.h"
 
 namespace hero_test {
 namespace {

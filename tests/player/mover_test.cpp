@@ -5,7 +5,7 @@
 #include "engine/math/mathf.h"
 
 #include "engine/physics/box_collider_2d.h"
-#include "player/controller_2d.h"
+#include "player/movement/controller_2d.h"
 #include "world_fixture.h"
 
 namespace hero_test {

@@ -15,7 +15,7 @@
 #include "engine/physics/register_physics_types.h"
 #include "engine/render/render_types.h"
 #include "engine/scene/runtime.h"
-#include "player/player.h"
+#include "player/hero/player.h"
 
 namespace hero_test {
 

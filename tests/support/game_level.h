@@ -10,7 +10,7 @@
 #include "app/register_types.h"
 #include "engine/input/input_system.h"
 #include "engine/scene/runtime.h"
-#include "player/level_session.h"
+#include "player/session/level_session.h"
 
 namespace game_level {
 
@@ -18,6 +18,10 @@ namespace game_level {
 // window asks for.
 inline bool Prepare(const std::string& script, std::string& error) {
     app::RegisterAllTypes();
+    if (app::ReportUnconnectedLinks() > 0) {
+        error = "the game left a link of the core unconnected (see the log)";
+        return false;
+    }
     engine::Runtime& rt = engine::Runtime::Current();
     auto& input = rt.GetSystem<engine::InputSystem>();
     if (!script.empty() && !input.UseScript(script, error)) return false;

@@ -4,13 +4,13 @@
 
 #include <string>
 
-#include "core/cheats.h"
-#include "core/game_manager.h"
+#include "core/input/cheats.h"
+#include "core/manager/game_manager.h"
 #include "engine/object/layers.h"
 #include "engine/object/world.h"
 #include "engine/physics/box_collider_2d.h"
 #include "engine/scene/runtime.h"
-#include "player/player.h"
+#include "player/hero/player.h"
 
 namespace test_support {
 

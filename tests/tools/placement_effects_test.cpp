@@ -1,9 +1,9 @@
 // The placement pop, the freeze-time frame and the billboard.
 #include "engine/render/material.h"
 #include "engine/render/sprite_renderer.h"
-#include "tools/billboard_sprite.h"
-#include "tools/freeze_time_frame.h"
-#include "tools/place_block_effect.h"
+#include "tools/effects/billboard_sprite.h"
+#include "tools/effects/freeze_time_frame.h"
+#include "tools/effects/place_block_effect.h"
 #include "tools_fixture.h"
 
 namespace tools_test {

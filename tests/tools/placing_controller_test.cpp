@@ -1,12 +1,12 @@
 // The placing controller: the time-slow meter, its cooldowns, the play-speed cap, the level keys
 // and the hand-over of the dispatched tool.
-#include "core/game_cursor.h"
+#include "core/cursor/game_cursor.h"
+#include "core/links/hero_links.h"
 #include "engine/physics/polygon_collider_2d.h"
 #include "engine/render/placeholder.h"
 #include "engine/render/sprite.h"
 #include "engine/render/sprite_renderer.h"
-#include "player/hero_links.h"
-#include "tools/single_click_tools.h"
+#include "tools/single_click/single_click_tools.h"
 #include "tools_fixture.h"
 
 namespace tools_test {

@@ -1,6 +1,6 @@
 // The single-click tools: what refuses a spot, the balloon's one-at-a-time rule, drops over
 // enemies, ladders anywhere, and a count of 0.
-#include "tools/single_click_tools.h"
+#include "tools/single_click/single_click_tools.h"
 #include "engine/render/sprite_renderer.h"
 #include "tools_fixture.h"
 

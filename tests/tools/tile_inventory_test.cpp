@@ -3,9 +3,9 @@
 #include "engine/physics/rigidbody_2d.h"
 #include "engine/render/sprite.h"
 #include "engine/render/sprite_renderer.h"
-#include "tools/pickup.h"
-#include "tools/pickup_numbers.h"
-#include "tools/tile_icon.h"
+#include "tools/stock/pickup.h"
+#include "tools/stock/pickup_numbers.h"
+#include "tools/stock/tile_icon.h"
 #include "tools_fixture.h"
 
 namespace tools_test {

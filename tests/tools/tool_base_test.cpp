@@ -1,6 +1,6 @@
 // The tool base: snapping, the press, release and touch gates, and pushing the hero out.
-#include "core/game_cursor.h"
-#include "core/multi_touch_manager.h"
+#include "core/cursor/game_cursor.h"
+#include "core/touch/multi_touch_manager.h"
 #include "engine/physics/rigidbody_2d.h"
 #include "tools_fixture.h"
 

@@ -7,16 +7,16 @@
 
 #include <gtest/gtest.h>
 
-#include "core/game_manager.h"
+#include "core/manager/game_manager.h"
 #include "engine/input/input_system.h"
 #include "engine/platform/log.h"
 #include "engine/scene/tiled_level.h"
-#include "player/level_session.h"
-#include "player/player.h"
+#include "player/hero/player.h"
+#include "player/session/level_session.h"
 #include "support/game_level.h"
-#include "tools/block_place_controller.h"
-#include "tools/tile_inventory.h"
-#include "tools/tool_links.h"
+#include "tools/placing/block_place_controller.h"
+#include "tools/placing/tool_links.h"
+#include "tools/stock/tile_inventory.h"
 #include "tools_fixture.h"
 
 namespace tools_test {

@@ -7,11 +7,11 @@
 #include <string>
 #include <vector>
 
-#include "core/cheats.h"
-#include "core/game_manager.h"
-#include "core/input_manager.h"
-#include "core/register_core_camera_types.h"
-#include "core/register_core_input_types.h"
+#include "core/camera/register_core_camera_types.h"
+#include "core/input/cheats.h"
+#include "core/input/input_manager.h"
+#include "core/input/register_core_input_types.h"
+#include "core/manager/game_manager.h"
 #include "engine/anim/anim_types.h"
 #include "engine/audio/register_audio_types.h"
 #include "engine/input/input_system.h"
@@ -24,13 +24,13 @@
 #include "engine/render/render_types.h"
 #include "engine/scene/runtime.h"
 #include "engine/time/time.h"
-#include "player/player.h"
+#include "player/hero/player.h"
 #include "support/hero_helpers.h"
-#include "tools/block_place_controller.h"
-#include "tools/cursor_object.h"
+#include "tools/placing/block_place_controller.h"
+#include "tools/placing/cursor_object.h"
+#include "tools/placing/tool_links.h"
 #include "tools/register_tool_types.h"
-#include "tools/tile_inventory.h"
-#include "tools/tool_links.h"
+#include "tools/stock/tile_inventory.h"
 
 namespace tools_test {
 

@@ -8,10 +8,10 @@
 #include <memory>
 #include <string>
 
+#include "core/links/hero_links.h"
 #include "engine/math/vector.h"
 #include "engine/object/component.h"
 #include "engine/object/object.h"
-#include "player/hero_links.h"
 
 namespace engine {
 class Animator;

@@ -3,17 +3,17 @@
 #include <algorithm>
 #include <cmath>
 
-#include "core/game_camera.h"
-#include "core/game_cursor.h"
-#include "core/input_manager.h"
-#include "core/player_inputs.h"
+#include "core/camera/game_camera.h"
+#include "core/cursor/game_cursor.h"
+#include "core/input/input_manager.h"
+#include "core/input/player_inputs.h"
 #include "engine/anim/animator.h"
 #include "engine/object/game_object.h"
 #include "engine/object/world.h"
 #include "engine/physics/box_collider_2d.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/time/time.h"
-#include "player/player.h"
+#include "player/hero/player.h"
 
 using engine::Vector2;
 using engine::Vector3;

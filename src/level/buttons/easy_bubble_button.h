@@ -5,8 +5,8 @@
 // is clicked (once per fresh press) or when its time is up.
 #include <memory>
 
+#include "core/links/hero_links.h"
 #include "level/buttons/controller_button.h"
-#include "player/hero_links.h"
 
 class EasyBubbleButton : public ControllerButton, public HeroBubble {
   public:

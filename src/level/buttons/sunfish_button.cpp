@@ -7,8 +7,8 @@
 #include "engine/object/game_object.h"
 #include "engine/object/world.h"
 #include "engine/time/time.h"
-#include "player/field_access.h"
-#include "player/player.h"
+#include "player/hero/player.h"
+#include "player/session/field_access.h"
 
 using engine::Vector2;
 using engine::Vector3;

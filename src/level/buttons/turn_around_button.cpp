@@ -1,11 +1,11 @@
 #include "level/buttons/turn_around_button.h"
 
-#include "core/audio_manager.h"
-#include "core/game_manager.h"
+#include "core/audio/audio_manager.h"
+#include "core/manager/game_manager.h"
 #include "engine/object/game_object.h"
 #include "engine/object/world.h"
 #include "engine/physics/box_collider_2d.h"
-#include "player/player.h"
+#include "player/hero/player.h"
 
 using engine::Vector2;
 using engine::Vector3;

@@ -5,7 +5,7 @@
 #include "engine/object/game_object.h"
 #include "engine/object/world.h"
 #include "engine/time/time.h"
-#include "player/player.h"
+#include "player/hero/player.h"
 
 void TurnAroundIcon::Update() {
     time += 4 * engine::Time::unscaledDeltaTime;

@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "core/audio_manager.h"
-#include "core/game_camera.h"
-#include "core/game_manager.h"
+#include "core/audio/audio_manager.h"
+#include "core/camera/game_camera.h"
+#include "core/manager/game_manager.h"
 #include "engine/anim/animator.h"
 #include "engine/object/game_object.h"
 #include "engine/object/world.h"
@@ -14,8 +14,8 @@
 #include "engine/render/sprite_renderer.h"
 #include "engine/time/time.h"
 #include "level/buttons/umbrella_button.h"
-#include "player/level_view.h"
-#include "player/player.h"
+#include "player/hero/player.h"
+#include "player/session/level_view.h"
 
 using engine::Vector2;
 using engine::Vector3;

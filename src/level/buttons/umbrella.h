@@ -7,7 +7,7 @@
 
 #include "engine/math/vector.h"
 #include "engine/object/object.h"
-#include "player/controller_2d.h"
+#include "player/movement/controller_2d.h"
 
 namespace engine {
 class Animator;

@@ -3,13 +3,13 @@
 #include <algorithm>
 #include <cmath>
 
-#include "core/input_manager.h"
-#include "core/player_inputs.h"
+#include "core/input/input_manager.h"
+#include "core/input/player_inputs.h"
 #include "engine/object/game_object.h"
 #include "engine/object/world.h"
 #include "engine/physics/box_collider_2d.h"
 #include "engine/time/time.h"
-#include "player/player.h"
+#include "player/hero/player.h"
 
 void UmbrellaButton::Start() {
     ControllerButton::Start();

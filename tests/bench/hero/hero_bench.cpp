@@ -15,8 +15,8 @@
 #include "engine/platform/log.h"
 #include "engine/render/render_types.h"
 #include "engine/scene/runtime.h"
-#include "player/level_session.h"
-#include "player/player.h"
+#include "player/hero/player.h"
+#include "player/session/level_session.h"
 
 namespace {
 

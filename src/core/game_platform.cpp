@@ -1,8 +1,0 @@
-#include "core/game_platform.h"
-
-#include "engine/platform/log.h"
-
-std::string GamePlatform::GetPlatform() {
-    engine::Log::Info("android");
-    return "android";
-}

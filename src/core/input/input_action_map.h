@@ -1,0 +1,94 @@
+#pragma once
+// A named set of actions with their bindings, and the asset that holds the maps. An asset is
+// built from its text (JSON) and is what the action system samples each frame.
+#include <memory>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "core/input/input_action.h"
+
+class InputActionAsset;
+
+// Thrown when a lookup that must succeed fails, or the asset text is unusable.
+class InputMapError : public std::runtime_error {
+  public:
+    using std::runtime_error::runtime_error;
+};
+
+class InputActionMap {
+  public:
+    InputActionMap(InputActionAsset& asset, std::string name, std::string id);
+
+    const std::string& name() const { return name_; }
+    const std::string& id() const { return id_; }
+    InputActionAsset& asset() const { return *asset_; }
+
+    const std::vector<std::unique_ptr<InputAction>>& actions() const { return actions_; }
+    const std::vector<InputBinding>& bindings() const { return bindings_; }
+
+    // By name (case-insensitive) or id; null, or InputMapError when told to throw.
+    InputAction* FindAction(std::string_view nameOrId, bool throwIfNotFound = false) const;
+
+    void Enable();
+    void Disable();
+    // Every action of the map is enabled.
+    bool enabled() const;
+
+    InputAction& AddAction(std::unique_ptr<InputAction> action);
+    void AddBinding(InputBinding binding);
+
+    // Reads the bound controls of every enabled action.
+    void Sample();
+
+  private:
+    ControlSample Read(const InputAction& action) const;
+
+    InputActionAsset* asset_;
+    std::string name_;
+    std::string id_;
+    std::vector<std::unique_ptr<InputAction>> actions_;
+    std::vector<InputBinding> bindings_;
+};
+
+class InputActionAsset {
+  public:
+    // Builds the asset from its text; InputMapError names the label and the fault.
+    static std::unique_ptr<InputActionAsset> FromJson(std::string_view text,
+                                                      std::string_view label);
+    InputActionAsset();
+    ~InputActionAsset();
+    InputActionAsset(const InputActionAsset&) = delete;
+    InputActionAsset& operator=(const InputActionAsset&) = delete;
+
+    const std::string& name() const { return name_; }
+    const std::vector<std::unique_ptr<InputActionMap>>& actionMaps() const { return maps_; }
+    const std::vector<std::string>& controlSchemes() const { return controlSchemes_; }
+
+    InputActionMap* FindActionMap(std::string_view nameOrId, bool throwIfNotFound = false) const;
+    // "Map/Action", a plain action name (first match) or an id.
+    InputAction* FindAction(std::string_view actionNameOrId, bool throwIfNotFound = false) const;
+    bool Contains(const InputAction* action) const;
+    // Every action of every map, in map order.
+    std::vector<InputAction*> actions() const;
+    std::vector<const InputBinding*> bindings() const;
+    // The first binding of `action` (any action when null) whose path and groups match the mask's
+    // non-empty parts; its index in the action's map, or -1.
+    int FindBinding(const InputBinding& bindingMask, const InputAction* action = nullptr) const;
+
+    // Only bindings in this control-scheme group are read (none of the game's has a group).
+    std::optional<std::string> bindingMask;
+    // Only these layouts drive the asset; none means every connected device.
+    std::optional<std::vector<InputDeviceLayout>> devices;
+
+    void Enable();
+    void Disable();
+    void Sample();
+
+  private:
+    std::string name_;
+    std::vector<std::unique_ptr<InputActionMap>> maps_;
+    std::vector<std::string> controlSchemes_;
+};

@@ -1,7 +1,0 @@
-#include "core/input_platform_stubs.h"
-
-#include "core/input_manager.h"
-
-void RecenterMotionControls::Start() {
-    if (enabled() && InputManager::Instance) InputManager::Instance->SetSwitchAimZeroPoint();
-}

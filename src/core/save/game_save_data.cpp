@@ -1,0 +1,181 @@
+#include "core/save/game_save_data.h"
+
+#include <cmath>
+
+#include "core/manager/game_manager.h"
+#include "core/manager/log_text.h"
+#include "core/save/save_file.h"
+#include "engine/platform/files.h"
+#include "engine/platform/log.h"
+#include "engine/platform/preferences.h"
+
+using engine::Log;
+
+void GameSaveData::Awake() {
+    gameData = std::make_shared<GameData>();
+    GameManager* gm = GameManager::Instance.get();
+    Log::Info("!!!!!" + (gm ? gm->language : std::string()) + "~~" + gameData->language + "~~");
+    Log::Info("set up slots");
+    SetUpSlots();
+    Log::Info("load slots");
+    LoadSlots();
+    Log::Info("about to load all settings from last opened slot");
+    LoadSlot(currentSlot);
+}
+
+std::filesystem::path GameSaveData::SavePath() const {
+    return std::filesystem::path(engine::Files::DataFolder().string() + saveFile);
+}
+
+void GameSaveData::SetUpSlots() {
+    saveSlots.assign(static_cast<size_t>(std::max(numberOfSlots, 0)), nullptr);
+    if (Resolve(currentSlot) < 0) currentSlot = 0;
+    if (!saveSlots.empty())
+        saveSlots[static_cast<size_t>(currentSlot)] = std::make_shared<GameData>();
+}
+
+void GameSaveData::LoadSlots() {
+    if (switchMode) return;
+    SaveFile::LoadResult loaded = SaveFile::Load(SavePath());
+    if (loaded.source != SaveFile::Source::File && loaded.source != SaveFile::Source::Backup)
+        return;  // no file, or nothing readable: the fresh slots stay
+    saveSlots = std::move(loaded.slots.slots);
+    numberOfSlots = static_cast<int32_t>(saveSlots.size());
+    currentSlot = loaded.slots.lastSlot;
+
+    // Old saves predate the longer freeze time and the easy mode for everyone. The changed
+    // slots reach the file with the next save.
+    if (!engine::Preferences::HasKey(kMigrationKey)) {
+        for (Slot& slot : saveSlots) {
+            if (!slot) continue;
+            if (slot->freezeTime < 1.25f) slot->freezeTime = 1.25f;
+            slot->easyMode = true;
+        }
+        engine::Preferences::SetInt(kMigrationKey, 1);
+        // On disk at once: a run that ends without quitting must not migrate again next time.
+        engine::Preferences::Save();
+    }
+}
+
+void GameSaveData::LoadSlot(int slot) {
+    int index = Resolve(slot);
+    if (index < 0 || !saveSlots[static_cast<size_t>(index)]) {
+        Log::Error("LoadSlot: slot " + std::to_string(slot) + " holds no game");
+        return;
+    }
+    currentSlot = index;
+    gameData = saveSlots[static_cast<size_t>(index)];
+    LoadSettings();
+}
+
+void GameSaveData::SaveGame() {
+    Log::Info("save game attempt began");
+    if (GameManager* gm = GameManager::Instance.get()) {
+        gameData->gameTime = gm->gameTime;
+        gameData->gameTimeOnPaidLevels = gm->gameTimeOnPaidLevels_s;
+    }
+    saving = true;
+    if (Resolve(currentSlot) >= 0) saveSlots[static_cast<size_t>(currentSlot)] = gameData;
+
+    SaveSlots root;
+    root.slots = saveSlots;
+    root.lastSlot = currentSlot;
+    GameManager* gm = GameManager::Instance.get();
+    if (gm && gm->screenScaleSet) {
+        root.screenSized = true;
+        root.screenScale = gm->screenScale;
+    }
+    if (!switchMode) {
+        std::string error;
+        // On failure the file on disk stays as it was and the slots in memory are kept.
+        if (!SaveFile::Write(SavePath(), root, &error))
+            Log::Error("the game was not saved: " + error);
+    }
+    saving = false;
+    const GameData* current = Entry(currentSlot);
+    Log::Info(">>> Game saved. Game progress percent:" +
+              FloatText(current ? current->gameCompletionPercent : 0) + " <<<");
+}
+
+void GameSaveData::NewGame(int slot) {
+    int index = Resolve(slot);
+    if (index < 0) {
+        Log::Error("NewGame: there is no slot " + std::to_string(slot));
+        return;
+    }
+    currentSlot = index;
+    gameData = std::make_shared<GameData>();
+    gameData->gameStarted = true;
+    newGame = true;
+    Log::Info("NEW GAME STARTED");
+    saveSlots[static_cast<size_t>(index)] = gameData;
+}
+
+void GameSaveData::EraseGame(int slot) {
+    int index = Resolve(slot);
+    if (index < 0) {
+        Log::Error("EraseGame: there is no slot " + std::to_string(slot));
+        return;
+    }
+    currentSlot = index;
+    gameData = std::make_shared<GameData>();
+    SaveGame();
+}
+
+void GameSaveData::IncrementDeathCount() {
+    ++gameData->deaths;
+}
+
+void GameSaveData::IncrementRestartCount() {
+    ++gameData->levelRestarts;
+}
+
+std::shared_ptr<LevelProgress> GameSaveData::GetLevelProgress(const std::string& fileName) const {
+    return gameData->levelDictionary.Find(fileName);
+}
+
+void GameSaveData::UpdateSavedLevelData(std::shared_ptr<LevelProgress> lp) {
+    if (!lp) return;
+    std::string key = lp->fileName;
+    gameData->levelDictionary.Set(key, std::move(lp));
+}
+
+void GameSaveData::ListAllSavedLevels() const {
+    for (const auto& [key, lp] : gameData->levelDictionary) Log::Info("!" + key + " !");
+}
+
+void GameSaveData::UpdateGamePercent(float percent) {
+    gameData->gameStarted = true;
+    float& stored = gameData->gameCompletionPercent;
+    // A stored NaN would refuse every later raise; a NaN argument raises nothing.
+    if (!std::isnan(percent) && (std::isnan(stored) || percent > stored)) stored = percent;
+}
+
+float GameSaveData::GameCompletePercent(int slot) const {
+    const GameData* g = Entry(slot);
+    return g ? g->gameCompletionPercent : 0;
+}
+
+bool GameSaveData::GameStarted(int slot) const {
+    const GameData* g = Entry(slot);
+    return g && g->gameStarted;
+}
+
+bool GameSaveData::SaveExist(int slot) const {
+    return Entry(slot) != nullptr;
+}
+
+float GameSaveData::SaveExistPercent(int slot) const {
+    const GameData* g = Entry(slot);
+    return g ? g->gameCompletionPercent : -1;
+}
+
+int GameSaveData::Resolve(int slot) const {
+    if (slot == -1) slot = currentSlot;
+    return slot >= 0 && static_cast<size_t>(slot) < saveSlots.size() ? slot : -1;
+}
+
+const GameSaveData::GameData* GameSaveData::Entry(int slot) const {
+    int index = Resolve(slot);
+    return index < 0 ? nullptr : saveSlots[static_cast<size_t>(index)].get();
+}

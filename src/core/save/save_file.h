@@ -1,0 +1,50 @@
+#pragma once
+// How the save reaches the disk and comes back. Writing is atomic (a temp file in the same
+// folder, synced, then renamed over the save) and keeps the file it replaces as "<save>.bak",
+// so a crash or a full disk mid-save leaves the last good save in place. A save that cannot
+// be read is never overwritten: it is moved aside as "<save>.damaged" and the backup, when it
+// reads, takes its place.
+#include <cstddef>
+#include <filesystem>
+#include <functional>
+#include <string>
+
+#include "core/save/game_save_data.h"
+
+class SaveFile {
+  public:
+    using SaveSlots = GameSaveData::SaveSlots;
+
+    // Files larger than this are not save files; they are treated as damaged.
+    static constexpr size_t kMaxBytes = size_t{64} << 20;
+
+    enum class Source {
+        None,    // no file: nothing was read
+        File,    // the save itself
+        Backup,  // the save was damaged; the backup was read and put back in its place
+        Fresh,   // the save (and the backup, if any) was damaged: start with fresh slots
+    };
+    struct LoadResult {
+        Source source = Source::None;
+        SaveSlots slots;  // set for File and Backup
+    };
+
+    static bool Write(const std::filesystem::path& path, const SaveSlots& root,
+                      std::string* error = nullptr);
+    // Never throws; logs one error line when the save is damaged. Temp files that a crash left
+    // beside the save are removed.
+    static LoadResult Load(const std::filesystem::path& path);
+
+    // Reads and checks one file without touching it. False with `error` set when it is
+    // missing, unreadable or not a valid save.
+    static bool ReadFile(const std::filesystem::path& path, SaveSlots& out, std::string& error);
+
+    // Moves a file to "<file>.damaged" (or ".damaged.1", ".damaged.2", ... when taken: an older
+    // damaged file is never replaced). Returns the new path, or empty when it could not move.
+    static std::filesystem::path MoveAside(const std::filesystem::path& file);
+
+    // Test seam: bytes go to the temp file in pieces of writeChunk, and after each one the hook
+    // gets the count written so far; returning false fails the write as a full disk would.
+    static inline std::function<bool(size_t written)> writeHook;
+    static inline size_t writeChunk = size_t{64} << 10;
+};

@@ -1,0 +1,228 @@
+#include "player/session/level_session.h"
+
+#include "core/input/input_manager.h"
+
+#include <nlohmann/json.hpp>
+
+#include "core/camera/game_camera.h"
+#include "core/cursor/game_cursor.h"
+#include "core/links/hero_links.h"
+#include "core/manager/game_manager.h"
+#include "engine/anim/anim_types.h"
+#include "engine/audio/register_audio_types.h"
+#include "engine/object/type_registry.h"
+#include "engine/object/world.h"
+#include "engine/physics/register_physics_types.h"
+#include "engine/platform/log.h"
+#include "engine/render/camera.h"
+#include "engine/render/render_types.h"
+#include "engine/scene/tiled_level.h"
+#include "engine/time/time.h"
+#include "player/hero/player.h"
+#include "player/session/field_access.h"
+
+using engine::Vector2;
+using nlohmann::json;
+
+namespace {
+
+json Coins() {
+    json coins = {{"collected", 0}, {"total", 0}, {"bigCoin", false}};
+    engine::World* world = engine::World::CurrentOrNull();
+    if (!world || !engine::TypeRegistry::Get().Find("LevelCoins")) return coins;
+    for (engine::GameObject* go : world->objects()) {
+        if (go->isTemplate() || go->destroyRequested()) continue;
+        if (engine::Component* c = go->GetComponent("LevelCoins")) {
+            coins["collected"] = field_access::Get(*c, "coinsAquired");
+            coins["total"] = field_access::Get(*c, "totalCoins");
+            coins["bigCoin"] = field_access::Get(*c, "bigCoinAquired");
+            break;
+        }
+    }
+    return coins;
+}
+
+}  // namespace
+
+LevelSession::~LevelSession() {
+    if (!hooked_) return;
+    HeroSceneFlow::RetryLevel = std::move(previousRetry_);
+    HeroSceneFlow::ExitLevel = std::move(previousExit_);
+}
+
+bool LevelSession::Start(const std::string& path, const LevelSessionOptions& options,
+                         std::string& error) {
+    engine::TiledMap map;
+    std::string mapDir;
+    if (!engine::ReadTiledMap(path, map, mapDir, error)) return false;
+    path_ = path;
+    return StartMap(std::move(map), mapDir, options, error);
+}
+
+bool LevelSession::StartMap(engine::TiledMap map, const std::string& mapDir,
+                            const LevelSessionOptions& options, std::string& error) {
+    if (path_.empty()) path_ = map.label;
+    map_ = std::move(map);
+    mapDir_ = mapDir;
+    options_ = options;
+    engine::Runtime& rt = engine::Runtime::Current();
+    if (options.withGameManager && !GameManager::Instance &&
+        engine::TypeRegistry::Get().Find("GameManager")) {
+        std::string err;
+        if (engine::GameObject* t = rt.loader().Template("Prefabs/Game_Manager", err))
+            engine::Instantiate(*t);
+        else
+            engine::Log::Warning("level without the game manager: " + err);
+    }
+    // A level played on its own still needs what the first scene gives the game: the input
+    // and touch managers, and the game camera with its output and rig.
+    if (options.withGameManager && !InputManager::Instance &&
+        engine::TypeRegistry::Get().Find("InputManager") &&
+        engine::TypeRegistry::Get().Find("GameCamera")) {
+        std::string err;
+        if (engine::GameObject* t = rt.loader().Template("Prefabs/Level_Play", err)) {
+            engine::GameObject* services = engine::Instantiate(*t);
+            engine::DontDestroyOnLoad(services);
+        } else {
+            engine::Log::Warning("level without input and camera: " + err);
+        }
+    }
+    if (!Build(error)) return false;
+    // A level played directly is no scene of the build list: the session retries and leaves it
+    // in place of the scene flow.
+    if (!hooked_) {
+        previousRetry_ = HeroSceneFlow::RetryLevel;
+        previousExit_ = HeroSceneFlow::ExitLevel;
+        hooked_ = true;
+    }
+    HeroSceneFlow::RetryLevel = [this](bool) { retryPending_ = true; };
+    HeroSceneFlow::ExitLevel = [this](bool, const std::string&, bool) {
+        if (options_.quitOnExit) engine::Runtime::Current().RequestQuit();
+    };
+    return true;
+}
+
+bool LevelSession::Build(std::string& error) {
+    engine::Runtime& rt = engine::Runtime::Current();
+    engine::World& world = rt.world();
+    int scene = world.activeScene();
+    std::vector<engine::GameObject*> roots;
+    json doc;
+    if (!engine::TiledMapToScene(map_, mapDir_, rt.loader(), doc, error) ||
+        !rt.loader().LoadJson(doc, map_.label, scene, roots, error))
+        return false;
+
+    // The map's hero copy stands where the level starts; on a retry the hero already exists
+    // and that copy removes itself when it wakes.
+    bool found = false;
+    for (engine::GameObject* go : roots)
+        if (go->GetComponent<Player>()) {
+            heroStart_ = go->transform().position();
+            found = true;
+            break;
+        }
+    if (!found) {
+        for (engine::GameObject* go : roots) world.Destroy(go);
+        world.FlushDestroyed();
+        error = map_.label + ": the level has no hero (an object of class Player)";
+        return false;
+    }
+    facingStart_ = map_.properties.Float("facingStart", 1);
+    world.Wake(roots);
+    // The pointer belongs to the level (beside its placing controller); a level without one
+    // still gets a pointer for its buttons, made in the level's scene so a retry remakes it.
+    if (options_.withGameManager && !GameCursor::Instance)
+        engine::GameObject::Create("Cursor")->AddComponent<GameCursor>();
+
+    Player* hero = Player::Instance.get();
+    if (!hero) {
+        error = map_.label + ": the hero could not start";
+        return false;
+    }
+    // A level with its own level data starts the hero itself; otherwise the session does what
+    // the level data would: place him at the map's hero and start him.
+    bool hasLevelData = false;
+    for (engine::GameObject* go : roots)
+        if (go->GetComponent("LevelData")) hasLevelData = true;
+    if (!hasLevelData) {
+        if (GameManager* gm = GameManager::Instance.get()) gm->gameplayLevel = true;
+        hero->levelStartPosition = heroStart_;
+        hero->SetFacing(facingStart_);
+        hero->StartLevel();
+        hero->TriesCounter();
+    }
+
+    if (!engine::Camera::main()) {
+        engine::GameObject* cam = engine::GameObject::Create("Main Camera");
+        cam->tag = "MainCamera";
+        cam->AddComponent<engine::Camera>()->orthographicSize = 3.5f;
+        cam->transform().SetPosition({heroStart_.x, heroStart_.y + 1.5f, -10});
+    }
+    return true;
+}
+
+void LevelSession::BeginFrame() {
+    // A plain preview camera: it keeps the hero in view until the game's camera takes over.
+    if (path_.empty()) return;
+    Player* hero = Player::Instance.get();
+    engine::Camera* cam = engine::Camera::main();
+    if (!hero || !cam || hero->dead) return;
+    if (cam->gameObject().GetComponent<GameCamera>()) return;
+    engine::Transform& t = cam->transform();
+    engine::Vector3 p = t.position();
+    t.SetPosition({hero->transform().position().x, p.y, p.z});
+}
+
+void LevelSession::EndFrame() {
+    Player* hero = Player::Instance.get();
+    if (hero) {
+        if (winFrame_ < 0 && hero->state == "win") winFrame_ = engine::Time::frameCount;
+        if (deathFrame_ < 0 && hero->dead) deathFrame_ = engine::Time::frameCount;
+    }
+    if (!retryPending_) return;
+    retryPending_ = false;
+    ++retries_;
+    engine::World& world = engine::Runtime::Current().world();
+    world.DestroyScene(world.activeScene());
+    std::string error;
+    if (!Build(error)) {
+        engine::Log::Error(error);
+        engine::Runtime::Current().RequestQuit();
+        return;
+    }
+    engine::Time::timeScale = 1;
+}
+
+json LevelSession::Report() const {
+    json hero = json::object();
+    if (Player* p = Player::Instance.get()) {
+        engine::Vector3 pos = p->transform().position();
+        hero["state"] = p->state;
+        hero["position"] = {pos.x, pos.y};
+        hero["dead"] = p->dead;
+    }
+    hero["won"] = won();
+    hero["died"] = died();
+    hero["winFrame"] = won() ? json(winFrame_) : json(nullptr);
+    hero["deathFrame"] = died() ? json(deathFrame_) : json(nullptr);
+    hero["retries"] = retries_;
+    hero["coins"] = Coins();
+    return json{{"level", path_}, {"hero", std::move(hero)}};
+}
+
+bool LoadLevelFile(const std::string& path, std::string& error) {
+    // Everything a level is made of (registering again changes nothing).
+    engine::RegisterPhysicsTypes();
+    engine::RegisterRenderTypes();
+    engine::RegisterAnimTypes();
+    engine::RegisterAudioTypes();
+    RegisterPlayerTypes();
+    return engine::Runtime::Current().GetSystem<LevelSession>().Start(path, {}, error);
+}
+
+json HeroReport() {
+    engine::Runtime* rt = engine::Runtime::CurrentOrNull();
+    LevelSession* s = rt ? rt->FindSystem<LevelSession>() : nullptr;
+    if (!s || s->path().empty()) return json::object();
+    return s->Report();
+}
