@@ -80,6 +80,28 @@ TEST_F(PlayTest, TheHeroWalksEveryLevelWithoutASolutionToItsWinZoneAlone) {
     }
 }
 
+// The lines the loaders write when a sprite, sheet, texture, clip or sound is missing or broken.
+bool ArtFault(const engine::LogCapture::Line& line) {
+    if (line.level < engine::LogLevel::Warning) return false;
+    for (const char* prefix : {"Missing sprite ", "Texture ", "Sprite sheet ", "Animation clip ",
+                               "Audio clip ", "Animator on "})
+        if (line.text.rfind(prefix, 0) == 0) return true;
+    return false;
+}
+
+TEST_F(PlayTest, EveryLevelPlayedByItsSolutionFindsAllItsArtAndSounds) {
+    for (const std::string& level : AuthoredLevels()) {
+        Fresh();
+        engine::LogCapture log;
+        std::string error;
+        ASSERT_TRUE(game_level::Start(LevelPath(level), SolutionScript(level), error))
+            << level << ": " << error;
+        EXPECT_TRUE(game_level::RunUntil(true, [] {}, kMaxFrames)) << level;
+        for (const auto& line : log.lines())
+            EXPECT_FALSE(ArtFault(line)) << level << ": " << line.text;
+    }
+}
+
 TEST_F(PlayTest, WinningEndsTheLevelThreeSecondsLater) {
     Play("first_steps.tmj");
     bool exited = false;

@@ -1,0 +1,336 @@
+#!/usr/bin/env python3
+"""Synthesises the game's sound effects and music loops into 16-bit mono WAV files.
+
+Every sound is a small recipe below: tones, sweeps and noise bursts with envelopes, and for the
+music a few bars of notes per voice. The build writes assets/sounds/**.wav; with --check it writes
+nothing and fails when a committed file differs from what the recipes give (by more than a
+rounding step, so a different floating-point library does not count as a change).
+"""
+import math
+import os
+import struct
+import sys
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+ROOT = os.path.normpath(os.path.join(HERE, '..', '..'))
+ASSETS = os.environ.get('FZ_ASSETS', os.path.join(ROOT, 'assets'))
+RATE = 22050
+
+
+class Noise:
+    """A fixed-seed generator, so every build gives the same hiss."""
+
+    def __init__(self, seed):
+        self.s = seed & 0xffffffff
+
+    def __call__(self):
+        self.s = (self.s * 1664525 + 1013904223) & 0xffffffff
+        return self.s / 2147483648.0 - 1.0
+
+
+# ---------------------------------------------------------------- wave shapes (phase in cycles)
+
+def square(ph, duty=0.5):
+    return 1.0 if (ph % 1.0) < duty else -1.0
+
+
+def triangle(ph):
+    p = ph % 1.0
+    return 4 * p - 1 if p < 0.5 else 3 - 4 * p
+
+
+def sine(ph):
+    return math.sin(2 * math.pi * ph)
+
+
+def env(t, length, attack=0.005, release=None):
+    """Linear attack, then an exponential-ish fall that reaches zero at `length`."""
+    if t < 0 or t >= length:
+        return 0.0
+    a = min(1.0, t / attack) if attack > 0 else 1.0
+    left = 1.0 - t / length
+    return a * (left ** (release or 1.5))
+
+
+def buffer(seconds):
+    return [0.0] * int(round(seconds * RATE))
+
+
+def tone(buf, start, length, f0, f1=None, shape=square, vol=0.5, attack=0.005, release=1.5,
+         vibrato=0.0, duty=0.5):
+    """Adds a tone sliding from f0 to f1 (Hz) over its length."""
+    f1 = f0 if f1 is None else f1
+    ph = 0.0
+    i0 = int(start * RATE)
+    n = int(length * RATE)
+    for i in range(n):
+        t = i / RATE
+        f = f0 + (f1 - f0) * (i / n)
+        if vibrato:
+            f *= 1 + vibrato * math.sin(2 * math.pi * 6 * t)
+        ph += f / RATE
+        j = i0 + i
+        if j >= len(buf):
+            j -= len(buf)  # loops wrap their tails to the start
+        s = square(ph, duty) if shape is square else shape(ph)
+        buf[j] += vol * env(t, length, attack, release) * s
+
+
+def noise(buf, start, length, vol=0.5, seed=1, smooth=0.0, attack=0.002, release=2.0):
+    """Adds a noise burst; `smooth` (0..1) darkens it with a one-pole low-pass."""
+    rnd = Noise(seed)
+    last = 0.0
+    i0 = int(start * RATE)
+    n = int(length * RATE)
+    for i in range(n):
+        t = i / RATE
+        last = last * smooth + rnd() * (1 - smooth)
+        j = i0 + i
+        if j >= len(buf):
+            j -= len(buf)
+        buf[j] += vol * env(t, length, attack, release) * last
+
+
+def note_hz(name):
+    """'C4', 'F#5', 'Bb3' -> Hz."""
+    names = {'C': 0, 'D': 2, 'E': 4, 'F': 5, 'G': 7, 'A': 9, 'B': 11}
+    n = names[name[0]]
+    rest = name[1:]
+    if rest[0] in '#b':
+        n += 1 if rest[0] == '#' else -1
+        rest = rest[1:]
+    midi = 12 * (int(rest) + 1) + n
+    return 440.0 * 2 ** ((midi - 69) / 12)
+
+
+# ---------------------------------------------------------------- effects
+
+def step(seed, pitch):
+    b = buffer(0.07)
+    noise(b, 0, 0.06, 0.55, seed, smooth=0.75, release=3)
+    tone(b, 0, 0.05, 180 * pitch, 90 * pitch, triangle, 0.35, release=3)
+    return b
+
+
+def jump():
+    b = buffer(0.2)
+    tone(b, 0, 0.18, 260, 720, square, 0.28, duty=0.25, release=1.2)
+    return b
+
+
+def land():
+    b = buffer(0.14)
+    noise(b, 0, 0.1, 0.6, 7, smooth=0.85, release=3)
+    tone(b, 0, 0.12, 140, 60, triangle, 0.5, release=2)
+    return b
+
+
+def place():
+    b = buffer(0.16)
+    tone(b, 0, 0.12, 220, 150, square, 0.25, duty=0.5, release=2.5)
+    noise(b, 0, 0.03, 0.5, 11, smooth=0.3, release=2)
+    tone(b, 0.02, 0.1, 440, 440, triangle, 0.25, release=2)
+    return b
+
+
+def pickup():
+    b = buffer(0.3)
+    for k, n in enumerate(('E5', 'A5', 'E6')):
+        tone(b, k * 0.06, 0.16, note_hz(n), None, square, 0.22, duty=0.25, release=1.5)
+    return b
+
+
+def pop():
+    b = buffer(0.12)
+    tone(b, 0, 0.06, 900, 250, sine, 0.6, release=1.5)
+    noise(b, 0, 0.04, 0.35, 5, smooth=0.2, release=3)
+    return b
+
+
+def coin():
+    b = buffer(0.4)
+    tone(b, 0, 0.07, note_hz('B5'), None, square, 0.25, duty=0.5, release=0.3)
+    tone(b, 0.07, 0.32, note_hz('E6'), None, square, 0.25, duty=0.5, release=1.8)
+    return b
+
+
+def cheer():
+    b = buffer(1.5)
+    seq = [('C5', 0.0), ('E5', 0.1), ('G5', 0.2), ('C6', 0.3)]
+    for n, t in seq:
+        tone(b, t, 0.25, note_hz(n), None, square, 0.2, duty=0.25)
+        tone(b, t, 0.25, note_hz(n) / 2, None, triangle, 0.25)
+    for n in ('C6', 'E6', 'G6'):
+        tone(b, 0.42, 1.0, note_hz(n), None, square, 0.1, duty=0.125, vibrato=0.01, release=1.2)
+    tone(b, 0.42, 1.0, note_hz('C4'), None, triangle, 0.3, release=1.2)
+    for k in range(6):  # sparkles
+        tone(b, 0.5 + k * 0.13, 0.08, note_hz(('G6', 'C7', 'E7')[k % 3]), None, sine, 0.12)
+    return b
+
+
+def death():
+    b = buffer(0.9)
+    tone(b, 0, 0.12, 700, 900, square, 0.25, duty=0.5, release=0.5)
+    tone(b, 0.14, 0.7, 800, 110, square, 0.25, duty=0.25, vibrato=0.04, release=1.0)
+    return b
+
+
+def hover():
+    b = buffer(0.05)
+    tone(b, 0, 0.04, 1320, None, square, 0.15, duty=0.25, release=2)
+    return b
+
+
+def click():
+    b = buffer(0.1)
+    tone(b, 0, 0.03, 660, None, square, 0.2, duty=0.5, release=1)
+    tone(b, 0.03, 0.06, 990, None, square, 0.2, duty=0.5, release=2)
+    return b
+
+
+# ---------------------------------------------------------------- music
+
+def song(bpm, bars, voices, drums):
+    """voices: (shape, volume, duty, notes) with notes 'C4:1 - E4:0.5 ...' (beats; '-' rests).
+    drums: a string per beat step of 'k' (kick), 's' (snare), 'h' (hat), '.' (nothing), with
+    four steps to a beat."""
+    beat = 60.0 / bpm
+    total = bars * 4 * beat
+    b = buffer(total)
+    for shape, vol, duty, text in voices:
+        t = 0.0
+        for tok in text.split():
+            name, _, length = tok.partition(':')
+            beats = float(length or 1)
+            if name != '-':
+                tone(b, t, beats * beat * 0.95, note_hz(name), None, shape, vol, attack=0.01,
+                     release=0.8, duty=duty)
+            t += beats * beat
+        if abs(t - total) > 1e-6:
+            raise ValueError(f'a voice lasts {t / beat} beats, the song {total / beat}')
+    step_len = beat / 4
+    pattern = ''.join(drums.split())
+    for i in range(bars * 16):
+        c = pattern[i % len(pattern)]
+        t = i * step_len
+        if c == 'k':
+            tone(b, t, 0.12, 150, 45, sine, 0.5, release=2)
+        elif c == 's':
+            noise(b, t, 0.12, 0.25, 100 + i, smooth=0.4, release=2.5)
+        elif c == 'h':
+            noise(b, t, 0.03, 0.08, 200 + i, smooth=0.0, release=3)
+    return b
+
+
+def title_music():
+    lead = ('C5:1 E5:0.5 G5:0.5 A5:1 G5:1 F5:1 E5:0.5 D5:0.5 E5:2 '
+            'D5:1 F5:0.5 A5:0.5 G5:1 F5:1 E5:1 D5:0.5 C5:0.5 D5:2 '
+            'C5:1 E5:0.5 G5:0.5 C6:1 B5:1 A5:1 G5:0.5 F5:0.5 E5:2 '
+            'F5:1 E5:1 D5:1 B4:1 C5:3 -:1')
+    bass = ('C3:2 G3:2 F3:2 C3:2 D3:2 A3:2 G3:2 G3:2 '
+            'C3:2 G3:2 A3:2 E3:2 F3:2 G3:2 C3:2 C3:2')
+    pad = ('E4:4 F4:4 F4:4 D4:4 E4:4 C4:4 D4:4 E4:4')
+    return song(120, 8, [(square, 0.16, 0.25, lead), (triangle, 0.32, 0.5, bass),
+                         (square, 0.06, 0.5, pad)],
+                'k.h.s.h.k.h.s.hh')
+
+
+def map_music():
+    lead = ('G4:0.5 A4:0.5 B4:1 D5:1 B4:1 A4:0.5 G4:0.5 A4:1 E4:2 '
+            'G4:0.5 A4:0.5 B4:1 D5:1 E5:1 D5:2 -:2 '
+            'E5:1 D5:1 B4:1 G4:1 A4:1 B4:0.5 A4:0.5 G4:2 '
+            'E4:1 G4:1 A4:1 B4:1 G4:3 -:1')
+    bass = ('G2:1 D3:1 G2:1 D3:1 C3:1 G3:1 C3:1 G3:1 G2:1 D3:1 G2:1 D3:1 D3:1 A3:1 D3:1 A3:1 '
+            'E3:1 B3:1 E3:1 B3:1 C3:1 G3:1 D3:1 A3:1 C3:1 G3:1 D3:1 A3:1 G2:1 D3:1 G2:2')
+    return song(100, 8, [(triangle, 0.3, 0.5, lead), (square, 0.1, 0.125, bass)],
+                'k...h...k.k.h...')
+
+
+def level_music():
+    lead = ('E5:0.5 E5:0.5 -:0.5 C5:0.5 E5:1 G5:1 '
+            'F5:0.5 E5:0.5 D5:0.5 C5:0.5 D5:1 -:1 '
+            'D5:0.5 D5:0.5 -:0.5 B4:0.5 D5:1 F5:1 '
+            'E5:0.5 D5:0.5 C5:0.5 B4:0.5 C5:1 -:1 '
+            'A4:0.5 C5:0.5 E5:0.5 A5:0.5 G5:1 E5:1 '
+            'F5:0.5 A5:0.5 G5:0.5 F5:0.5 E5:1 C5:1 '
+            'D5:0.5 E5:0.5 F5:0.5 D5:0.5 G5:1 B4:1 '
+            'C5:1 G4:1 C5:2')
+    bass = ('C3:0.5 C4:0.5 C3:0.5 C4:0.5 G2:0.5 G3:0.5 G2:0.5 G3:0.5 '
+            'F2:0.5 F3:0.5 F2:0.5 F3:0.5 G2:0.5 G3:0.5 G2:0.5 G3:0.5 '
+            'G2:0.5 G3:0.5 G2:0.5 G3:0.5 D3:0.5 D4:0.5 D3:0.5 D4:0.5 '
+            'C3:0.5 C4:0.5 G2:0.5 G3:0.5 C3:0.5 C4:0.5 C3:0.5 C4:0.5 '
+            'A2:0.5 A3:0.5 A2:0.5 A3:0.5 E3:0.5 E4:0.5 E3:0.5 E4:0.5 '
+            'F2:0.5 F3:0.5 F2:0.5 F3:0.5 C3:0.5 C4:0.5 C3:0.5 C4:0.5 '
+            'D3:0.5 D4:0.5 D3:0.5 D4:0.5 G2:0.5 G3:0.5 G2:0.5 G3:0.5 '
+            'C3:0.5 C4:0.5 G2:0.5 G3:0.5 C3:1 -:1')
+    return song(132, 8, [(square, 0.15, 0.5, lead), (triangle, 0.34, 0.5, bass)],
+                'k.h.s.h.k.hks.h.')
+
+
+SOUNDS = {
+    'sounds/hero/step_left': lambda: step(3, 1.0),
+    'sounds/hero/step_right': lambda: step(4, 1.12),
+    'sounds/hero/jump': jump,
+    'sounds/hero/land': land,
+    'sounds/hero/death': death,
+    'sounds/hero/win_cheer': cheer,
+    'sounds/tools/place': place,
+    'sounds/tools/pickup': pickup,
+    'sounds/tools/pop': pop,
+    'sounds/level/coin': coin,
+    'sounds/menu/hover': hover,
+    'sounds/menu/click': click,
+    'sounds/music/title': title_music,
+    'sounds/music/map': map_music,
+    'sounds/music/level': level_music,
+}
+
+
+# ---------------------------------------------------------------- WAV in and out
+
+def to_pcm(buf):
+    peak = max(1.0, max(abs(s) for s in buf) / 0.9)  # never clip: quieten a loud mix
+    return [max(-32767, min(32767, int(round(s / peak * 32767)))) for s in buf]
+
+
+def wav_bytes(pcm):
+    data = struct.pack(f'<{len(pcm)}h', *pcm)
+    return (b'RIFF' + struct.pack('<I', 36 + len(data)) + b'WAVE' +
+            b'fmt ' + struct.pack('<IHHIIHH', 16, 1, 1, RATE, RATE * 2, 2, 16) +
+            b'data' + struct.pack('<I', len(data)) + data)
+
+
+def read_wav(path):
+    d = open(path, 'rb').read()
+    if d[:4] != b'RIFF' or d[8:12] != b'WAVE' or d[36:40] != b'data':
+        return None
+    fmt = struct.unpack('<HHIIHH', d[20:36])
+    if fmt != (1, 1, RATE, RATE * 2, 2, 16):
+        return None
+    n, = struct.unpack('<I', d[40:44])
+    return list(struct.unpack(f'<{n // 2}h', d[44:44 + n]))
+
+
+def main(argv):
+    check = '--check' in argv
+    faults = []
+    for path, make in SOUNDS.items():
+        pcm = to_pcm(make())
+        out = os.path.join(ASSETS, path + '.wav')
+        if check:
+            old = read_wav(out) if os.path.exists(out) else None
+            if old is None or len(old) != len(pcm) or any(abs(a - b) > 2 for a, b in zip(old, pcm)):
+                faults.append(os.path.relpath(out, ROOT))
+        else:
+            os.makedirs(os.path.dirname(out), exist_ok=True)
+            open(out, 'wb').write(wav_bytes(pcm))
+    if faults:
+        print('make_sounds: out of date with scripts/art/make_sounds.py (run it):', file=sys.stderr)
+        for f in faults:
+            print('  ' + f, file=sys.stderr)
+        return 1
+    return 0
+
+
+if __name__ == '__main__':
+    sys.exit(main(sys.argv[1:]))
