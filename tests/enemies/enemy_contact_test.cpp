@@ -190,5 +190,48 @@ TEST_F(ContactTest, AStompBouncesTheHeroUpAndPutsHimOnTopOfTheEnemy) {
     EXPECT_NEAR(hero->transform().position().y, 0.5f - 0.15f, 1e-5);
 }
 
+// The hero meets an enemy at its shrunken hurt box, through the collision engine, not at the
+// body box that rays and tools see; a stunned enemy, its hurt box off, lets him pass.
+TEST_F(ContactTest, TheHeroIsHurtByTheEnemysTriggerBoxNotItsBody) {
+    std::string error;
+    engine::GameObject* walker =
+        engine::Runtime::Current().loader().Template("Prefabs/Walking_Enemy", error);
+    ASSERT_NE(walker, nullptr) << error;
+    auto place = [&](float heroX) {
+        hero->StartLevel();
+        auto* e = engine::Instantiate(*walker, Vector3(0, 0, 0))->GetComponent<Enemy>();
+        rt.Step();
+        e->velocity = {};  // stands still
+        hero->state = "ridingCart";  // holds him where he is put
+        hero->velocity = {};
+        hero->transform().SetPosition({heroX, 0, 0});
+        return e;
+    };
+    const float halfHero = hero->collider2d->size().x / 2;
+
+    Enemy* e = place(-0.5f);
+    const float body = e->collider2d->size().x / 2, hurt = e->enemyTrigger->size().x / 2;
+    ASSERT_LT(hurt, body);
+    engine::Destroy(&e->gameObject());
+
+    const struct {
+        const char* name;
+        float heroX;
+        bool stunned, dies;
+    } cases[] = {
+        {"overlapping only the body", -(halfHero + (body + hurt) / 2), false, false},
+        {"overlapping the hurt box", -(halfHero + hurt) + 0.05f, false, true},
+        {"stunned, overlapping the hurt box", -(halfHero + hurt) + 0.05f, true, false},
+    };
+    for (const auto& c : cases) {
+        Enemy* enemy = place(c.heroX);
+        if (c.stunned) enemy->Stun();
+        rt.Run(5);
+        EXPECT_EQ(hero->dead, c.dies) << c.name;
+        engine::Destroy(&enemy->gameObject());
+        rt.Step();
+    }
+}
+
 }  // namespace
 }  // namespace enemy_test

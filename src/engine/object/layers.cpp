@@ -8,6 +8,14 @@ namespace {
 struct LayerTable {
     std::array<std::string, Layers::kCount> names{"Default"};
     std::vector<std::string> tags{"Untagged"};
+    // Row a holds the layers that layer a meets; symmetric.
+    std::array<uint32_t, Layers::kCount> collides = AllMeet();
+
+    static std::array<uint32_t, Layers::kCount> AllMeet() {
+        std::array<uint32_t, Layers::kCount> rows;
+        rows.fill(0xFFFFFFFFu);
+        return rows;
+    }
 };
 LayerTable& Table() {
     static LayerTable t;
@@ -44,6 +52,21 @@ void Layers::SetTags(const std::vector<std::string>& tags) {
 bool Layers::IsTag(std::string_view tag) {
     auto& t = Table().tags;
     return std::find(t.begin(), t.end(), tag) != t.end();
+}
+
+bool Layers::Collide(int a, int b) {
+    if (a < 0 || a >= kCount || b < 0 || b >= kCount) return true;
+    return (Table().collides[static_cast<size_t>(a)] & (1u << b)) != 0;
+}
+
+void Layers::SetIgnoredPairs(const std::vector<std::pair<int, int>>& pairs) {
+    auto& rows = Table().collides;
+    rows = LayerTable::AllMeet();
+    for (auto [a, b] : pairs) {
+        if (a < 0 || a >= kCount || b < 0 || b >= kCount) continue;
+        rows[static_cast<size_t>(a)] &= ~(1u << b);
+        rows[static_cast<size_t>(b)] &= ~(1u << a);
+    }
 }
 
 LayerMask LayerMask::GetMask(std::initializer_list<std::string_view> names) {

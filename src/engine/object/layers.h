@@ -5,6 +5,7 @@
 #include <initializer_list>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace engine {
@@ -18,6 +19,11 @@ public:
     static const std::string& LayerToName(int layer);
     static void SetTags(const std::vector<std::string>& tags);
     static bool IsTag(std::string_view tag);
+
+    // The collision matrix: whether colliders on two layers meet at all (trigger contacts and
+    // solid contacts). Every pair meets unless it is listed as ignored.
+    static bool Collide(int a, int b);
+    static void SetIgnoredPairs(const std::vector<std::pair<int, int>>& pairs);
 };
 
 struct LayerMask {

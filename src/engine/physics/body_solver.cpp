@@ -6,6 +6,7 @@
 
 #include "engine/math/mathf.h"
 #include "engine/object/game_object.h"
+#include "engine/object/layers.h"
 #include "engine/physics/broadphase.h"
 #include "engine/physics/collider_2d.h"
 #include "engine/physics/hinge_joint_2d.h"
@@ -247,6 +248,9 @@ class SolverStep {
                 world_.broadphase().Query(lo, hi, [&](const ColliderProxy& pb) {
                     Collider2D* other = pb.collider;
                     if (other->isTrigger) return true;
+                    if (!Layers::Collide(pa->collider->gameObject().layer(),
+                                         other->gameObject().layer()))
+                        return true;
                     Rigidbody2D* otherBody = world_.BodyOf(*other);
                     if (otherBody == body.rb) return true;
                     int j = otherBody ? IndexOf(otherBody) : -1;

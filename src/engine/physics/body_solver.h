@@ -1,6 +1,6 @@
 #pragma once
 // The small impulse solver behind Rigidbody2D and HingeJoint2D: gravity and forces, contacts of
-// dynamic bodies against every solid collider (with friction and bounciness), hinge points and
+// dynamic bodies against every solid collider whose layer they meet (with friction and bounciness), hinge points and
 // angle limits. Sequential impulses on velocities, then a few passes that push overlapping
 // shapes apart and pull joints together.
 #include <vector>

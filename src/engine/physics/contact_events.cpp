@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/object/game_object.h"
+#include "engine/object/layers.h"
 #include "engine/physics/broadphase.h"
 #include "engine/physics/collider_2d.h"
 #include "engine/physics/collision_2d.h"
@@ -40,12 +41,14 @@ void ContactEvents::FindTriggerPairs(PhysicsWorld& world, std::vector<Pair>& out
         if (!t->isTrigger || Gone(*t)) continue;
         Rigidbody2D* tBody = world.BodyOf(*t);
         const int tId = t->GetInstanceID();
+        const int tLayer = t->gameObject().layer();
         for (const ColliderProxy& tp : t->worldPieces()) {
             world.broadphase().Query(tp.piece.lower, tp.piece.upper, [&](const ColliderProxy& op) {
                 Collider2D* o = op.collider;
                 if (o == t || Gone(*o)) return true;
                 const int oId = o->GetInstanceID();
                 if (o->isTrigger && oId < tId) return true;  // the other trigger's pass has it
+                if (!Layers::Collide(tLayer, o->gameObject().layer())) return true;
                 Rigidbody2D* oBody = world.BodyOf(*o);
                 if (tBody && tBody == oBody) return true;
                 if (!Moving(tBody) && !Moving(oBody)) return true;

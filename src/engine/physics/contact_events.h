@@ -2,7 +2,8 @@
 // Trigger and collision callbacks. After each fixed step the trigger pairs of this step are
 // compared with the last step's: new pairs get Enter, lasting ones Stay, ended ones Exit.
 // A pair counts when at least one side is a trigger and at least one side belongs to a
-// non-static Rigidbody2D (on the collider's object or a parent). Every enabled component of
+// non-static Rigidbody2D (on the collider's object or a parent), and the two objects' layers
+// meet in the collision matrix (Layers::Collide). Every enabled component of
 // both objects hears about it. A collider that is destroyed ends its pairs at once, so the
 // other side still gets its Exit with a live collider.
 #include <utility>

@@ -43,6 +43,13 @@ LayerMask Physics2D::DefaultRaycastLayers() {
     return ignored >= 0 ? ~LayerMask::Layer(ignored) : LayerMask::Everything();
 }
 
+LayerMask Physics2D::GetLayerCollisionMask(int layer) {
+    LayerMask mask;
+    for (int other = 0; other < Layers::kCount; ++other)
+        if (Layers::Collide(layer, other)) mask.value |= 1u << other;
+    return mask;
+}
+
 RaycastHit2D Physics2D::Raycast(Vector2 origin, Vector2 direction, float distance, LayerMask mask) {
     PhysicsWorld* world = PhysicsWorld::Current();
     return world ? world->Raycast(origin, direction, distance, mask) : RaycastHit2D{};

@@ -19,6 +19,9 @@ class Physics2D {
     static constexpr float kInfinity = mathf::Infinity;
     // What queries see when no mask is given: every layer but the one named "Ignore Raycast".
     static LayerMask DefaultRaycastLayers();
+    // The layers that `layer` meets in the collision matrix, for queries that should see only
+    // what a collider on that layer would touch.
+    static LayerMask GetLayerCollisionMask(int layer);
 
     // The first hit (ties go to the collider created first). A ray starting inside a collider
     // hits it at distance 0 with normal -direction. Bad input (non-finite values, a zero

@@ -27,6 +27,10 @@ Runtime::Runtime(RuntimeOptions options) : options_(options) {
         if (ps.Load(error)) {
             Layers::SetNames(ps.layers);
             Layers::SetTags(ps.tags);
+            std::vector<std::pair<int, int>> ignored;
+            for (const auto& [a, b] : ps.ignoredLayerCollisions)
+                ignored.emplace_back(Layers::NameToLayer(a), Layers::NameToLayer(b));
+            Layers::SetIgnoredPairs(ignored);
             scenes_.SetBuildList(ps.scenes);
         } else {
             Log::Error(error);

@@ -1,5 +1,6 @@
 // Trigger callbacks across frames: enter, stay, exit; enabling, disabling, deactivating and
-// destroying colliders inside a trigger; the rigid-body rule; and stopped time.
+// destroying colliders inside a trigger; the rigid-body rule; the layer collision matrix; and
+// stopped time.
 #include "engine/physics/collision_2d.h"
 #include "engine/time/time.h"
 #include "physics_fixture.h"
@@ -92,6 +93,42 @@ TEST_F(TriggerTest, OnlyPairsWithAMovingBodyCount) {
     sensor->gameObject().AddComponent<Recorder>();
     carrier->transform().SetPosition({0.5f, 0.5f, 0});
     EXPECT_EQ(Frame(), (Events{"zone enter sensor", "sensor enter zone"}));
+}
+
+// The shipped matrix keeps enemies from meeting enemies; every other pair of layers meets.
+TEST_F(TriggerTest, LayersTheMatrixKeepsApartNeverPairOrTouch) {
+    const int enemies = Layers::NameToLayer("Enemies");
+    const int player = Layers::NameToLayer("Player");
+    ASSERT_GE(enemies, 0);
+    EXPECT_FALSE(Layers::Collide(enemies, enemies));
+    EXPECT_FALSE(Layers::Collide(enemies, Layers::NameToLayer("EnemiesNoCollide")));
+    EXPECT_TRUE(Layers::Collide(enemies, player));
+    EXPECT_TRUE(Layers::Collide(player, enemies));
+    EXPECT_FALSE(Physics2D::GetLayerCollisionMask(enemies).Contains(enemies));
+    EXPECT_TRUE(Physics2D::GetLayerCollisionMask(enemies).Contains(player));
+
+    MoveBody({0, 0});
+    zone->gameObject().SetLayer(enemies);
+    body->gameObject().SetLayer(enemies);
+    EXPECT_EQ(Frame(), Events{});
+    body->gameObject().SetLayer(player);
+    EXPECT_EQ(Frame(), (Events{"zone enter body", "body enter zone"}));
+    body->gameObject().SetLayer(enemies);
+    EXPECT_EQ(Frame(), (Events{"zone exit body", "body exit zone"}));
+
+    // A falling body passes through ground on a layer it does not meet, and rests on the rest.
+    auto* floor = Box("floor", {10, -1}, {4, 1});
+    floor->gameObject().SetLayer(enemies);
+    auto* crate = Box("crate", {10, 0.5f}, {0.5f, 0.5f});
+    crate->gameObject().SetLayer(enemies);
+    crate->gameObject().AddComponent<Rigidbody2D>();
+    for (int i = 0; i < 50; ++i) rt.Step(0.02f);
+    EXPECT_LT(crate->transform().position().y, -1.5f);
+    crate->transform().SetPosition({10, 0.5f, 0});
+    crate->gameObject().GetComponent<Rigidbody2D>()->velocity = {};
+    floor->gameObject().SetLayer(Layers::NameToLayer("Collide"));
+    for (int i = 0; i < 50; ++i) rt.Step(0.02f);
+    EXPECT_NEAR(crate->transform().position().y, -0.25f, 0.05f);
 }
 
 TEST_F(TriggerTest, DisablingAndEnablingInsideEndsAndStartsThePair) {
