@@ -1,13 +1,18 @@
 #include "text/text_link.h"
 
+#include "engine/object/game_object.h"
 #include "text/hud.h"
+#include "text/localized_text_database.h"
 
 namespace {
 
 class HudAndText final : public TextLink {
   public:
-    // The localised text database is not in the game yet: a caption shows its key.
-    std::string GetText(engine::GameObject&, const std::string& key) override { return key; }
+    // Without a database on the object the caption shows its key.
+    std::string GetText(engine::GameObject& database, const std::string& key) override {
+        const auto* db = database.GetComponent<LocalizedTextDatabase>();
+        return db ? db->GetText(key) : key;
+    }
 
     void HideHud() override {
         if (HUD* hud = HUD::Instance.get()) hud->Hide();

@@ -13,6 +13,8 @@ enum class SpriteMaskInteraction : uint8_t { None, VisibleInsideMask, VisibleOut
 enum class SpriteDrawMode { Simple, Tiled };
 enum class LineTextureMode { Stretch, Tile };
 enum class CameraClearFlags { SolidColor, DepthOnly, Nothing };
+// Where a text mesh's lines start: at the object, centred on it, or ending at it.
+enum class TextAlignment { Left, Center, Right };
 
 inline constexpr EnumNameTable<FilterMode, 3> kFilterModeNames{
     {{"Point", FilterMode::Point},
@@ -32,6 +34,8 @@ inline constexpr EnumNameTable<CameraClearFlags, 3> kClearFlagNames{
     {{"SolidColor", CameraClearFlags::SolidColor},
      {"DepthOnly", CameraClearFlags::DepthOnly},
      {"Nothing", CameraClearFlags::Nothing}}};
+inline constexpr EnumNameTable<TextAlignment, 3> kTextAlignmentNames{
+    {{"Left", TextAlignment::Left}, {"Center", TextAlignment::Center}, {"Right", TextAlignment::Right}}};
 
 template <>
 struct FieldTraits<FilterMode> : NamedEnumTraits<FilterMode, kFilterModeNames> {};
@@ -46,5 +50,7 @@ template <>
 struct FieldTraits<LineTextureMode> : NamedEnumTraits<LineTextureMode, kLineTextureModeNames> {};
 template <>
 struct FieldTraits<CameraClearFlags> : NamedEnumTraits<CameraClearFlags, kClearFlagNames> {};
+template <>
+struct FieldTraits<TextAlignment> : NamedEnumTraits<TextAlignment, kTextAlignmentNames> {};
 
 }  // namespace engine

@@ -1,6 +1,7 @@
 #include "engine/render/render_loaders.h"
 
 #include "engine/platform/log.h"
+#include "engine/render/font.h"
 #include "engine/render/image.h"
 #include "engine/render/material.h"
 #include "engine/render/placeholder.h"
@@ -98,6 +99,16 @@ std::shared_ptr<Material> LoadMaterial(const std::string& path) {
     }
     m->name = path;
     return m;
+}
+
+std::shared_ptr<Font> LoadFont(const std::string& path) {
+    if (path.ends_with(".json")) return Resources::Load<Font>(path.substr(0, path.size() - 5));
+    const std::string file = path + ".json";
+    std::string text, error;
+    std::shared_ptr<Font> font;
+    if (Resources::ReadText(file, text, error)) font = Font::Parse(text, error);
+    if (!font) Log::Error("Font " + file + ": " + error);
+    return font;
 }
 
 }  // namespace engine

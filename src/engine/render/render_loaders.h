@@ -9,11 +9,13 @@
 //                "sprites/engine/checker"           the whole picture, pivot in the centre
 //   Shader       "shaders/transition"               -> .frag (+ .vert, else sprite.vert)
 //   Material     "materials/fade"                   -> materials/fade.json
+//   Font         "fonts/mesh/basic12"               -> fonts/mesh/basic12.json (a text-mesh font)
 #include <memory>
 #include <string>
 
 namespace engine {
 
+class Font;
 class Material;
 class Shader;
 class Sprite;
@@ -25,5 +27,7 @@ std::shared_ptr<SpriteSheet> LoadSpriteSheet(const std::string& path);
 std::shared_ptr<Sprite> LoadSprite(const std::string& path);
 std::shared_ptr<Shader> LoadShader(const std::string& path);
 std::shared_ptr<Material> LoadMaterial(const std::string& path);
+// Null when the font can't be read (reported once); text meshes without a font draw nothing.
+std::shared_ptr<Font> LoadFont(const std::string& path);
 
 }  // namespace engine

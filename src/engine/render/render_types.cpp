@@ -2,6 +2,7 @@
 
 #include "engine/object/type_registry.h"
 #include "engine/render/camera.h"
+#include "engine/render/font.h"
 #include "engine/render/line_renderer.h"
 #include "engine/render/material.h"
 #include "engine/render/render_loaders.h"
@@ -10,6 +11,7 @@
 #include "engine/render/sprite_mask.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/render/sprite_sheet.h"
+#include "engine/render/text_mesh.h"
 #include "engine/render/texture.h"
 #include "engine/render/tilemap.h"
 #include "engine/render/tilemap_renderer.h"
@@ -24,6 +26,7 @@ void RegisterLoaders() {
     Resources::RegisterLoader<Sprite>(LoadSprite);
     Resources::RegisterLoader<Shader>(LoadShader);
     Resources::RegisterLoader<Material>(LoadMaterial);
+    Resources::RegisterLoader<Font>(LoadFont);
 }
 }  // namespace
 
@@ -64,6 +67,11 @@ void RegisterRenderTypes() {
         .Field("tileAnchor", &Tilemap::tileAnchor)
         .Field("color", &Tilemap::color);
     r.Register<TilemapRenderer, RenderComponent>("TilemapRenderer");
+    r.Register<TextMesh, RenderComponent>("TextMesh")
+        .Field("text", &TextMesh::text)
+        .Field("font", &TextMesh::font)
+        .Field("color", &TextMesh::color)
+        .Field("alignment", &TextMesh::alignment);
     r.Register<Camera>("Camera")
         .Field("orthographicSize", &Camera::orthographicSize)
         .Field("backgroundColor", &Camera::backgroundColor)

@@ -1,0 +1,27 @@
+#pragma once
+// Reads the current language's text files: "text/<language>/<file>" (a .txt under assets/).
+//
+// The file is cut at every "<group>"; what comes before the first one is ignored, and every later
+// piece is a record numbered from 0 in file order. Eight typographic characters become plain
+// ones (ideographic and no-break spaces, curly quotes, the low-9 comma quote, the ellipsis); a
+// record may carry a key tag "<key name>", and a record without a key is stored under its
+// number. The result maps keys to texts. Nothing is cached: each read parses the file anew.
+#include <map>
+#include <string>
+#include <string_view>
+
+using LocalizedTextMap = std::map<std::string, std::string, std::less<>>;
+
+class LocalizedTextParser {
+  public:
+    // The file of the current language (GameManager.language, "English" without a manager).
+    // A missing file logs "No text file found at: <path>" and gives an empty map.
+    static LocalizedTextMap Parce(const std::string& file);
+
+    // The format's steps on a whole text. `fileLabel` names the file in the log: a key that
+    // occurs twice keeps its first record, and the later one is logged and skipped.
+    static LocalizedTextMap ParseText(std::string_view text, std::string_view fileLabel = "text");
+
+    // "text/" + language + "/" + file.
+    static std::string TextPath(const std::string& language, const std::string& file);
+};
