@@ -137,6 +137,7 @@ class Enemy : public Controller2D, public HeroEnemy, public SwayedBody {
     float AddedJumpOnVelocity() const override { return addedJumpOnVelocity; }
     float AddedJumpOnXVelocity() const override { return addedJumpOnXVelocity; }
     engine::Vector2 SquishParticleOffset() const override { return squishParticleOffset; }
+    float Facing() const override { return facing; }
 
   protected:
     void PlaySound(const Sound& clip, float pitch = 1);

@@ -1,9 +1,18 @@
 #include "engine/anim/animation_clip.h"
 
 #include "engine/audio/audio_clip.h"
+#include "engine/render/material.h"
+#include "engine/render/sprite.h"
 #include "engine/object/type_registry.h"
 #include "player/hero/player.h"
+#include "player/hero/player_tester.h"
 #include "player/hero/underwater_gravity.h"
+#include "player/movement/legacy/controller_2d_simple.h"
+#include "player/movement/legacy/controller_2d_v1.h"
+#include "player/movement/legacy/controller_2d_v2.h"
+#include "player/movement/legacy/raycast_controller_v1.h"
+#include "player/platforms/platform_controller.h"
+#include "player/platforms/platfrom_path.h"
 
 namespace {
 
@@ -19,6 +28,25 @@ void RegisterMovers(engine::TypeRegistry& r) {
         .Field("heavyBlockDebug", &C::heavyBlockDebug)
         .Field("noCollisions", &C::noCollisions)
         .Field("noSelfCollisions", &C::noSelfCollisions);
+}
+
+void RegisterLegacyMovers(engine::TypeRegistry& r) {
+    r.Register<Controller2DSimple, RaycastController>("Controller2DSimple")
+        .Field("noCollisions", &Controller2DSimple::noCollisions);
+    r.Register<Controller2Dv1, RaycastController>("Controller2Dv1")
+        .Field("maxSlopeAngle", &Controller2Dv1::maxSlopeAngle)
+        .Field("noCollisions", &Controller2Dv1::noCollisions);
+    r.Register<Controller2Dv2, RaycastController>("Controller2Dv2")
+        .Field("maxSlopeAngle", &Controller2Dv2::maxSlopeAngle)
+        .Field("noCollisions", &Controller2Dv2::noCollisions);
+    r.Register<RaycastControllerv1>("RaycastControllerv1")
+        .Field("collisionMask", &RaycastControllerv1::collisionMask);
+    using T = PlayerTester;
+    r.Register<T, Controller2D>("PlayerTester")
+        .Field("jumpVelocity", &T::jumpVelocity)
+        .Field("gravity", &T::gravity)
+        .Field("velocity", &T::velocity)
+        .Field("state", &T::state);
 }
 
 void RegisterPlayer(engine::TypeRegistry& r) {
@@ -120,6 +148,63 @@ void RegisterPlayer(engine::TypeRegistry& r) {
         .Op("ReduceTries", &P::ReduceTries);
 }
 
+void RegisterPlatforms(engine::TypeRegistry& r) {
+    using P = PlatformController;
+    r.Register<P, RaycastController>("PlatformController")
+        .Field("passengerMask", &P::passengerMask)
+        .Field("speed", &P::speed)
+        .Field("cloud", &P::cloud)
+        .Field("localWaypoints", &P::localWaypoints)
+        .Field("cyclic", &P::cyclic)
+        .Field("dontLoopBack", &P::dontLoopBack)
+        .Field("startingWayPointPercent", &P::startingWayPointPercent)
+        .Field("startingWaypoint", &P::startingWaypoint)
+        .Field("circle", &P::circle)
+        .Field("radius", &P::radius)
+        .Field("startindDegrees", &P::startindDegrees)
+        .Field("randomStartingDegrees", &P::randomStartingDegrees)
+        .Field("waitTime", &P::waitTime)
+        .Field("active", &P::active)
+        .Field("ingoreActiveDistance", &P::ingoreActiveDistance)
+        .Field("activateDistance", &P::activateDistance)
+        .Field("activeDistFromPlayer", &P::activeDistFromPlayer)
+        .Field("activateWhenRidden", &P::activateWhenRidden)
+        .Field("deactiveWhenNotRidden", &P::deactiveWhenNotRidden)
+        .Field("deactivateAfterCycle", &P::deactivateAfterCycle)
+        .Field("crushEnemyParticle", &P::crushEnemyParticle)
+        .Field("crushEnemySound", &P::crushEnemySound)
+        .Field("useUnscaledTime", &P::useUnscaledTime)
+        .Field("manualMove", &P::manualMove)
+        .Field("addedMoveAmount", &P::addedMoveAmount)
+        .Field("newPassengerDip", &P::newPassengerDip)
+        .Field("dipDistance", &P::dipDistance)
+        .Field("dipTime", &P::dipTime)
+        .Field("dipParticle", &P::dipParticle)
+        .Field("dipSound", &P::dipSound)
+        .Field("dipDelay", &P::dipDelay)
+        .Field("collideWithWalls", &P::collideWithWalls)
+        .Field("cantHurtPlayer", &P::cantHurtPlayer)
+        .Field("sortPassengersInXMoveDir", &P::sortPassengersInXMoveDir)
+        .Field("nextMoveTime", &P::nextMoveTime)
+        .Field("centerPt", &P::centerPt)
+        .Field("controller2D", &P::controller2D);
+    using T = PlatfromPath;
+    r.Register<T>("PlatfromPath")
+        .Field("drawPath", &T::drawPath)
+        .Field("useLineRenderer", &T::useLineRenderer)
+        .Field("lineRendererMat", &T::lineRendererMat)
+        .Field("pathSprite", &T::pathSprite)
+        .Field("dotSpacing", &T::dotSpacing)
+        .Field("pathSportLayer", &T::pathSportLayer)
+        .Field("pathSortIndex", &T::pathSortIndex)
+        .Field("drawChain", &T::drawChain)
+        .Field("linkSprite", &T::linkSprite)
+        .Field("chainSpacing", &T::chainSpacing)
+        .Field("chainSportLayer", &T::chainSportLayer)
+        .Field("chainSortIndex", &T::chainSortIndex)
+        .Field("attachSprite", &T::attachSprite);
+}
+
 void RegisterUnderwaterGravity(engine::TypeRegistry& r) {
     using U = UnderwaterGravity;
     r.Register<U>("UnderwaterGravity")
@@ -140,4 +225,6 @@ void RegisterPlayerTypes() {
     RegisterMovers(r);
     RegisterPlayer(r);
     RegisterUnderwaterGravity(r);
+    RegisterPlatforms(r);
+    RegisterLegacyMovers(r);
 }

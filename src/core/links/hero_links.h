@@ -28,6 +28,8 @@ class HeroEnemy {
     virtual float AddedJumpOnVelocity() const = 0;
     virtual float AddedJumpOnXVelocity() const = 0;
     virtual engine::Vector2 SquishParticleOffset() const = 0;
+    // 1 facing right, -1 left.
+    virtual float Facing() const = 0;
     // The squashed death; `by` is what squishes it, or null.
     virtual void Squish(engine::Transform* by) = 0;
     virtual void SmashInto(float hitstop) = 0;

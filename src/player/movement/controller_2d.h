@@ -47,9 +47,11 @@ class Controller2D : public RaycastController {
     void SelfCollisionsA();
     void SelfCollisionsB();
 
-  protected:
+    // A plain mover is a component of its own too: a platform's wall check is one.
     Controller2D() = default;
     Controller2D(const Controller2D& other) : RaycastController(other) { CopySettings(other); }
+
+  protected:
 
     // First hit of a ray against the collision mask (a miss when there is no collision world).
     engine::RaycastHit2D Cast(engine::Vector2 origin, engine::Vector2 direction, float length,
