@@ -18,6 +18,7 @@
 #include "core/manager/game_manager.h"
 #include "core/manager/resource_refs.h"
 #include "core/save/game_save_data.h"
+#include "engine/anim/anim_types.h"
 #include "engine/input/input_system.h"
 #include "engine/render/camera.h"
 #include "engine/render/render_types.h"
@@ -284,6 +285,54 @@ TEST_F(GameManagerTest, CantUnpauseFreezesEveryPauseState) {
     EXPECT_TRUE(gm->currentMenu);
     EXPECT_FLOAT_EQ(Time::timeScale, 0);
     EXPECT_EQ(log.CountEqual("save game attempt began"), 0);
+}
+
+// The pause menu in a level shows a hidden cursor and hides it again on resume; the pause
+// sound plays on every pause, and not at all while pausing is locked.
+TEST_F(GameManagerTest, PausingInALevelShowsAHiddenCursorUntilTheResume) {
+    engine::RegisterRenderTypes();
+    engine::RegisterAnimTypes();
+    RegisterCoreCameraTypes();
+    GameManager* gm = StartGame(R"({"name": "Cursor", "components": [{"type": "GameCursor"}]})");
+    rt.Step();
+    GameCursor* cursor = GameCursor::Instance.get();
+    ASSERT_NE(cursor, nullptr);
+    ASSERT_TRUE(gm->pauseSound);
+    auto pauseSounds = [&] {
+        int n = 0;
+        for (int slot = 0; slot < gm->am->numChannels; ++slot)
+            n += gm->am->IsPlayingClip(gm->pauseSound, slot);
+        return n;
+    };
+    const struct {
+        bool inLevel, hidden;
+        bool shownWhilePaused, hiddenAfter;
+    } cases[] = {
+        {true, true, true, true},
+        {true, false, true, false},
+        {false, true, false, true},  // the world map's menu leaves the cursor as it is
+    };
+    for (auto c : cases) {
+        if (c.hidden)
+            cursor->HideCursor();
+        else
+            cursor->ShowCursor();
+        for (int slot = 0; slot < gm->am->numChannels; ++slot) gm->am->Stop(slot);
+        gm->PauseGame(c.inLevel, false);
+        EXPECT_EQ(!cursor->hidden, c.shownWhilePaused) << c.inLevel << c.hidden;
+        EXPECT_EQ(pauseSounds(), 1);
+        gm->ResumeGame();
+        EXPECT_EQ(cursor->hidden, c.hiddenAfter) << c.inLevel << c.hidden;
+        EXPECT_FALSE(gm->cursorShouldBeHidden);
+    }
+
+    for (int slot = 0; slot < gm->am->numChannels; ++slot) gm->am->Stop(slot);
+    cursor->HideCursor();
+    gm->cantUnpause = true;
+    gm->PauseGame(true, false);
+    gm->DialogWindow("Prefabs/Settings_Menu");
+    EXPECT_EQ(pauseSounds(), 0) << "a locked pause changes nothing, not even the sound";
+    EXPECT_TRUE(cursor->hidden);
 }
 
 TEST_F(GameManagerTest, DialogPausesWithoutStoppingTimeAndClosesTheOpenMessage) {

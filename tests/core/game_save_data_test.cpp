@@ -342,6 +342,32 @@ TEST_F(GameSaveDataTest, WhatTheGameSavesTheNextStartReads) {
     EXPECT_EQ(Json(read), before);
 }
 
+// A slot number from outside 0..3 (a miswired slot button) is used as it is, but the file names
+// the nearest slot that holds a game, so the next start still reads it.
+TEST_F(GameSaveDataTest, AnOutOfRangeCurrentSlotIsSavedAsTheNearestUsedOne) {
+    Preferences::SetInt("SaveMigrationV2", 1);
+    const struct {
+        std::vector<int> used;
+        int current, recorded;
+    } cases[] = {{{0, 1, 2, 3}, 7, 3}, {{0, 1}, 7, 1}, {{2}, -3, 2}, {{0, 3}, 4, 3}};
+    for (const auto& c : cases) {
+        WriteSave(folder.save(), SampleSave(c.used, c.used.front()));
+        {
+            GameRun run;
+            engine::LogCapture log;
+            run.save().currentSlot = c.current;
+            run.save().SaveGame();
+            EXPECT_TRUE(log.Contains("the current slot " + std::to_string(c.current) +
+                                     " is outside 0..3: the save names slot " +
+                                     std::to_string(c.recorded) + " as current"));
+            EXPECT_EQ(run.save().currentSlot, c.current) << "used as it is";
+        }
+        EXPECT_EQ(OnDisk().lastSlot, c.recorded) << c.current;
+        GameRun next;
+        EXPECT_EQ(next.save().currentSlot, c.recorded) << "the next start reads the file";
+    }
+}
+
 TEST_F(GameSaveDataTest, ADamagedSaveAtStartUsesTheBackup) {
     Preferences::SetInt("SaveMigrationV2", 1);
     WriteSave(folder / "gameData.dat.bak", SampleSave({1}, 1));

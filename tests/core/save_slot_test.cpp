@@ -157,18 +157,23 @@ SaveSlots WithCompletions(std::vector<float> percents) {
 }  // namespace
 
 TEST(SaveSlotText, PercentCaption) {
-    EXPECT_EQ(SaveSlot::PercentText(45), "45%");
-    EXPECT_EQ(SaveSlot::PercentText(100), "100%");
-    EXPECT_EQ(SaveSlot::PercentText(0), "0%");
+    const float inf = std::numeric_limits<float>::infinity();
+    const struct {
+        float percent;
+        const char* text;
+    } cases[] = {{45, "45%"},   {100, "100%"}, {0, "0%"},
+                 {-0.0f, "0%"}, {-3, "0%"},    {std::numeric_limits<float>::quiet_NaN(), "0%"},
+                 {inf, "0%"},   {-inf, "0%"}};
+    for (auto c : cases) EXPECT_EQ(SaveSlot::PercentText(c.percent), c.text) << c.percent;
 }
 
 TEST_F(SaveSlotScreen, CaptionsShowTheCompletionOrTheEmptyText) {
     SaveSlots save =
-        WithCompletions({0.4567f, 1.0f, std::numeric_limits<float>::quiet_NaN(), -0.5f});
+        WithCompletions({0.4567f, -0.0f, std::numeric_limits<float>::quiet_NaN(), -0.5f});
     engine::LogCapture log;
     Start(&save);
     EXPECT_EQ(Percent(0), "45%");
-    EXPECT_EQ(Percent(1), "100%");
+    EXPECT_EQ(Percent(1), "0%") << "a -0 completion";
     EXPECT_EQ(Percent(2), "0%");
     EXPECT_EQ(Percent(3), "0%");
     EXPECT_EQ(log.CountEqual("progress is NaN"), 2);

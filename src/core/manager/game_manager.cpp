@@ -150,6 +150,11 @@ void GameManager::PauseGame(bool inLevel, bool inMinigame) {
     if (cantUnpause) return;
     if (inLevel) {
         NewMenu("Prefabs/Pause_Menu", rec ? rec->pauseMenu.get() : nullptr);
+        // The menu needs the pointer; a cursor the level had hidden comes back on resume.
+        if (GameCursor* c = GameCursor::Instance.get(); c && c->hidden) {
+            cursorShouldBeHidden = true;
+            c->ShowCursor();
+        }
     } else if (inMinigame) {
         NewMenu("Prefabs/Pause_Menu_Minigame", rec ? rec->minigamePauseMenu.get() : nullptr);
     } else {
@@ -163,6 +168,8 @@ void GameManager::PauseGame(bool inLevel, bool inMinigame) {
 
 void GameManager::ResumeGame() {
     if (cantUnpause) return;
+    if (cursorShouldBeHidden)
+        if (GameCursor* c = GameCursor::Instance.get()) c->HideCursor();
     cursorShouldBeHidden = false;
     if (currentMenu) engine::Destroy(currentMenu.get());
     currentMenu.reset();

@@ -1,5 +1,6 @@
 #include "core/save/game_save_data.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "core/manager/game_manager.h"
@@ -78,8 +79,8 @@ void GameSaveData::SaveGame() {
     if (Resolve(currentSlot) >= 0) saveSlots[static_cast<size_t>(currentSlot)] = gameData;
 
     SaveSlots root;
+    root.lastSlot = SlotToRecord();
     root.slots = saveSlots;
-    root.lastSlot = currentSlot;
     GameManager* gm = GameManager::Instance.get();
     if (gm && gm->screenScaleSet) {
         root.screenSized = true;
@@ -95,6 +96,25 @@ void GameSaveData::SaveGame() {
     const GameData* current = Entry(currentSlot);
     Log::Info(">>> Game saved. Game progress percent:" +
               FloatText(current ? current->gameCompletionPercent : 0) + " <<<");
+}
+
+int GameSaveData::SlotToRecord() {
+    if (Resolve(currentSlot) >= 0 || saveSlots.empty()) return currentSlot;
+    // A slot number from outside 0..3 stays current in memory, but the file must name a used
+    // slot or the next start refuses it as damaged: the nearest one that holds a game.
+    const int count = static_cast<int>(saveSlots.size());
+    const int nearest = std::clamp(currentSlot, 0, count - 1);
+    int slot = nearest;
+    for (int d = 0; d < count && !saveSlots[static_cast<size_t>(slot)]; ++d) {
+        if (nearest - d >= 0 && saveSlots[static_cast<size_t>(nearest - d)])
+            slot = nearest - d;
+        else if (nearest + d < count && saveSlots[static_cast<size_t>(nearest + d)])
+            slot = nearest + d;
+    }
+    if (!saveSlots[static_cast<size_t>(slot)]) saveSlots[static_cast<size_t>(slot)] = gameData;
+    Log::Error("the current slot " + std::to_string(currentSlot) +
+               " is outside 0..3: the save names slot " + std::to_string(slot) + " as current");
+    return slot;
 }
 
 void GameSaveData::NewGame(int slot) {

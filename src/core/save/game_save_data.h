@@ -113,4 +113,7 @@ class GameSaveData : public engine::Component {
     // The slot index an argument names (-1: the current slot), or -1 when out of range.
     int Resolve(int slot) const;
     const GameData* Entry(int slot) const;
+    // The slot the file names as current: the current one, or for a current slot out of range
+    // the nearest slot that holds a game (logged).
+    int SlotToRecord();
 };

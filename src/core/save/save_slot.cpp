@@ -52,6 +52,8 @@ void SaveSlot::Show(const engine::Ref<engine::GameObject>& gameText,
 }
 
 std::string SaveSlot::PercentText(float percent) {
+    // Nothing below 0 is shown, -0 included (printf writes it "-0").
+    if (!std::isfinite(percent) || percent <= 0) percent = 0;
     char text[64];
     std::snprintf(text, sizeof text, "%.0f%%", static_cast<double>(percent));
     return text;
