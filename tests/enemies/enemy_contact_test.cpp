@@ -190,6 +190,30 @@ TEST_F(ContactTest, AStompBouncesTheHeroUpAndPutsHimOnTopOfTheEnemy) {
     EXPECT_NEAR(hero->transform().position().y, 0.5f - 0.15f, 1e-5);
 }
 
+TEST_F(ContactTest, AStompKeepsOnlyAHorizontalSpeedBetweenOneAndAHalfAndFourWalkSpeeds) {
+    const float w = hero->_walkSpeed;
+    const struct {
+        float vx, facing, added, expected;
+    } cases[] = {
+        {0, 1, 0, 1.5f * w},         {1.4f * w, 1, 0, 1.5f * w},  {2 * w, 1, 0, 2 * w},
+        {4 * w, 1, 0, 4 * w},        {4.5f * w, 1, 0, 1.5f * w},  {6 * w, 1, 0.5f, 1.5f * w + 0.5f},
+        {-5 * w, -1, 0, -1.5f * w},  {-3 * w, -1, 0, -3 * w},     {0, -1, 0.5f, -1.5f * w - 0.5f},
+    };
+    for (const auto& c : cases) {
+        hero->StartLevel();
+        hero->SetFacing(c.facing);
+        CountingEnemy* e = MakeEnemy({0, 0});
+        e->addedJumpOnXVelocity = c.added;
+        rt.Step();
+        hero->state = "jump";
+        hero->velocity = {c.vx, -1};
+        hero->JumpOnEnemy(e);
+        EXPECT_NEAR(hero->velocity.x, c.expected, 1e-4) << c.vx << " facing " << c.facing;
+        engine::Destroy(&e->gameObject());
+        rt.Step();
+    }
+}
+
 // The hero meets an enemy at its shrunken hurt box, through the collision engine, not at the
 // body box that rays and tools see; a stunned enemy, its hurt box off, lets him pass.
 TEST_F(ContactTest, TheHeroIsHurtByTheEnemysTriggerBoxNotItsBody) {

@@ -23,6 +23,8 @@ class LevelSceneTest : public HeroTest {
         std::filesystem::create_directories(root_ / "scenes");
         Write("Water Level",
               R"({"objects": [{"name": "Water", "components": [{"type": "UnderwaterGravity"}]}]})");
+        Write("Deep Level",
+              R"({"objects": [{"name": "Water", "components": [{"type": "UnderwaterGravity"}]}]})");
         Write("Dry Level", R"({"objects": [{"name": "Floor"}]})");
         gm = MakeGameManager();
         hero = MakeHero({0, 0});  // loads the hero's template from the real assets first
@@ -77,6 +79,24 @@ TEST_F(LevelSceneTest, UnderwaterPhysicsStayWithTheirLevel) {
     EXPECT_FLOAT_EQ(hero->_walkSpeed, hero->walkSpeed);
     rt.Run(30);
     EXPECT_FALSE(hero->underwater);
+}
+
+// Straight from one water level into another: the new level's modifier takes over from the
+// old one, which has no level any more, and the hero stays under water.
+TEST_F(LevelSceneTest, AWaterLevelAfterAnotherStaysUnderWater) {
+    Enter("Water Level");
+    engine::Ref<UnderwaterGravity> first = UnderwaterGravity::Instance;
+    ASSERT_TRUE(first);
+    Enter("Deep Level");
+    ASSERT_TRUE(UnderwaterGravity::Instance);
+    EXPECT_NE(UnderwaterGravity::Instance.get(), first.get());
+    EXPECT_EQ(UnderwaterGravity::Instance->levelScene(), "Deep Level");
+    EXPECT_FALSE(first) << "the old level's modifier is gone";
+    EXPECT_TRUE(hero->underwater);
+    EXPECT_NEAR(hero->gravity, -5.353535f, 1e-4);
+    rt.Run(30);
+    EXPECT_TRUE(hero->underwater);
+    EXPECT_EQ(engine::World::Current().FindObjectsOfType<UnderwaterGravity>().size(), 1u);
 }
 
 TEST_F(LevelSceneTest, ACheckpointCountsOnlyInItsOwnScene) {

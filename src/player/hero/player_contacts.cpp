@@ -133,8 +133,10 @@ void Player::JumpOnEnemy(engine::Component* ec) {
     } else if (state != "ladder") {
         state = "jump";
         velocity.y = jumpVelocity * 0.75f + e->AddedJumpOnVelocity();
-        float w = _walkSpeed * 1.5f;
-        if (std::fabs(velocity.x) < w) velocity.x = w * facing + facing * e->AddedJumpOnXVelocity();
+        // Slower than the stomp speed, or faster than four walk speeds: the stomp speed.
+        float w = _walkSpeed * 1.5f, speed = std::fabs(velocity.x);
+        if (speed < w || speed > _walkSpeed * 4)
+            velocity.x = w * facing + facing * e->AddedJumpOnXVelocity();
     }
     engine::BoxCollider2D* box = EnemyBox(*ec);
     float enemyY = ec->transform().position().y;

@@ -18,9 +18,15 @@ std::string ActiveSceneName() {
 void UnderwaterGravity::Start() {
     gm = GameManager::Instance.get();
     p = Player::Instance.get();
-    if (Instance && Instance.get() != this) {
-        engine::Destroy(&gameObject());
-        return;
+    if (UnderwaterGravity* old = Instance.get(); old && old != this) {
+        // A copy of the same level (its retry) gives way; one left over from another level
+        // gives way to this level's own.
+        if (old->levelScene_ == ActiveSceneName()) {
+            engine::Destroy(&gameObject());
+            return;
+        }
+        Instance.reset();
+        engine::Destroy(&old->gameObject());
     }
     Instance = this;
     levelScene_ = ActiveSceneName();
