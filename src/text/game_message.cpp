@@ -1,9 +1,19 @@
 #include "text/game_message.h"
 
+#include "core/cursor/game_cursor.h"
+#include "core/links/links.h"
 #include "core/manager/game_manager.h"
 #include "engine/object/world.h"
 #include "engine/time/time.h"
 #include "text/hud.h"
+
+void GameMessage::Start() {
+    GameCursor* cursor = GameCursor::Instance.get();
+    if (remeberIfCursorIsHidden && cursor && cursor->hidden) {
+        cursor->ShowCursor();
+        cursorHidden = true;
+    }
+}
 
 void GameMessage::EndMessage() {
     if (GameManager* gm = GameManager::Instance.get()) {
@@ -14,5 +24,9 @@ void GameMessage::EndMessage() {
         engine::Time::timeScale = 1;
         if (HUD* hud = HUD::Instance.get()) hud->Show();
     }
+    if (doGanbare) Links::Hero().Cheer();
+    if (cursorHidden)
+        if (GameCursor* cursor = GameCursor::Instance.get()) cursor->HideCursor();
+    cursorHidden = false;
     engine::Destroy(&gameObject());
 }

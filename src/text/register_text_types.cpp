@@ -16,6 +16,8 @@ void RegisterTextTypes() {
     r.Register<HUD>("HUD").Op("Hide", &HUD::Hide).Op("Show", &HUD::Show);
     r.Register<GameMessage>("GameMessage")
         .Field("dontUnpauseOnClose", &GameMessage::dontUnpauseOnClose)
+        .Field("doGanbare", &GameMessage::doGanbare)
+        .Field("remeberIfCursorIsHidden", &GameMessage::remeberIfCursorIsHidden)
         .Op("EndMessage", &GameMessage::EndMessage);
     r.Register<LocalizedTextDatabase>("LocalizedTextDatabase")
         .Field("textFile", &LocalizedTextDatabase::textFile)

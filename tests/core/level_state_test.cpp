@@ -3,9 +3,11 @@
 // the hand-over of a finished level.
 #include <gmock/gmock.h>
 
+#include "core/cursor/game_cursor.h"
 #include "engine/render/camera.h"
 #include "engine/render/sprite_renderer.h"
 #include "flow_world.h"
+#include "text/game_message.h"
 
 namespace flow_test {
 namespace {
@@ -318,6 +320,42 @@ TEST_F(FlowTest, ALevelStartsTheHeroAndBuildsItsBackgrounds) {
     EXPECT_EQ(layers[1]->layer, "");
     EXPECT_EQ(layers[1]->speed, engine::Vector2(0, 0));
     EXPECT_EQ(layers[0]->transform().parent(), &engine::Camera::main()->transform());
+}
+
+// Closing a message window: the hero cheers unless the window says not to, and a hidden cursor
+// that the window showed while it was up is hidden again.
+TEST_F(FlowTest, ClosingAMessageCheersTheHeroAndHidesTheCursorItShowed) {
+    WriteScene("Level",
+               LevelScene("{}", R"({"name": "Cursor", "components": [{"type": "GameCursor"}]})"));
+    Start("Level");
+    GameCursor* cursor = GameCursor::Instance.get();
+    ASSERT_NE(cursor, nullptr);
+    const struct {
+        bool doGanbare, remember, hidden;
+        const char* state;
+        bool hiddenWhileUp, hiddenAfter;
+    } cases[] = {
+        {true, true, true, "ganbare", false, true},
+        {false, true, true, "walk", false, true},
+        {true, false, true, "ganbare", true, true},
+        {true, true, false, "ganbare", false, false},
+    };
+    for (const auto& c : cases) {
+        hero()->state = "walk";
+        if (c.hidden)
+            cursor->HideCursor();
+        else
+            cursor->ShowCursor();
+        auto* message = engine::GameObject::Create("Message")->AddComponent<GameMessage>();
+        message->doGanbare = c.doGanbare;
+        message->remeberIfCursorIsHidden = c.remember;
+        rt.Step();
+        EXPECT_EQ(cursor->hidden, c.hiddenWhileUp);
+        message->EndMessage();
+        EXPECT_EQ(hero()->state, c.state);
+        EXPECT_EQ(cursor->hidden, c.hiddenAfter);
+        rt.Step();
+    }
 }
 
 TEST_F(FlowTest, AnInterstitialPassDoesNotStartTheMusic) {

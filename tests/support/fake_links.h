@@ -33,6 +33,7 @@ struct FakeHeroLink : ConnectedWhileAlive<HeroLink> {
     void LevelReset(bool) override {}
     void SetAnimationUnscaled(bool) override {}
     void Pose(const std::string&, HeroClip) override {}
+    void Cheer() override {}
     void SpawnDust() override {}
     void StopDeathRest() override {}
     int BeginLevel(HeroLevel&, engine::Vector2, float) override { return 0; }

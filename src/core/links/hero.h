@@ -40,6 +40,8 @@ class HeroLink {
     virtual void SetAnimationUnscaled(bool unscaled) = 0;
     // Sets the state and plays the clip once.
     virtual void Pose(const std::string& state, HeroClip clip) = 0;
+    // The cheer after a message: state "ganbare" and the ganbare clip (unless it already plays).
+    virtual void Cheer() = 0;
     // A copy of the hero's landing dust where he stands.
     virtual void SpawnDust() = 0;
     // Ends the rest after a death, if it runs.

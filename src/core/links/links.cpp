@@ -15,6 +15,7 @@ class AbsentHero final : public HeroLink {
     void LevelReset(bool) override {}
     void SetAnimationUnscaled(bool) override {}
     void Pose(const std::string&, HeroClip) override {}
+    void Cheer() override {}
     void SpawnDust() override {}
     void StopDeathRest() override {}
     int BeginLevel(HeroLevel&, engine::Vector2, float) override { return 0; }

@@ -51,6 +51,13 @@ class PlayerLink final : public HeroLink {
         p->PlayAnimation(ClipOf(*p, clip), false, 1);
     }
 
+    void Cheer() override {
+        Player* p = Player::Instance.get();
+        if (!p) return;
+        p->PlayAnimation(p->ganbare, true, 1);
+        p->state = "ganbare";
+    }
+
     void SpawnDust() override {
         Player* p = Player::Instance.get();
         if (!p) return;
