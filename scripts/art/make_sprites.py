@@ -18,7 +18,7 @@ import zlib
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 ROOT = os.path.normpath(os.path.join(HERE, '..', '..'))
-ASSETS = os.environ.get('FZ_ASSETS', os.path.join(ROOT, 'assets'))
+ASSETS = os.path.join(ROOT, 'assets')
 INK = 'k'
 
 
