@@ -3,9 +3,16 @@
 #include <charconv>
 #include <filesystem>
 
+#include "engine/platform/untrusted_text.h"
+
 namespace app {
 
 namespace {
+// A value quoted in an error: one short line whatever was typed.
+std::string Shown(const std::string& value) {
+    return engine::MessageText(value, 60);
+}
+
 bool ParseInt(const std::string& s, int& out) {
     auto [p, ec] = std::from_chars(s.data(), s.data() + s.size(), out);
     return ec == std::errc() && p == s.data() + s.size();
@@ -22,7 +29,7 @@ std::optional<AppOptions> ParseOptions(const std::vector<std::string>& args, std
     for (size_t i = 0; i < args.size(); ++i) {
         const std::string& a = args[i];
         auto value = [&](std::string& out) {
-            if (i + 1 >= args.size() || args[i + 1].rfind("--", 0) == 0) {
+            if (i + 1 >= args.size() || args[i + 1].rfind("--", 0) == 0 || args[i + 1].empty()) {
                 error = a + " needs a value";
                 return false;
             }
@@ -44,28 +51,34 @@ std::optional<AppOptions> ParseOptions(const std::vector<std::string>& args, std
         } else if (a == "--input") {
             if (!value(o.input)) return std::nullopt;
             if (!std::filesystem::is_regular_file(o.input)) {
-                error = "--input: no such file: " + o.input;
+                error = "--input: no such file: " + Shown(o.input);
                 return std::nullopt;
             }
         } else if (a == "--frames") {
             std::string v;
             if (!value(v)) return std::nullopt;
             if (!ParseInt(v, o.frames) || o.frames < 0) {
-                error = "--frames needs a whole number, not \"" + v + "\"";
+                error = "--frames needs a whole number, not \"" + Shown(v) + "\"";
                 return std::nullopt;
             }
         } else if (a == "--screenshot") {
             if (!value(o.screenshot)) return std::nullopt;
-            // FILE:N — a number after the last colon means "every N frames".
+            // FILE:N — digits after the last colon mean "every N frames".
             if (size_t colon = o.screenshot.rfind(':'); colon != std::string::npos) {
-                int every;
-                if (ParseInt(o.screenshot.substr(colon + 1), every) && every > 0) {
-                    o.screenshotEvery = every;
-                    o.screenshot.resize(colon);
+                std::string n = o.screenshot.substr(colon + 1);
+                bool number = !n.empty() && n.find_first_not_of("-+0123456789") == std::string::npos;
+                if (number && (!ParseInt(n, o.screenshotEvery) || o.screenshotEvery < 1)) {
+                    error = "--screenshot FILE:N needs N of 1 or more, not \"" + Shown(n) + "\"";
+                    return std::nullopt;
+                }
+                if (number) o.screenshot.resize(colon);
+                if (o.screenshot.empty()) {
+                    error = "--screenshot needs a file name";
+                    return std::nullopt;
                 }
             }
         } else {
-            error = "unknown option \"" + a + "\"";
+            error = "unknown option \"" + Shown(a) + "\"";
             return std::nullopt;
         }
     }
@@ -74,7 +87,7 @@ std::optional<AppOptions> ParseOptions(const std::vector<std::string>& args, std
         return std::nullopt;
     }
     if (!o.level.empty() && !std::filesystem::is_regular_file(o.level)) {
-        error = "--level: no such file: " + o.level;
+        error = "--level: no such file: " + Shown(o.level);
         return std::nullopt;
     }
     return o;

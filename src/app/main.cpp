@@ -102,10 +102,8 @@ int main(int argc, char** argv) {
             std::fprintf(stderr, "fuzzle: no scene named \"%s\"\n", scene.c_str());
             return 2;
         }
-        if (!rt.scenes().LoadSceneNow(scene, error)) {
-            std::fprintf(stderr, "fuzzle: %s\n", error.c_str());
-            return 1;
-        }
+        // A scene that fails to load has logged its one error line already.
+        if (!rt.scenes().LoadSceneNow(scene, error)) return 1;
     }
 
     int shots = 0;

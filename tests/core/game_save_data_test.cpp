@@ -10,6 +10,7 @@
 #include "core/save/save_file.h"
 #include "core/save/save_format.h"
 #include "engine/object/game_object.h"
+#include "engine/platform/files.h"
 #include "engine/platform/log.h"
 #include "engine/platform/preferences.h"
 #include "save_test_support.h"
@@ -101,6 +102,30 @@ TEST_F(GameSaveDataTest, TheMigrationIsRememberedEvenWhenTheRunDiesBeforeQuittin
     }
     GameRun next;
     EXPECT_FALSE(next.save().gameData->easyMode);
+}
+
+// Whether the migration ran is unknown when the preference file is damaged: the player's saved
+// settings stay, and stale temp files of the preference file are cleared.
+TEST_F(GameSaveDataTest, ADamagedPreferenceFileChangesNoSavedSetting) {
+    SaveSlots root = SampleSave({0, 2}, 2);
+    root.slots[2]->easyMode = false;
+    root.slots[2]->freezeTime = 0.75f;
+    WriteSave(folder.save(), root);
+    engine::Files::Write(folder / "prefs.txt", "int \"SaveMigrationV2\" = 1\nint \"show grid\" =");
+    engine::Files::Write(folder / "prefs.txt.tmp-Ab12Cd", "int \"half written");
+    Preferences::Reset();
+    {
+        GameRun run;
+        EXPECT_FALSE(run.save().gameData->easyMode);
+        EXPECT_EQ(run.save().gameData->freezeTime, 0.75f);
+        EXPECT_EQ(Preferences::GetInt("SaveMigrationV2", 0), 1);
+        run.save().SaveGame();
+    }
+    EXPECT_FALSE(std::filesystem::exists(folder / "prefs.txt.tmp-Ab12Cd"));
+    Preferences::Reset();
+    GameRun next;
+    EXPECT_FALSE(next.save().gameData->easyMode);
+    EXPECT_FALSE(OnDisk().slots[2]->easyMode);
 }
 
 TEST_F(GameSaveDataTest, TheMigrationRaisesShortFreezeTimesInEveryUsedSlot) {
@@ -248,6 +273,22 @@ TEST_F(GameSaveDataTest, TheConsoleScreenScaleIsStoredOnlyWhenChosen) {
     EXPECT_EQ(OnDisk().screenScale, 0.96f);
 }
 
+TEST_F(GameSaveDataTest, AConsoleScreenScaleInTheFileIsWrittenBackAsRead) {
+    Preferences::SetInt("SaveMigrationV2", 1);
+    SaveSlots root = SampleSave({0}, 0);
+    root.screenSized = true;
+    root.screenScale = 1.5f;
+    WriteSave(folder.save(), root);
+    GameRun run;
+    run.save().SaveGame();
+    EXPECT_TRUE(OnDisk().screenSized);
+    EXPECT_EQ(OnDisk().screenScale, 1.5f);
+    run.gm().screenScaleSet = true;  // the player chose another
+    run.gm().screenScale = 0.96f;
+    run.save().SaveGame();
+    EXPECT_EQ(OnDisk().screenScale, 0.96f);
+}
+
 TEST_F(GameSaveDataTest, NewGameIsNotWrittenUntilASave) {
     {
         GameRun run;
@@ -378,6 +419,22 @@ TEST_F(GameSaveDataTest, ADamagedSaveAtStartUsesTheBackup) {
     EXPECT_EQ(run.save().currentSlot, 1);
     EXPECT_EQ(run.gm().freezeTime, PlayedSlot(1).freezeTime);
     EXPECT_TRUE(std::filesystem::exists(folder / "gameData.dat.damaged"));
+}
+
+TEST_F(GameSaveDataTest, ABackupWithoutASaveIsLoadedAndOutlivesTheNextSave) {
+    Preferences::SetInt("SaveMigrationV2", 1);
+    WriteSave(folder / "gameData.dat.bak", SampleSave({1}, 1));
+    engine::LogCapture log;
+    GameRun run;
+    EXPECT_EQ(log.Count(engine::LogLevel::Error), 1);
+    EXPECT_TRUE(log.ContainsSubstring("gameData.dat: the save is missing; starting from the backup"));
+    EXPECT_EQ(run.save().currentSlot, 1);
+    EXPECT_EQ(run.gm().freezeTime, PlayedSlot(1).freezeTime);
+    run.save().SaveGame();
+    SaveSlots backup;
+    std::string error;
+    ASSERT_TRUE(SaveFile::ReadFile(folder / "gameData.dat.bak", backup, error)) << error;
+    EXPECT_EQ(Json(backup), Json(SampleSave({1}, 1)));
 }
 
 TEST_F(GameSaveDataTest, ADamagedSaveWithoutBackupStartsFresh) {

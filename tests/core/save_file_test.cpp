@@ -19,6 +19,7 @@ class SaveFileTest : public ::testing::Test {
   protected:
     void TearDown() override {
         SaveFile::writeHook = nullptr;
+        SaveFile::restoreHook = nullptr;
         SaveFile::writeChunk = size_t{64} << 10;
     }
 
@@ -206,6 +207,80 @@ TEST_F(SaveFileTest, WithoutAGoodBackupTheGameStartsFresh) {
     EXPECT_TRUE(log.ContainsSubstring("the backup cannot be read either"));
     EXPECT_EQ(folder.Files(),
               (std::vector<std::string>{"gameData.dat.bak.damaged", "gameData.dat.damaged"}));
+}
+
+// The backup is put in the save's place when the save is missing or damaged. Each step may fail
+// (a full disk) or the process may be killed there: afterwards the next start still loads the
+// backup's slots, a damaged save is still kept, and the next save keeps them as its backup.
+TEST_F(SaveFileTest, PuttingTheBackupInPlaceLosesNothingAtAnyStep) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    enum class Fault { None, FullDisk, Fail, Kill };
+    struct Point {
+        const char* step;  // "" for the copy's own bytes
+        Fault fault;
+    };
+    const Point points[] = {{"", Fault::None},           {"", Fault::FullDisk},
+                            {"", Fault::Kill},           {"copy written", Fault::Fail},
+                            {"copy written", Fault::Kill}, {"damaged kept", Fault::Fail},
+                            {"damaged kept", Fault::Kill}};
+    const SaveSlots backup = SampleSave({1, 2}, 2);
+    const std::vector<uint8_t> damaged = {0, 1, 0, 0, 0, 0xff};
+    for (bool saveDamaged : {false, true})
+        for (const Point& p : points) {
+            std::string step = p.step;
+            if (!saveDamaged && step == "damaged kept") continue;
+            SCOPED_TRACE(std::string(saveDamaged ? "damaged save" : "no save") + ", step \"" +
+                         step + "\", fault " + std::to_string(static_cast<int>(p.fault)));
+            DataFolder each;
+            if (saveDamaged) WriteBytes(each.save(), damaged);
+            WriteSave(each / "gameData.dat.bak", backup);
+
+            SaveFile::writeChunk = 7;
+            if (step.empty() && p.fault != Fault::None)
+                SaveFile::writeHook = [kill = p.fault == Fault::Kill](size_t written) {
+                    if (written < 30) return true;
+                    if (kill) _exit(3);
+                    return false;
+                };
+            if (!step.empty())
+                SaveFile::restoreHook = [step, kill = p.fault == Fault::Kill](std::string_view at) {
+                    if (at != step) return true;
+                    if (kill) _exit(3);
+                    return false;
+                };
+            if (p.fault == Fault::Kill) {
+                EXPECT_EXIT(
+                    {
+                        SaveFile::Load(each.save());
+                        _exit(0);
+                    },
+                    ::testing::ExitedWithCode(3), "");
+            } else {
+                engine::LogCapture log;
+                SaveFile::LoadResult loaded = SaveFile::Load(each.save());
+                EXPECT_EQ(loaded.source, SaveFile::Source::Backup);
+                EXPECT_EQ(Json(loaded.slots), Json(backup));
+                EXPECT_EQ(log.Count(engine::LogLevel::Error), 1);
+            }
+            SaveFile::writeHook = nullptr;
+            SaveFile::restoreHook = nullptr;
+
+            // The next start.
+            SaveFile::LoadResult next = SaveFile::Load(each.save());
+            EXPECT_TRUE(next.source == SaveFile::Source::File ||
+                        next.source == SaveFile::Source::Backup);
+            EXPECT_EQ(Json(next.slots), Json(backup));
+            EXPECT_EQ(SaveFile::Load(each.save()).source, SaveFile::Source::File);
+            if (saveDamaged) {
+                EXPECT_EQ(ReadBytes(each / "gameData.dat.damaged"), damaged);
+            }
+            // The next save keeps what was put in place as its backup.
+            ASSERT_TRUE(SaveFile::Write(each.save(), SampleSave({0}, 0)));
+            SaveSlots kept;
+            std::string error;
+            ASSERT_TRUE(SaveFile::ReadFile(each / "gameData.dat.bak", kept, error)) << error;
+            EXPECT_EQ(Json(kept), Json(backup));
+        }
 }
 
 TEST_F(SaveFileTest, AnOlderDamagedFileIsNeverReplaced) {

@@ -44,13 +44,20 @@ void GameSaveData::LoadSlots() {
     numberOfSlots = static_cast<int32_t>(saveSlots.size());
     currentSlot = loaded.slots.lastSlot;
 
+    // The root's console scale is not applied, but it goes back into the file as it was read.
+    screenSizedRead_ = loaded.slots.screenSized;
+    screenScaleRead_ = loaded.slots.screenScale;
+
     // Old saves predate the longer freeze time and the easy mode for everyone. The changed
-    // slots reach the file with the next save.
+    // slots reach the file with the next save. A damaged preference file says nothing about
+    // whether this ran before, so then the player's settings are left as they are.
     if (!engine::Preferences::HasKey(kMigrationKey)) {
-        for (Slot& slot : saveSlots) {
-            if (!slot) continue;
-            if (slot->freezeTime < 1.25f) slot->freezeTime = 1.25f;
-            slot->easyMode = true;
+        if (!engine::Preferences::Store().damaged()) {
+            for (Slot& slot : saveSlots) {
+                if (!slot) continue;
+                if (slot->freezeTime < 1.25f) slot->freezeTime = 1.25f;
+                slot->easyMode = true;
+            }
         }
         engine::Preferences::SetInt(kMigrationKey, 1);
         // On disk at once: a run that ends without quitting must not migrate again next time.
@@ -85,6 +92,9 @@ void GameSaveData::SaveGame() {
     if (gm && gm->screenScaleSet) {
         root.screenSized = true;
         root.screenScale = gm->screenScale;
+    } else {
+        root.screenSized = screenSizedRead_;
+        root.screenScale = screenScaleRead_;
     }
     if (!switchMode) {
         std::string error;

@@ -110,6 +110,10 @@ class GameSaveData : public engine::Component {
     std::filesystem::path SavePath() const;
 
   private:
+    // The file's console screen scale as read, written back unless the player chose one.
+    bool screenSizedRead_ = false;
+    float screenScaleRead_ = 1;
+
     // The slot index an argument names (-1: the current slot), or -1 when out of range.
     int Resolve(int slot) const;
     const GameData* Entry(int slot) const;

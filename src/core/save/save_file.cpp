@@ -85,62 +85,125 @@ bool SaveFile::ReadFile(const fs::path& path, SaveSlots& out, std::string& error
     return ReadValid(path, out, error).has_value();
 }
 
-fs::path SaveFile::MoveAside(const fs::path& file) {
+// The first free name of "<file>.damaged", "<file>.damaged.1", ...; `place` puts the file
+// there and fails with EEXIST when the name was taken meanwhile.
+template <class Place>
+static fs::path ToFreeDamagedName(const fs::path& file, Place place) {
     for (int n = 0; n < 1000; ++n) {
         fs::path target = WithSuffix(file, n == 0 ? ".damaged" : ".damaged." + std::to_string(n));
-        // link() refuses an existing name, so an older damaged file is never replaced.
-        if (::link(file.c_str(), target.c_str()) == 0) {
-            ::unlink(file.c_str());
-            return target;
-        }
-        if (errno == EEXIST) continue;
         std::error_code ec;
         if (fs::exists(target, ec)) continue;
-        fs::rename(file, target, ec);  // a file system without hard links
-        return ec ? fs::path() : target;
+        errno = 0;
+        if (place(target)) return target;
+        if (errno != EEXIST) return {};
     }
     return {};
 }
 
-// A save interrupted by a crash leaves its temp file behind; the save itself is intact.
-static void RemoveStaleTempFiles(const fs::path& path) {
-    std::error_code ec;
-    std::string prefix = path.filename().string() + ".tmp-";
-    fs::path folder = path.parent_path().empty() ? fs::path(".") : path.parent_path();
-    for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec))
-        if (it->path().filename().string().starts_with(prefix)) fs::remove(it->path(), ec);
+fs::path SaveFile::MoveAside(const fs::path& file) {
+    return ToFreeDamagedName(file, [&](const fs::path& target) {
+        // link() refuses an existing name, so an older damaged file is never replaced.
+        if (::link(file.c_str(), target.c_str()) == 0) {
+            ::unlink(file.c_str());
+            return true;
+        }
+        if (errno == EEXIST) return false;
+        std::error_code ec;
+        fs::rename(file, target, ec);  // a file system without hard links
+        if (ec) errno = ec.value();
+        return !ec;
+    });
 }
+
+fs::path SaveFile::KeepAside(const fs::path& file) {
+    return ToFreeDamagedName(file, [&](const fs::path& target) {
+        if (::link(file.c_str(), target.c_str()) == 0) return true;
+        if (errno == EEXIST) return false;
+        std::error_code ec;
+        fs::copy_file(file, target, ec);  // a file system without hard links
+        if (ec) {
+            fs::remove(target, ec);
+            errno = 0;
+            return false;
+        }
+        return true;
+    });
+}
+
+namespace {
+
+bool Step(std::string_view step) {
+    return !SaveFile::restoreHook || SaveFile::restoreHook(step);
+}
+
+// Puts a backup's bytes in the save's place. The copy is written in full to a temp file before
+// anything else happens; a damaged save is kept aside (never removed) and then replaced by the
+// rename. False with `error` set when a step failed: the files are then as they were, or the
+// damaged save also has a copy aside.
+bool PutInPlace(const fs::path& path, std::string_view bytes, bool damaged, fs::path& kept,
+                std::string& error) {
+    engine::AtomicFileWriter writer(path);
+    if (!writer.ok() || !WriteInPieces(writer, bytes) || !Step("copy written")) {
+        error = writer.ok() ? path.string() + ": write failed: no space left" : writer.error();
+        return false;
+    }
+    if (damaged) {
+        kept = SaveFile::KeepAside(path);
+        if (kept.empty() || !Step("damaged kept")) {
+            error = path.string() + ": the damaged save could not be kept aside";
+            return false;
+        }
+    }
+    if (!writer.Commit()) {
+        error = writer.error();
+        return false;
+    }
+    return true;
+}
+
+}  // namespace
 
 SaveFile::LoadResult SaveFile::Load(const fs::path& path) {
     LoadResult result;
     std::error_code ec;
-    RemoveStaleTempFiles(path);
-    if (!fs::exists(path, ec)) return result;
+    // A save interrupted by a kill leaves its temp file behind; the save itself is intact.
+    engine::AtomicFileWriter::RemoveStaleTemps(path);
+    fs::path backup = WithSuffix(path, ".bak");
+    bool saveExists = fs::exists(path, ec);
+    if (!saveExists && !fs::exists(backup, ec)) return result;
 
-    std::string reason;
-    if (ReadFile(path, result.slots, reason)) {
-        result.source = Source::File;
+    std::string reason = "is missing";
+    if (saveExists) {
+        if (ReadFile(path, result.slots, reason)) {
+            result.source = Source::File;
+            return result;
+        }
+        reason = "cannot be read (" + reason + ")";
+    }
+    std::string line = path.string() + ": the save " + reason;
+
+    std::string backupReason;
+    std::optional<std::string> bytes;
+    if (fs::exists(backup, ec)) bytes = ReadValid(backup, result.slots, backupReason);
+    if (bytes) {
+        // Put the backup in the save's place so the next start (and the next save's own
+        // backup) has it even if the game stops before it saves again.
+        fs::path kept;
+        std::string restoreError;
+        bool restored = PutInPlace(path, *bytes, saveExists, kept, restoreError);
+        if (!kept.empty()) line += "; it is kept as " + kept.filename().string();
+        engine::Log::Error(line + "; starting from the backup" +
+                           (restored ? "" : " (could not put it in place: " + restoreError + ")"));
+        result.source = Source::Backup;
         return result;
     }
 
-    fs::path moved = MoveAside(path);
-    std::string line = path.string() + ": the save cannot be read (" + reason + "); " +
-                       (moved.empty() ? "it could not be moved aside"
-                                      : "it is kept as " + moved.filename().string());
-    fs::path backup = WithSuffix(path, ".bak");
+    if (saveExists) {
+        fs::path moved = MoveAside(path);
+        line += moved.empty() ? "; it could not be moved aside"
+                              : "; it is kept as " + moved.filename().string();
+    }
     if (fs::exists(backup, ec)) {
-        std::string backupReason;
-        if (std::optional<std::string> bytes = ReadValid(backup, result.slots, backupReason)) {
-            // Put the backup in the save's place so the next start (and the next save's own
-            // backup) has it even if the game stops before it saves again.
-            std::string restoreError;
-            bool restored =
-                !moved.empty() && engine::Files::Replace(path, *bytes, {}, &restoreError);
-            engine::Log::Error(line + "; starting from the backup" +
-                               (restored ? "" : " (could not restore it: " + restoreError + ")"));
-            result.source = Source::Backup;
-            return result;
-        }
         fs::path backupMoved = MoveAside(backup);
         line += "; the backup cannot be read either (" + backupReason + ")" +
                 (backupMoved.empty() ? "" : ", kept as " + backupMoved.filename().string());

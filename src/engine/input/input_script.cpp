@@ -8,6 +8,7 @@
 #include "engine/input/input_state.h"
 #include "engine/input/key.h"
 #include "engine/input/mouse.h"
+#include "engine/platform/untrusted_text.h"
 
 namespace engine {
 
@@ -279,7 +280,8 @@ bool ParseInputScript(std::string_view text, std::string_view label,
         std::string fault;
         auto e = ParseLine(line, number, fault);
         if (!e) {
-            error = std::string(label) + ":" + std::to_string(number) + ": " + fault;
+            // The fault quotes the line's words: a huge or binary word stays one short line.
+            error = std::string(label) + ":" + std::to_string(number) + ": " + MessageText(fault, 200);
             return false;
         }
         events.push_back(std::move(*e));

@@ -1,6 +1,7 @@
 #include "engine/object/field_traits.h"
 
 #include <cmath>
+#include <limits>
 
 #include "engine/object/game_object.h"
 #include "engine/object/type_registry.h"
@@ -15,12 +16,38 @@ bool ReadFloat(const nlohmann::json& j, float& out, std::string& err) {
         return false;
     }
     double d = j.get<double>();
-    if (!std::isfinite(d)) {
-        err = "number is not finite";
+    if (!std::isfinite(d) || std::fabs(d) > std::numeric_limits<float>::max()) {
+        err = "number is not a finite float";
         return false;
     }
     out = static_cast<float>(d);
     return true;
+}
+
+bool ReadWhole(const nlohmann::json& j, int64_t lo, int64_t hi, int64_t& out, std::string& err) {
+    bool inRange = false;
+    if (j.is_number_unsigned()) {
+        uint64_t u = j.get<uint64_t>();
+        inRange = hi >= 0 && u <= static_cast<uint64_t>(hi);
+        out = static_cast<int64_t>(u);
+    } else if (j.is_number_integer()) {
+        out = j.get<int64_t>();
+        inRange = out >= lo && out <= hi;
+    } else if (j.is_number_float()) {
+        double d = j.get<double>();
+        if (!std::isfinite(d) || d != std::floor(d)) {
+            err = "expected an integer";
+            return false;
+        }
+        // Compared as doubles before the cast, which is undefined out of range.
+        inRange = d >= static_cast<double>(lo) && d < static_cast<double>(hi) + 1.0;
+        if (inRange) out = static_cast<int64_t>(d);
+    } else {
+        err = "expected an integer";
+        return false;
+    }
+    if (!inRange) err = "integer out of range " + std::to_string(lo) + ".." + std::to_string(hi);
+    return inRange;
 }
 
 // Accepts [a, b, ...] or {"x": a, "y": b, ...}; object keys may be left out (they stay as they are).

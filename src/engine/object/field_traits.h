@@ -2,7 +2,9 @@
 // How each kind of field is read from and written to JSON, and how references inside it are
 // pointed at the copies when a graph is instantiated. Specialise FieldTraits for new kinds.
 #include <array>
+#include <cstdint>
 #include <initializer_list>
+#include <limits>
 #include <utility>
 #include <memory>
 #include <string>
@@ -46,7 +48,10 @@ struct FieldTraits;  // unsupported field type: add a specialisation
 
 // Helpers shared by the specialisations (field_traits.cpp).
 namespace field_detail {
+// A number that is a float once read (finite, within the float range).
 bool ReadFloat(const nlohmann::json& j, float& out, std::string& err);
+// A whole number from lo to hi (5 and 5.0 both are).
+bool ReadWhole(const nlohmann::json& j, int64_t lo, int64_t hi, int64_t& out, std::string& err);
 bool ReadFloats(const nlohmann::json& j, float* out, int n, const char* keys, std::string& err);
 // Reads {"name": number, ...} where every key must be one of `fields`; `shape` describes the
 // expected object for the error message.
@@ -64,7 +69,7 @@ struct FieldTraits<bool> {
     static const char* Name() { return "bool"; }
     static bool Read(bool& v, const nlohmann::json& j, FieldContext&, std::string& err) {
         if (j.is_boolean()) return v = j.get<bool>(), true;
-        if (j.is_number_integer()) return v = j.get<int>() != 0, true;
+        if (j.is_number_integer()) return v = j.get<int64_t>() != 0, true;
         err = "expected a bool";
         return false;
     }
@@ -76,11 +81,13 @@ struct FieldTraits<I, std::enable_if_t<std::is_integral_v<I> && !std::is_same_v<
     static constexpr bool kHasRefs = false;
     static const char* Name() { return "int"; }
     static bool Read(I& v, const nlohmann::json& j, FieldContext&, std::string& err) {
-        if (j.is_number_integer()) return v = j.get<I>(), true;
-        if (j.is_number_float() && j.get<double>() == static_cast<double>(static_cast<I>(j.get<double>())))
-            return v = static_cast<I>(j.get<double>()), true;
-        err = "expected an integer";
-        return false;
+        static_assert(sizeof(I) < 8 || std::is_signed_v<I>, "read through int64_t");
+        int64_t whole = 0;
+        if (!field_detail::ReadWhole(j, std::numeric_limits<I>::min(), std::numeric_limits<I>::max(),
+                                     whole, err))
+            return false;
+        v = static_cast<I>(whole);
+        return true;
     }
     static nlohmann::json Write(const I& v) { return v; }
 };

@@ -154,13 +154,21 @@ void World::FlushDestroyed() {
         // Hold the lifetimes so an object already removed with its parent is recognised.
         std::vector<std::shared_ptr<Lifetime>> lives;
         for (Object* o : batch) lives.push_back(o->lifetime());
+        // The dead leave the world's lists in one pass per batch, not one per root.
+        std::unordered_set<const GameObject*> dead;
         for (size_t i = 0; i < batch.size(); ++i) {
             if (!lives[i]->alive) continue;
             if (auto* go = dynamic_cast<GameObject*>(batch[i]))
-                DestroyNow(*go);
+                DestroyNow(*go, dead);
             else
                 DestroyComponentNow(*static_cast<Component*>(batch[i]));
         }
+        if (dead.empty()) continue;
+        std::erase_if(componentOrder_,
+                      [&](Component* c) { return dead.count(&c->gameObject()) != 0; });
+        std::erase_if(objectOrder_, [&](GameObject* g) { return dead.count(g) != 0; });
+        std::erase_if(owned_,
+                      [&](const std::unique_ptr<GameObject>& g) { return dead.count(g.get()) != 0; });
     }
 }
 
@@ -178,7 +186,7 @@ void World::DestroyComponentNow(Component& c) {
     }
 }
 
-void World::DestroyNow(GameObject& root) {
+void World::DestroyNow(GameObject& root, std::unordered_set<const GameObject*>& dead) {
     std::vector<GameObject*> tree;
     Walk(root, [&](GameObject& g) {
         g.destroyRequested_ = true;
@@ -196,17 +204,13 @@ void World::DestroyNow(GameObject& root) {
             }
         }
     root.transform().DetachFromParent();
-    std::unordered_set<const GameObject*> dead(tree.begin(), tree.end());
     for (GameObject* g : tree) {
+        dead.insert(g);
         g->life_->alive = false;
         for (auto& c : g->components_) c->life_->alive = false;
         g->transform_.parent_ = nullptr;
         g->transform_.children_.clear();
     }
-    std::erase_if(componentOrder_, [&](Component* c) { return dead.count(&c->gameObject()) != 0; });
-    std::erase_if(objectOrder_, [&](GameObject* g) { return dead.count(g) != 0; });
-    std::erase_if(owned_,
-                  [&](const std::unique_ptr<GameObject>& g) { return dead.count(g.get()) != 0; });
 }
 
 void World::DestroyScene(int scene) {

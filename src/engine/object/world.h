@@ -4,6 +4,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <unordered_set>
 #include <vector>
 
 #include "engine/math/quaternion.h"
@@ -87,7 +88,8 @@ class World {
     void AwakeAndEnable(Component& c);
     void DisableComponent(Component& c);
     void MarkDestroyed(GameObject& go);
-    void DestroyNow(GameObject& go);
+    // Ends the tree's lives and adds it to `dead`; FlushDestroyed then drops the dead at once.
+    void DestroyNow(GameObject& go, std::unordered_set<const GameObject*>& dead);
     void DestroyComponentNow(Component& c);
     GameObject* CloneTree(GameObject& src, int scene,
                           std::vector<std::pair<Component*, Component*>>& comps, RefRemap& map);

@@ -80,17 +80,25 @@ bool AtomicFileWriter::Commit(bool keepBackup) {
         return Fail(target_, std::string("close failed: ") + std::strerror(errno));
 
     if (keepBackup) {
-        // A hard link keeps the old contents under the backup name without copying, and the
-        // target never goes missing in between.
+        // A hard link keeps the old contents without copying; it goes in under a temp name and
+        // is renamed over the old backup, so a backup is there at every moment.
         std::filesystem::path backup = target_.string() + ".bak";
-        if (::unlink(backup.c_str()) != 0 && errno != ENOENT)
-            return Fail(backup,
-                        std::string("cannot remove the old backup: ") + std::strerror(errno));
-        if (::link(target_.c_str(), backup.c_str()) != 0 && errno != ENOENT) {
-            std::error_code ec;
-            std::filesystem::copy_file(target_, backup,
-                                       std::filesystem::copy_options::overwrite_existing, ec);
-            if (ec) return Fail(backup, "cannot keep a backup: " + ec.message());
+        std::filesystem::path fresh = tempPath_.string() + ".bak";
+        ::unlink(fresh.c_str());
+        if (::link(target_.c_str(), fresh.c_str()) != 0) {
+            if (errno != ENOENT) {
+                std::error_code ec;
+                std::filesystem::copy_file(target_, fresh, ec);
+                if (ec) {
+                    ::unlink(fresh.c_str());
+                    return Fail(backup, "cannot keep a backup: " + ec.message());
+                }
+            }
+        }
+        std::error_code ec;
+        if (std::filesystem::exists(fresh, ec) && ::rename(fresh.c_str(), backup.c_str()) != 0) {
+            ::unlink(fresh.c_str());
+            return Fail(backup, std::string("cannot keep a backup: ") + std::strerror(errno));
         }
     }
 
@@ -100,6 +108,15 @@ bool AtomicFileWriter::Commit(bool keepBackup) {
     committed_ = true;
     SyncFolder(FolderOf(target_));
     return true;
+}
+
+void AtomicFileWriter::RemoveStaleTemps(const std::filesystem::path& target) {
+    std::error_code ec;
+    std::string prefix = target.filename().string() + ".tmp-";
+    for (std::filesystem::directory_iterator it(FolderOf(target), ec), end; !ec && it != end;
+         it.increment(ec))
+        if (it->path().filename().string().starts_with(prefix))
+            std::filesystem::remove(it->path(), ec);
 }
 
 }  // namespace engine

@@ -19,8 +19,13 @@ class AtomicFileWriter {
     const std::filesystem::path& tempPath() const { return tempPath_; }
 
     bool Write(std::string_view data);
-    // keepBackup: the file being replaced stays as "<target>.bak".
+    // keepBackup: the file being replaced stays as "<target>.bak". The old backup is replaced
+    // only by that file: with no file to replace, the backup is left as it is.
     bool Commit(bool keepBackup = false);
+
+    // Removes the "<target>.tmp-*" files a killed process left beside target; the target
+    // itself was never touched by them.
+    static void RemoveStaleTemps(const std::filesystem::path& target);
 
   private:
     bool Fail(const std::filesystem::path& path, const std::string& what);

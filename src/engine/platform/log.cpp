@@ -1,9 +1,13 @@
 #include "engine/platform/log.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <map>
+#include <string>
+
+#include "engine/platform/untrusted_text.h"
 
 namespace engine {
 
@@ -36,7 +40,15 @@ const char* LogLevelName(LogLevel level) {
     return "?";
 }
 
-void Log::Write(LogLevel level, std::string_view text) {
+void Log::Write(LogLevel level, std::string_view raw) {
+    // A line is one line: control bytes that came with text from a file are shown escaped.
+    std::string escaped;
+    std::string_view text = raw;
+    if (std::any_of(raw.begin(), raw.end(),
+                    [](char c) { return static_cast<unsigned char>(c) < 0x20 || c == 0x7F; })) {
+        escaped = MessageText(raw, raw.size());
+        text = escaped;
+    }
     LogState& s = State();
     if (level == LogLevel::Error) ++s.errors;
     if (s.console && level >= s.consoleLevel) {

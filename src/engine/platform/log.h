@@ -1,5 +1,6 @@
 #pragma once
 // The one logger. The game writes fixed lines here; tests capture them and assert on them.
+// Every line stays one line: control bytes in it are written escaped (see untrusted_text.h).
 #include <functional>
 #include <string>
 #include <string_view>

@@ -4,6 +4,7 @@
 #include <system_error>
 
 #include "engine/math/mathf.h"
+#include "engine/platform/atomic_file_writer.h"
 #include "engine/platform/files.h"
 #include "engine/platform/log.h"
 
@@ -29,8 +30,11 @@ PreferenceStore::PreferenceStore(std::filesystem::path file) : file_(std::move(f
 void PreferenceStore::Load() {
     values_.clear();
     dirty_ = false;
+    damaged_ = false;
+    AtomicFileWriter::RemoveStaleTemps(file_);
     std::error_code ec;
     if (!std::filesystem::exists(file_, ec)) return;
+    damaged_ = true;  // until it has been read
 
     std::string error;
     std::optional<std::string> text = Files::Read(file_, &error);
@@ -38,7 +42,10 @@ void PreferenceStore::Load() {
         Log::Warning("Preferences not read, using defaults: " + error);
         return;
     }
-    if (ParsePreferences(*text, values_, &error)) return;
+    if (ParsePreferences(*text, values_, &error)) {
+        damaged_ = false;
+        return;
+    }
 
     std::filesystem::path aside = FreeDamagedName(file_);
     std::filesystem::rename(file_, aside, ec);

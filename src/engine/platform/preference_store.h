@@ -18,10 +18,12 @@ namespace engine {
 class PreferenceStore {
   public:
     // Reads the file at once. A missing file is an empty store; a damaged one is moved aside
-    // (see Load) and the store starts empty.
+    // (see Load) and the store starts empty. Temp files a killed save left are removed.
     explicit PreferenceStore(std::filesystem::path file);
 
     const std::filesystem::path& file() const { return file_; }
+    // The file was there but could not be read: what it held is unknown, not absent.
+    bool damaged() const { return damaged_; }
 
     int GetInt(std::string_view key, int defaultValue = 0) const;
     float GetFloat(std::string_view key, float defaultValue = 0.0f) const;
@@ -44,6 +46,7 @@ class PreferenceStore {
     std::filesystem::path file_;
     PreferenceMap values_;
     bool dirty_ = false;
+    bool damaged_ = false;
 };
 
 }  // namespace engine

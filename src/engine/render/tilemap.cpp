@@ -22,20 +22,26 @@ void Tilemap::Awake() {
         Log::Error("Tilemap on \"" + gameObject().name + "\": tiles listed without a sheet");
         return;
     }
+    // A sheet that failed to load said so once already.
+    if (sheet->broken()) return;
+    int missing = 0, firstMissing = 0;
     for (int y = 0; y < size.y; ++y)
         for (int x = 0; x < size.x; ++x) {
             size_t i =
                 static_cast<size_t>(y) * static_cast<size_t>(size.x) + static_cast<size_t>(x);
-            if (i >= tiles.size()) return;
+            if (i >= tiles.size()) break;
             int index = tiles[i];
             if (index < 0) continue;
             if (index >= static_cast<int>(sheet->sprites().size())) {
-                Log::Error("Tilemap on \"" + gameObject().name + "\": tile " +
-                           std::to_string(index) + " is not in " + sheet->path());
+                if (missing++ == 0) firstMissing = index;
                 continue;
             }
             SetTile({origin.x + x, origin.y + y}, sheet->sprites()[static_cast<size_t>(index)]);
         }
+    if (missing > 0)
+        Log::Error("Tilemap on \"" + gameObject().name + "\": tile " + std::to_string(firstMissing) +
+                   (missing == 1 ? " is" : " and " + std::to_string(missing - 1) + " more are") +
+                   " not in " + sheet->path());
 }
 
 Tilemap::Cell* Tilemap::At(Vector2Int c) {

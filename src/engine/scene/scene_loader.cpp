@@ -9,6 +9,7 @@
 #include "engine/object/layers.h"
 #include "engine/object/type_registry.h"
 #include "engine/object/world.h"
+#include "engine/platform/untrusted_text.h"
 #include "engine/resources/resources.h"
 
 namespace engine {
@@ -16,6 +17,9 @@ namespace engine {
 namespace {
 
 using nlohmann::json;
+
+// Names and values quoted from the file are kept, but a message stays a line.
+constexpr size_t kMaxMessage = 400;
 
 std::string IdText(const json& id) { return id.is_string() ? id.get<std::string>() : id.dump(); }
 
@@ -25,10 +29,13 @@ public:
     Build(World& w, SceneLoader& loader, std::string file, int scene)
         : world_(w), loader_(loader), file_(std::move(file)), scene_(scene) {}
 
-    bool Objects(const json& list, Transform* parent, std::vector<GameObject*>* roots) {
+    bool Objects(const json& list, Transform* parent, std::vector<GameObject*>* roots,
+                 int depth = 1) {
         if (!list.is_array()) return Fail("", "\"objects\"/\"children\" must be a list");
+        if (depth > SceneLoader::kMaxDepth)
+            return Fail("", "children nested deeper than " + std::to_string(SceneLoader::kMaxDepth));
         for (const json& spec : list) {
-            GameObject* go = Object(spec, parent);
+            GameObject* go = Object(spec, parent, depth);
             if (!go) return false;
             if (roots) roots->push_back(go);
         }
@@ -80,7 +87,8 @@ private:
 
     bool Fail(const std::string& object, const std::string& what) {
         if (error_.empty())
-            error_ = file_ + ": " + (object.empty() ? "" : "object " + object + ": ") + what;
+            error_ = MessageText(file_ + ": " + (object.empty() ? "" : "object " + object + ": ") + what,
+                                 kMaxMessage);
         return false;
     }
 
@@ -90,7 +98,7 @@ private:
         return l;
     }
 
-    GameObject* Object(const json& spec, Transform* parent) {
+    GameObject* Object(const json& spec, Transform* parent, int depth) {
         if (!spec.is_object()) return Fail("", "an object entry must be a JSON object"), nullptr;
         std::string name = spec.value("name", std::string());
         if (!spec.contains("name") || !spec["name"].is_string()) {
@@ -119,7 +127,8 @@ private:
         if (!Placement(spec, *go, label)) return nullptr;
         if (spec.contains("components") && !Components(spec["components"], *go, label)) return nullptr;
         if (spec.contains("overrides") && !Overrides(spec["overrides"], *go, label)) return nullptr;
-        if (spec.contains("children") && !Objects(spec["children"], &go->transform(), nullptr)) return nullptr;
+        if (spec.contains("children") && !Objects(spec["children"], &go->transform(), nullptr, depth + 1))
+            return nullptr;
         return go;
     }
 
@@ -246,6 +255,11 @@ bool SceneLoader::LoadFile(const std::string& resourcePath, int scene, std::vect
 
 bool SceneLoader::LoadText(std::string_view text, const std::string& fileLabel, int scene,
                            std::vector<GameObject*>& roots, std::string& error) {
+    // Checked before parsing: copying or printing deeper JSON recurses past the stack.
+    if (JsonNesting(text) > kMaxJsonNesting) {
+        error = fileLabel + ": nested deeper than " + std::to_string(kMaxJsonNesting) + " levels";
+        return false;
+    }
     json doc;
     try {
         doc = json::parse(text);
@@ -253,7 +267,8 @@ bool SceneLoader::LoadText(std::string_view text, const std::string& fileLabel, 
         // Turn the byte offset into a line number a person can find.
         size_t line = 1 + static_cast<size_t>(std::count(text.begin(), text.begin() + static_cast<std::ptrdiff_t>(
                                                       std::min(e.byte, text.size())), '\n'));
-        error = fileLabel + ":" + std::to_string(line) + ": not valid JSON (" + e.what() + ")";
+        error = MessageText(fileLabel + ":" + std::to_string(line) + ": not valid JSON (" + e.what() + ")",
+                            kMaxMessage);
         return false;
     }
     return LoadJson(doc, fileLabel, scene, roots, error);

@@ -25,6 +25,9 @@ class World;
 
 class SceneLoader {
 public:
+    // Objects nested deeper than this are refused (the walks over an object tree recurse).
+    static constexpr int kMaxDepth = 256;
+
     explicit SceneLoader(World& world) : world_(world) {}
     SceneLoader(const SceneLoader&) = delete;
     SceneLoader& operator=(const SceneLoader&) = delete;

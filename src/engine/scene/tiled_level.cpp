@@ -1,5 +1,6 @@
 #include "engine/scene/tiled_level.h"
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <optional>
@@ -10,6 +11,7 @@
 #include "engine/object/layers.h"
 #include "engine/object/type_registry.h"
 #include "engine/platform/files.h"
+#include "engine/platform/untrusted_text.h"
 #include "engine/resources/resources.h"
 #include "engine/scene/scene_loader.h"
 
@@ -26,6 +28,9 @@ bool IsPlacementProperty(const std::string& name) {
            name == "order" || name == "collider" || name == "sheet";
 }
 
+constexpr double kMinPixelsPerUnit = 0.01;
+constexpr double kMaxPixelsPerUnit = 4096;
+
 class Converter {
   public:
     Converter(const TiledMap& map, std::string mapDir, SceneLoader& loader, std::string& error)
@@ -35,7 +40,11 @@ class Converter {
     }
 
     bool Run(json& scene) {
-        if (ppu_ <= 0) return Fail("map", "\"pixelsPerUnit\" must be positive");
+        // Beyond these the world's numbers leave what a float and a tile cell index can hold.
+        if (const TiledProperty* p = map_.properties.Find("pixelsPerUnit");
+            p && !(p->value.is_number() && p->value.get<double>() >= kMinPixelsPerUnit &&
+                   p->value.get<double>() <= kMaxPixelsPerUnit))
+            return Fail("map", "\"pixelsPerUnit\" must be a number from 0.01 to 4096");
         json objects = json::array();
         for (size_t i = 0; i < map_.layers.size(); ++i) {
             const TiledLayer& l = map_.layers[i];
@@ -58,7 +67,7 @@ class Converter {
 
   private:
     bool Fail(const std::string& where, const std::string& what) {
-        error_ = map_.label + ": " + where + ": " + what;
+        error_ = MessageText(map_.label + ": " + where + ": " + what, 400);
         return false;
     }
 
@@ -130,7 +139,9 @@ class Converter {
                  {"fields",
                   {{"sortingLayerName", l.properties.String("sortingLayer", "Tiles")},
                    {"sortingOrder",
-                    static_cast<int>(l.properties.Float("order", static_cast<float>(index)))}}}});
+                    static_cast<int>(std::clamp(
+                        l.properties.Float("order", static_cast<float>(index)), -32768.0f,
+                        32767.0f))}}}});
         }
         if (collider)
             components.push_back({{"type", "TilemapCollider2D"},

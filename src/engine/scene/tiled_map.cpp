@@ -1,10 +1,24 @@
 #include "engine/scene/tiled_map.h"
 
 #include <cmath>
+#include <limits>
+
+#include "engine/platform/untrusted_text.h"
 
 namespace engine {
 
 using nlohmann::json;
+
+namespace {
+// Names and values quoted from the file are kept, but a message stays a line.
+constexpr size_t kMaxMessage = 400;
+constexpr int kMaxTilePixels = 4096;
+
+// Finite once it is a float: 1e39 is a finite double but an infinite float.
+bool FitsFloat(double d) {
+    return std::isfinite(d) && std::fabs(d) <= std::numeric_limits<float>::max();
+}
+}  // namespace
 
 const TiledProperty* TiledProperties::Find(std::string_view name) const {
     for (const TiledProperty& p : list)
@@ -26,7 +40,7 @@ bool TiledProperties::Bool(std::string_view name, bool fallback) const {
 
 float TiledProperties::Float(std::string_view name, float fallback) const {
     const TiledProperty* p = Find(name);
-    if (p && p->value.is_number()) return p->value.get<float>();
+    if (p && p->value.is_number() && FitsFloat(p->value.get<double>())) return p->value.get<float>();
     return fallback;
 }
 
@@ -63,10 +77,20 @@ class Reader {
         return true;
     }
 
+    // Width and height in tiles, each 0 to kMaxSide.
+    bool SizeWithin(int width, int height, const std::string& where) {
+        if (width < 0 || height < 0) return Fail(where, "negative size");
+        if (width > TiledMap::kMaxSide || height > TiledMap::kMaxSide)
+            return Fail(where, std::to_string(width) + " x " + std::to_string(height) +
+                                   " tiles is larger than " + std::to_string(TiledMap::kMaxSide) +
+                                   " a side");
+        return true;
+    }
+
     bool Float(const json& j, const char* key, float& out, const std::string& where) {
         auto it = j.find(key);
         if (it == j.end()) return true;
-        if (!it->is_number() || !std::isfinite(it->get<double>()))
+        if (!it->is_number() || !FitsFloat(it->get<double>()))
             return Fail(where, std::string("\"") + key + "\" must be a number");
         out = it->get<float>();
         return true;
@@ -158,9 +182,10 @@ class Reader {
             return Fail(where, "tile data must use the CSV layer format");
         auto data = j.find("data");
         if (data == j.end() || !data->is_array()) return Fail(where, "missing \"data\" list");
-        if (data->size() != static_cast<size_t>(l.width) * static_cast<size_t>(l.height))
+        int64_t cells = int64_t{l.width} * l.height;
+        if (data->size() != static_cast<uint64_t>(cells))
             return Fail(where, "\"data\" has " + std::to_string(data->size()) +
-                                   " cells, expected " + std::to_string(l.width * l.height));
+                                   " cells, expected " + std::to_string(cells));
         l.gids.reserve(data->size());
         for (const json& g : *data) {
             uint32_t gid = 0;
@@ -171,10 +196,13 @@ class Reader {
     }
 
     bool Layers(const json& j, std::vector<TiledLayer>& out, const std::string& where,
-                float offsetX, float offsetY, bool visible) {
+                float offsetX, float offsetY, bool visible, int depth = 1) {
         auto it = j.find("layers");
         if (it == j.end()) return true;
         if (!it->is_array()) return Fail(where, "\"layers\" must be a list");
+        if (depth > TiledMap::kMaxGroupDepth)
+            return Fail(where.empty() ? "map" : where,
+                        "group layers nested deeper than " + std::to_string(TiledMap::kMaxGroupDepth));
         for (size_t i = 0; i < it->size(); ++i) {
             const json& lj = (*it)[i];
             std::string at = where + "layers[" + std::to_string(i) + "]";
@@ -191,7 +219,8 @@ class Reader {
             l.offsetY += offsetY;
             l.visible = l.visible && visible;
             if (type == "group") {
-                if (!Layers(lj, out, at + " / ", l.offsetX, l.offsetY, l.visible)) return false;
+                if (!Layers(lj, out, at + " / ", l.offsetX, l.offsetY, l.visible, depth + 1))
+                    return false;
                 continue;
             }
             if (!Properties(lj, l.properties, at)) return false;
@@ -200,7 +229,10 @@ class Reader {
                 if (!Int(lj, "x", l.x, at, false) || !Int(lj, "y", l.y, at, false) ||
                     !Int(lj, "width", l.width, at, true) || !Int(lj, "height", l.height, at, true))
                     return false;
-                if (l.width < 0 || l.height < 0) return Fail(at, "negative layer size");
+                if (!SizeWithin(l.width, l.height, at)) return false;
+                if (std::abs(l.x) > TiledMap::kMaxSide || std::abs(l.y) > TiledMap::kMaxSide)
+                    return Fail(at, "layer position beyond " + std::to_string(TiledMap::kMaxSide) +
+                                        " tiles");
                 if (!TileData(lj, l, at)) return false;
             } else if (type == "objectgroup") {
                 l.kind = TiledLayer::Kind::Objects;
@@ -271,6 +303,11 @@ bool TiledMap::Parse(std::string_view text, const std::string& label, TiledMap& 
                      std::string& error) {
     out = TiledMap{};
     out.label = label;
+    // Checked before parsing: copying or printing deeper JSON recurses past the stack.
+    if (JsonNesting(text) > kMaxJsonNesting) {
+        error = label + ": nested deeper than " + std::to_string(kMaxJsonNesting) + " levels";
+        return false;
+    }
     json doc = json::parse(text, nullptr, false);
     if (doc.is_discarded()) {
         error = label + ": not valid JSON";
@@ -293,13 +330,14 @@ bool TiledMap::Parse(std::string_view text, const std::string& label, TiledMap& 
               r.Bool(doc, "infinite", m.infinite, "map");
     if (ok && orientation != "orthogonal") ok = r.Fail("map", "only orthogonal maps are supported");
     if (ok && m.infinite) ok = r.Fail("map", "infinite maps are not supported");
-    if (ok && (m.tileWidth <= 0 || m.tileHeight <= 0))
-        ok = r.Fail("map", "tile width and height must be positive");
-    if (ok && (m.width < 0 || m.height < 0)) ok = r.Fail("map", "negative map size");
+    if (ok && (m.tileWidth <= 0 || m.tileHeight <= 0 || m.tileWidth > kMaxTilePixels ||
+               m.tileHeight > kMaxTilePixels))
+        ok = r.Fail("map", "tile width and height must be 1 to " + std::to_string(kMaxTilePixels));
+    ok = ok && r.SizeWithin(m.width, m.height, "map");
     ok = ok && r.Properties(doc, m.properties, "map") && r.Tilesets(doc, m.tilesets) &&
          r.Layers(doc, m.layers, "", 0, 0, true);
     if (!ok) {
-        error = label + ": " + inner;
+        error = MessageText(label + ": " + inner, kMaxMessage);
         return false;
     }
     out = std::move(m);
@@ -308,7 +346,8 @@ bool TiledMap::Parse(std::string_view text, const std::string& label, TiledMap& 
 
 bool TiledMap::ParseTileset(std::string_view text, const std::string& label, TiledTileset& out,
                             std::string& error) {
-    json doc = json::parse(text, nullptr, false);
+    json doc = JsonNesting(text) > kMaxJsonNesting ? json(json::value_t::discarded)
+                                                   : json::parse(text, nullptr, false);
     if (doc.is_discarded() || !doc.is_object()) {
         error = label + ": not a JSON tileset";
         return false;
@@ -317,7 +356,7 @@ bool TiledMap::ParseTileset(std::string_view text, const std::string& label, Til
     Reader r(inner);
     TiledTileset t;
     if (!r.Tileset(doc, t, "tileset")) {
-        error = label + ": " + inner;
+        error = MessageText(label + ": " + inner, kMaxMessage);
         return false;
     }
     out = std::move(t);

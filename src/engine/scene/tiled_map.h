@@ -72,6 +72,9 @@ struct TiledLayer {
 struct TiledMap {
     // Flip bits Tiled keeps in the top of a global tile id.
     static constexpr uint32_t kFlipMask = 0xF0000000u;
+    // Larger maps and layers, and deeper group layers, are refused.
+    static constexpr int kMaxSide = 4096;
+    static constexpr int kMaxGroupDepth = 256;
 
     std::string label;  // the file, for messages
     int width = 0, height = 0;

@@ -137,5 +137,19 @@ TEST_F(Tilemaps, SceneListsTilesBottomRowFirst) {
     EXPECT_EQ(map->tileCount(), 4);
 }
 
+TEST_F(Tilemaps, AMissingSheetIsOneLineNotOnePerTile) {
+    const char* scene = R"({ "objects": [ { "id": 1, "name": "Level", "components": [
+        { "type": "Tilemap", "fields": { "sheet": "sprites/engine/no_such_sheet", "size": [3, 2],
+                                        "tiles": [0, 1, 2, 3, 4, 5] } } ] } ] })";
+    std::vector<GameObject*> roots;
+    std::string error;
+    LogCapture log;
+    ASSERT_TRUE(rt.loader().LoadText(scene, "level.json", 0, roots, error)) << error;
+    rt.world().Wake(roots);
+    EXPECT_EQ(log.Count(LogLevel::Error), 1);
+    EXPECT_TRUE(log.ContainsSubstring("sprites/engine/no_such_sheet.json"));
+    EXPECT_EQ(roots[0]->GetComponent<Tilemap>()->tileCount(), 0);
+}
+
 }  // namespace
 }  // namespace engine::testing
