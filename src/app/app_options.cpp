@@ -13,6 +13,12 @@ std::string Shown(const std::string& value) {
     return engine::MessageText(value, 60);
 }
 
+// Never throws: a name too long for the system is simply no file.
+bool IsFile(const std::string& path) {
+    std::error_code ec;
+    return std::filesystem::is_regular_file(path, ec);
+}
+
 bool ParseInt(const std::string& s, int& out) {
     auto [p, ec] = std::from_chars(s.data(), s.data() + s.size(), out);
     return ec == std::errc() && p == s.data() + s.size();
@@ -50,7 +56,7 @@ std::optional<AppOptions> ParseOptions(const std::vector<std::string>& args, std
             if (!value(o.dataDir)) return std::nullopt;
         } else if (a == "--input") {
             if (!value(o.input)) return std::nullopt;
-            if (!std::filesystem::is_regular_file(o.input)) {
+            if (!IsFile(o.input)) {
                 error = "--input: no such file: " + Shown(o.input);
                 return std::nullopt;
             }
@@ -86,7 +92,7 @@ std::optional<AppOptions> ParseOptions(const std::vector<std::string>& args, std
         error = "--scene and --level can't be used together";
         return std::nullopt;
     }
-    if (!o.level.empty() && !std::filesystem::is_regular_file(o.level)) {
+    if (!o.level.empty() && !IsFile(o.level)) {
         error = "--level: no such file: " + Shown(o.level);
         return std::nullopt;
     }

@@ -44,11 +44,22 @@ TEST(AppOptions, RejectsBadCommandLinesWithOneLine) {
         {{"--input", "/no/such/file"}, "--input: no such file"},
         {{"--level", "/no/such.tmj"}, "--level: no such file"},
         {{"--scene", "A", "--level", "B"}, "can't be used together"},
+        {{"--data-dir", ""}, "--data-dir needs a value"},
+        {{"--scene", ""}, "--scene needs a value"},
+        {{"--screenshot", "s.png:0"}, "--screenshot FILE:N needs N of 1 or more, not \"0\""},
+        {{"--screenshot", "s.png:-2"}, "needs N of 1 or more"},
+        {{"--screenshot", "s.png:99999999999"}, "needs N of 1 or more"},
+        {{"--screenshot", ":5"}, "--screenshot needs a file name"},
+        {{"--frames", std::string(10 << 20, '7')}, "--frames needs a whole number, not \"777"},
+        {{"--input", "/no/" + std::string(10 << 20, 'k')}, "--input: no such file: /no/kkk"},
+        {{"--fly\n\x1b[2J"}, "unknown option \"--fly\\n\\x1B[2J\""},
     };
     for (const Case& c : cases) {
         std::string err;
         EXPECT_FALSE(app::ParseOptions(c.args, err));
-        EXPECT_NE(err.find(c.expect), std::string::npos) << err;
+        EXPECT_NE(err.find(c.expect), std::string::npos) << err.substr(0, 200);
+        EXPECT_LT(err.size(), 200u);
+        EXPECT_EQ(err.find('\n'), std::string::npos);
     }
 }
 
@@ -123,6 +134,8 @@ TEST(Fuzzle, PlaysAToolLevelWithItsSolutionScript) {
 TEST(Fuzzle, ExitsWithTwoOnABadCommandLine) {
     EXPECT_EQ(RunFuzzle("--headless --bogus"), 2);
     EXPECT_EQ(RunFuzzle("--headless --scene NoSuchScene --frames 1"), 2);
+    EXPECT_EQ(RunFuzzle("--headless --data-dir \"\" --frames 1"), 2);
+    EXPECT_EQ(RunFuzzle("--headless --screenshot s.png:0 --frames 1"), 2);
 }
 
 }  // namespace

@@ -18,9 +18,6 @@ namespace {
 
 using nlohmann::json;
 
-// Names and values quoted from the file are kept, but a message stays a line.
-constexpr size_t kMaxMessage = 400;
-
 std::string IdText(const json& id) { return id.is_string() ? id.get<std::string>() : id.dump(); }
 
 // One load of one file: objects by id, the created roots (for rollback), the first error.
@@ -87,8 +84,9 @@ private:
 
     bool Fail(const std::string& object, const std::string& what) {
         if (error_.empty())
-            error_ = MessageText(file_ + ": " + (object.empty() ? "" : "object " + object + ": ") + what,
-                                 kMaxMessage);
+            // Both may quote the file; each is kept short so the fault itself stays in view.
+            error_ = file_ + ": " + (object.empty() ? "" : "object " + MessageText(object, 120) + ": ") +
+                     MessageText(what, 240);
         return false;
     }
 
@@ -267,8 +265,7 @@ bool SceneLoader::LoadText(std::string_view text, const std::string& fileLabel, 
         // Turn the byte offset into a line number a person can find.
         size_t line = 1 + static_cast<size_t>(std::count(text.begin(), text.begin() + static_cast<std::ptrdiff_t>(
                                                       std::min(e.byte, text.size())), '\n'));
-        error = MessageText(fileLabel + ":" + std::to_string(line) + ": not valid JSON (" + e.what() + ")",
-                            kMaxMessage);
+        error = fileLabel + ":" + std::to_string(line) + ": not valid JSON (" + MessageText(e.what(), 240) + ")";
         return false;
     }
     return LoadJson(doc, fileLabel, scene, roots, error);

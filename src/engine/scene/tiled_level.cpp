@@ -67,7 +67,8 @@ class Converter {
 
   private:
     bool Fail(const std::string& where, const std::string& what) {
-        error_ = MessageText(map_.label + ": " + where + ": " + what, 400);
+        // Both may quote the file; each is kept short so the fault itself stays in view.
+        error_ = map_.label + ": " + MessageText(where, 160) + ": " + MessageText(what, 240);
         return false;
     }
 

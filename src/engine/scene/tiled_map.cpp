@@ -10,8 +10,6 @@ namespace engine {
 using nlohmann::json;
 
 namespace {
-// Names and values quoted from the file are kept, but a message stays a line.
-constexpr size_t kMaxMessage = 400;
 constexpr int kMaxTilePixels = 4096;
 
 // Finite once it is a float: 1e39 is a finite double but an infinite float.
@@ -62,7 +60,8 @@ class Reader {
     explicit Reader(std::string& error) : error_(error) {}
 
     bool Fail(const std::string& where, const std::string& what) {
-        error_ = where + ": " + what;
+        // Both may quote the file; each is kept short so the fault itself stays in view.
+        error_ = MessageText(where, 160) + ": " + MessageText(what, 240);
         return false;
     }
 
@@ -196,13 +195,13 @@ class Reader {
     }
 
     bool Layers(const json& j, std::vector<TiledLayer>& out, const std::string& where,
-                float offsetX, float offsetY, bool visible, int depth = 1) {
+                float offsetX, float offsetY, bool visible, int depth = 0) {
         auto it = j.find("layers");
         if (it == j.end()) return true;
         if (!it->is_array()) return Fail(where, "\"layers\" must be a list");
         if (depth > TiledMap::kMaxGroupDepth)
-            return Fail(where.empty() ? "map" : where,
-                        "group layers nested deeper than " + std::to_string(TiledMap::kMaxGroupDepth));
+            return Fail("map", "group layers nested deeper than " +
+                                   std::to_string(TiledMap::kMaxGroupDepth));
         for (size_t i = 0; i < it->size(); ++i) {
             const json& lj = (*it)[i];
             std::string at = where + "layers[" + std::to_string(i) + "]";
@@ -337,7 +336,7 @@ bool TiledMap::Parse(std::string_view text, const std::string& label, TiledMap& 
     ok = ok && r.Properties(doc, m.properties, "map") && r.Tilesets(doc, m.tilesets) &&
          r.Layers(doc, m.layers, "", 0, 0, true);
     if (!ok) {
-        error = MessageText(label + ": " + inner, kMaxMessage);
+        error = label + ": " + inner;
         return false;
     }
     out = std::move(m);
@@ -356,7 +355,7 @@ bool TiledMap::ParseTileset(std::string_view text, const std::string& label, Til
     Reader r(inner);
     TiledTileset t;
     if (!r.Tileset(doc, t, "tileset")) {
-        error = MessageText(label + ": " + inner, kMaxMessage);
+        error = label + ": " + inner;
         return false;
     }
     out = std::move(t);

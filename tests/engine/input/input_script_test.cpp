@@ -95,6 +95,7 @@ TEST(InputScript, BadLinesNameTheFileLineAndFault) {
         {"frame 1 sensor compass 1 2 3", "play.txt:1: expected accel or gyro, not \"compass\""},
         {"frame 1 window focus maybe", "play.txt:1: expected lost or gained, not \"maybe\""},
         {"frame 1 window size 0 600", "play.txt:1: width must be 1..65536"},
+        {"frame 1 key down \x01\x1b[2J", "play.txt:1: unknown key \"\\x01\\x1B[2J\""},
     };
     for (const auto& c : cases) {
         std::vector<InputScriptEvent> events;
@@ -102,6 +103,13 @@ TEST(InputScript, BadLinesNameTheFileLineAndFault) {
         EXPECT_FALSE(ParseInputScript(c.text, "play.txt", events, error)) << c.text;
         EXPECT_EQ(error, c.error) << c.text;
     }
+    // A 10 MB key is quoted in a short line.
+    std::vector<InputScriptEvent> events;
+    std::string error;
+    EXPECT_FALSE(ParseInputScript("frame 1 key down " + std::string(10 << 20, 'K'), "play.txt",
+                                  events, error));
+    EXPECT_TRUE(error.starts_with("play.txt:1: unknown key \"KKK")) << error.substr(0, 100);
+    EXPECT_LT(error.size(), 250u);
 }
 
 TEST(InputScript, FilesThatCannotBeUsedLeaveInputAsItWas) {

@@ -8,6 +8,8 @@
 #include "engine/platform/log.h"
 #include "engine/resources/resources.h"
 #include "engine/scene/runtime.h"
+#include "engine/scene/tiled_level.h"
+#include "engine/scene/tiled_map.h"
 
 using namespace engine;
 
@@ -20,6 +22,7 @@ public:
     std::string label;
     bool survive = false;
     float speed = 1;
+    int count = 0;
     Ref<GameObject> peer;
     void Awake() override {
         gAwake.push_back(label);
@@ -35,6 +38,7 @@ protected:
             .Field("label", &Marker::label)
             .Field("survive", &Marker::survive)
             .Field("speed", &Marker::speed)
+            .Field("count", &Marker::count)
             .Field("peer", &Marker::peer);
         Resources::SetRoot(FZ_SOURCE_DIR "/tests/fixtures");
         gAwake.clear();
@@ -160,6 +164,157 @@ TEST_F(SceneTest, TemplatesLoadOnceAndStayInactive) {
     EXPECT_EQ(rt.world().FindObjectOfType<Marker>(true), nullptr) << "templates aren't in the scene";
     EXPECT_EQ(rt.loader().Template("../etc/passwd", err), nullptr);
     EXPECT_NE(err.find("leaves assets"), std::string::npos) << err;
+}
+
+// `depth` objects, each the only child of the one before.
+std::string NestedScene(int depth) {
+    std::string open, close;
+    for (int i = 0; i < depth; ++i) {
+        open += std::string(i == 0 ? R"({"objects": [)" : R"(, "children": [)") + R"({"name": "N")";
+        close += "}]";
+    }
+    return open + close + "}";
+}
+
+// A map whose one layer sits inside `depth` group layers (`depth` 0: no group).
+std::string NestedMap(int depth, const std::string& mapFields = "") {
+    std::string open, close;
+    for (int i = 0; i < depth; ++i) {
+        open += R"({"type": "group", "name": "g", "layers": [)";
+        close += "]}";
+    }
+    return R"({"orientation": "orthogonal", "width": 1, "height": 1, "tilewidth": 16,
+              "tileheight": 16)" + mapFields + R"(, "layers": [)" + open +
+           R"({"type": "tilelayer", "name": "t", "width": 1, "height": 1, "data": [0]})" + close +
+           "]}";
+}
+
+std::string Nested(char openChar, char closeChar, int depth) {
+    return std::string(static_cast<size_t>(depth), openChar) + std::string(static_cast<size_t>(depth), closeChar);
+}
+
+TEST_F(SceneTest, NestingBeyondTheLimitIsRefusedWithOneLine) {
+    struct Case {
+        const char* what;
+        std::string text;
+        bool map;             // a Tiled map, else a scene
+        const char* expect;   // part of the error line; null: it loads
+    };
+    const Case cases[] = {
+        {"scene at the limit", NestedScene(SceneLoader::kMaxDepth), false, nullptr},
+        {"scene one deeper", NestedScene(SceneLoader::kMaxDepth + 1), false,
+         "deep.json: children nested deeper than 256"},
+        {"scene 20,000 deep", NestedScene(20000), false, "deep.json: nested deeper than 1024 levels"},
+        {"deep field value",
+         R"({"objects": [{"name": "A", "components": [{"type": "Marker", "fields": {"speed": )" +
+             Nested('[', ']', 100000) + "}}]}]}",
+         false, "deep.json: nested deeper than 1024 levels"},
+        {"map at the limit", NestedMap(TiledMap::kMaxGroupDepth), true, nullptr},
+        {"map one deeper", NestedMap(TiledMap::kMaxGroupDepth + 1), true,
+         "group layers nested deeper than 256"},
+        {"map 10,000 deep", NestedMap(10000), true, "deep.tmj: nested deeper than 1024 levels"},
+        {"deep property value",
+         NestedMap(0, R"(, "properties": [{"name": "p", "value": )" + Nested('{', '}', 1) +
+                          Nested('[', ']', 50000) + "}]"),
+         true, "deep.tmj: nested deeper than 1024 levels"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::string err;
+        bool ok;
+        if (c.map) {
+            TiledMap map;
+            ok = TiledMap::Parse(c.text, "deep.tmj", map, err);
+        } else {
+            std::vector<GameObject*> roots;
+            ok = rt.loader().LoadText(c.text, "deep.json", rt.world().activeScene(), roots, err);
+            for (GameObject* r : roots) rt.world().Destroy(r);
+            rt.world().FlushDestroyed();
+        }
+        EXPECT_EQ(ok, c.expect == nullptr) << err;
+        if (c.expect) {
+            EXPECT_NE(err.find(c.expect), std::string::npos) << err;
+        }
+    }
+}
+
+TEST_F(SceneTest, SizesAndNumbersBeyondWhatTheGameHoldsAreRefused) {
+    struct Case {
+        const char* what;
+        std::string text;
+        bool map;
+        const char* expect;
+    };
+    auto scene = [](const std::string& object) { return R"({"objects": [)" + object + "]}"; };
+    auto marker = [&](const std::string& fields) {
+        return scene(R"({"name": "A", "components": [{"type": "Marker", "fields": )" + fields + "}]}");
+    };
+    auto map = [](int w, int h, const std::string& more = "") {
+        return R"({"orientation": "orthogonal", "width": )" + std::to_string(w) +
+               R"(, "height": )" + std::to_string(h) + R"(, "tilewidth": 16, "tileheight": 16)" +
+               more + "}";
+    };
+    const Case cases[] = {
+        {"position 1e39", scene(R"({"name": "A", "position": [1e39, 0, 0]})"), false,
+         "position: number is not a finite float"},
+        {"float field -1e39", marker(R"({"speed": -1e39})"), false, "number is not a finite float"},
+        {"largest float", marker(R"({"speed": 3.4e38})"), false, nullptr},
+        {"int field 1e10", marker(R"({"count": 10000000000})"), false, "integer out of range"},
+        {"int field 1e30 as a float", marker(R"({"count": 1e30})"), false, "integer out of range"},
+        {"int field 7.0", marker(R"({"count": 7.0})"), false, nullptr},
+        {"map 1e6 x 1e6", map(1000000, 1000000), true,
+         "small.tmj: map: 1000000 x 1000000 tiles is larger than 4096 a side"},
+        {"map 4096 x 4096", map(4096, 4096), true, nullptr},
+        {"layer 5000 wide",
+         map(1, 1, R"(, "layers": [{"type": "tilelayer", "name": "t", "width": 5000, "height": 1, "data": []}])"),
+         true, "small.tmj: layers[0] \"t\": 5000 x 1 tiles is larger than 4096 a side"},
+        {"tile 1e9 pixels wide",
+         R"({"orientation": "orthogonal", "width": 1, "height": 1, "tilewidth": 1000000000, "tileheight": 16})",
+         true, "tile width and height must be 1 to 4096"},
+        {"object x 1e39",
+         map(1, 1, R"(, "layers": [{"type": "objectgroup", "name": "o", "objects": [{"id": 1, "x": 1e39}]}])"),
+         true, "\"x\" must be a number"},
+        {"pixelsPerUnit 1e38",
+         map(1, 1, R"(, "properties": [{"name": "pixelsPerUnit", "type": "float", "value": 1e38}])"),
+         true, "\"pixelsPerUnit\" must be a number from 0.01 to 4096"},
+        {"pixelsPerUnit 0",
+         map(1, 1, R"(, "properties": [{"name": "pixelsPerUnit", "type": "float", "value": 0}])"),
+         true, "\"pixelsPerUnit\" must be a number from 0.01 to 4096"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::string err;
+        std::vector<GameObject*> roots;
+        bool ok;
+        if (c.map) {
+            TiledMap parsed;
+            nlohmann::json doc;
+            ok = TiledMap::Parse(c.text, "small.tmj", parsed, err) &&
+                 TiledMapToScene(parsed, "", rt.loader(), doc, err);
+        } else {
+            ok = rt.loader().LoadText(c.text, "big.json", rt.world().activeScene(), roots, err);
+        }
+        EXPECT_EQ(ok, c.expect == nullptr) << err;
+        if (c.expect) {
+            EXPECT_NE(err.find(c.expect), std::string::npos) << err;
+        }
+        for (GameObject* r : roots) rt.world().Destroy(r);
+        rt.world().FlushDestroyed();
+    }
+}
+
+TEST_F(SceneTest, ErrorLinesQuoteDamagedTextEscapedAndShort) {
+    std::string key = "bad\\nkey\\u0001" + std::string(1 << 20, 'k');
+    std::vector<GameObject*> roots;
+    std::string err;
+    EXPECT_FALSE(rt.loader().LoadText(R"({"objects": [{"name": "A", ")" + key + R"(": 1}]})",
+                                      "bad.json", rt.world().activeScene(), roots, err));
+    EXPECT_NE(err.find("bad.json: object \"A\": unknown key \"bad\\nkey\\x01kkk"), std::string::npos)
+        << err.substr(0, 200);
+    EXPECT_LT(err.size(), 500u);
+    LogCapture log;
+    Log::Warning("two\nlines\tand\x7f");
+    EXPECT_EQ(log.Texts(), std::vector<std::string>{"two\\nlines\\tand\\x7F"});
 }
 
 }  // namespace
