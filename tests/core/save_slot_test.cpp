@@ -339,28 +339,50 @@ TEST_F(SaveSlotScreen, ASecondEraseButtonRemovesItself) {
     EXPECT_FALSE(runtime->world().Find("Erase copy"));
 }
 
+// The close button the window closes with: its own, or the one its settings name (a button on
+// a child object).
+struct CloseButton : Button {
+    int closes = 0;
+    void ButtonActivate() override {
+        ++closes;
+        GetComponentInParent<SaveGameOnDisable>()->gameObject().SetActive(false);
+    }
+};
+
 TEST_F(SaveSlotScreen, TheScreenScaleWindowClosesAtOnceInHandheldPlay) {
-    Start(nullptr);
-    engine::Vector2 rendererScale{0, 0};
-    SaveScreenSeams::setScreenScale = [&](engine::Vector2 s) { rendererScale = s; };
-    struct CloseButton : Button {
-        int closes = 0;
-        void ButtonActivate() override {
-            ++closes;
-            gameObject().SetActive(false);
-        }
+    if (!engine::TypeRegistry::Get().Find("TestCloseButton"))
+        engine::TypeRegistry::Get().Register<CloseButton>("TestCloseButton");
+    const char* windows[] = {
+        R"({"objects": [{"id": 1, "name": "AdjustScreenSize", "components": [
+            {"type": "TestCloseButton"}, {"type": "SaveGameOnDisable"}]}]})",
+        R"({"objects": [{"id": 1, "name": "AdjustScreenSize", "components": [
+            {"type": "SaveGameOnDisable", "fields": {"button": {"ref": 2}}}], "children": [
+            {"id": 2, "name": "Close", "components": [{"type": "TestCloseButton"}]}]}]})",
     };
-    engine::GameObject* window = engine::GameObject::Create("AdjustScreenSize");
-    auto* close = window->AddComponent<CloseButton>();
-    auto* saver = window->AddComponent<SaveGameOnDisable>();
-    gm->screenScaleSet = true;
-    Frames(1, kNowhere);
-    EXPECT_EQ(close->closes, 1);
-    EXPECT_FALSE(saver->saveOnDisable);
-    EXPECT_FALSE(gm->screenScaleSet);
-    EXPECT_EQ(gm->screenScale, 0.96f);
-    EXPECT_EQ(rendererScale, (engine::Vector2{1, 1}));
-    EXPECT_FALSE(std::filesystem::exists(folder.save())) << "closing without saving";
+    for (const char* text : windows) {
+        runtime.reset();
+        Start(nullptr);
+        engine::Vector2 rendererScale{0, 0};
+        SaveScreenSeams::setScreenScale = [&](engine::Vector2 s) { rendererScale = s; };
+        std::vector<engine::GameObject*> roots;
+        std::string error;
+        ASSERT_TRUE(runtime->loader().LoadText(text, "window.json",
+                                               runtime->world().activeScene(), roots, error))
+            << error;
+        runtime->world().Wake(roots);
+        auto* saver = runtime->world().FindObjectOfType<SaveGameOnDisable>();
+        auto* close = runtime->world().FindObjectOfType<CloseButton>();
+        ASSERT_TRUE(saver && close);
+        gm->screenScaleSet = true;
+        Frames(1, kNowhere);
+        EXPECT_EQ(close->closes, 1) << text;
+        EXPECT_FALSE(saver->gameObject().activeSelf());
+        EXPECT_FALSE(saver->saveOnDisable);
+        EXPECT_FALSE(gm->screenScaleSet);
+        EXPECT_EQ(gm->screenScale, 0.96f);
+        EXPECT_EQ(rendererScale, (engine::Vector2{1, 1}));
+        EXPECT_FALSE(std::filesystem::exists(folder.save())) << "closing without saving";
+    }
 }
 
 TEST_F(SaveSlotScreen, InDockedPlayTheWindowSavesWhenItCloses) {

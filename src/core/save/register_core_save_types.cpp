@@ -68,5 +68,6 @@ void RegisterCoreSaveTypes() {
         .Op("ExitEraseMode", &E::ExitEraseMode);
 
     r.Register<SaveGameOnDisable>("SaveGameOnDisable")
-        .Field("saveOnDisable", &SaveGameOnDisable::saveOnDisable);
+        .Field("saveOnDisable", &SaveGameOnDisable::saveOnDisable)
+        .Field("button", &SaveGameOnDisable::button);
 }

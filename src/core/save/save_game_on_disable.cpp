@@ -8,7 +8,8 @@
 
 void SaveGameOnDisable::Awake() {
     gm = GameManager::Instance;
-    button = GetComponent<Button>();
+    // The window's own close button unless the window names another one.
+    if (!button) button = GetComponent<Button>();
 }
 
 void SaveGameOnDisable::Update() {

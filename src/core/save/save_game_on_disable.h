@@ -11,7 +11,7 @@ class SaveGameOnDisable : public engine::Component {
   public:
     bool saveOnDisable = true;
     engine::Ref<GameManager> gm;
-    engine::Ref<Button> button;  // the window's close button on the same object
+    engine::Ref<Button> button;  // the window's close button: as given, else the one on the object
 
     void Awake() override;
     void Update() override;
