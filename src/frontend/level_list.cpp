@@ -2,6 +2,7 @@
 
 #include "core/manager/game_manager.h"
 #include "core/save/game_save_data.h"
+#include "engine/platform/log.h"
 
 void LevelList::Awake() {
     Instance = this;
@@ -9,5 +10,11 @@ void LevelList::Awake() {
 
 void LevelList::SaveGame() {
     GameManager* gm = GameManager::Instance.get();
-    if (gm && gm->gameData) gm->gameData->SaveGame();
+    GameSaveData* data = gm ? gm->gameData.get() : nullptr;
+    if (!data) return;
+    float sum = 0;
+    for (float percent : worldPercents) sum += percent;
+    data->UpdateGamePercent(worldPercents.empty() ? 0 : sum / static_cast<float>(worldPercents.size()));
+    data->SaveGame();
+    engine::Log::Info("game save complete");
 }

@@ -18,6 +18,7 @@
 #include "core/manager/game_manager.h"
 #include "core/manager/resource_refs.h"
 #include "core/save/game_save_data.h"
+#include "core/save/save_file.h"
 #include "engine/anim/anim_types.h"
 #include "engine/input/input_system.h"
 #include "engine/render/camera.h"
@@ -367,6 +368,32 @@ TEST_F(GameManagerTest, UnfocusSavesAndSaveGameNeedsTheLevelList) {
     gm->SaveGame();
     EXPECT_EQ(log.CountEqual("save game attempt began"), 1);
     EXPECT_FALSE(log.ContainsSubstring("SAVE GAME FAILED"));
+    EXPECT_TRUE(log.Contains("game save complete"));
+}
+
+// A save from the map marks the slot as started (so the title screen shows its percentage) and
+// raises its completion to the worlds' mean, never lowering it.
+TEST_F(GameManagerTest, SavingFromTheMapStartsTheSlotAndRaisesItsCompletion) {
+    GameManager* gm = StartGame(R"({"name": "Map", "components": [{"type": "LevelList"}]})");
+    LevelList* list = LevelList::Instance.get();
+    ASSERT_NE(list, nullptr);
+    GameSaveData& data = *gm->gameData;
+    ASSERT_FALSE(data.GameStarted(-1));
+    const struct {
+        std::vector<float> worlds;
+        float stored;
+    } cases[] = {{{}, 0}, {{0.5f, 0.25f}, 0.375f}, {{0.1f, 0.1f}, 0.375f}, {{1, 1, 0.7f}, 0.9f}};
+    for (const auto& c : cases) {
+        list->worldPercents = c.worlds;
+        gm->SaveGame();
+        EXPECT_TRUE(data.GameStarted(-1));
+        EXPECT_NEAR(data.GameCompletePercent(-1), c.stored, 1e-6);
+    }
+    GameSaveData::SaveSlots onDisk;
+    std::string error;
+    ASSERT_TRUE(SaveFile::ReadFile(data.SavePath(), onDisk, error)) << error;
+    EXPECT_TRUE(onDisk.slots[0]->gameStarted);
+    EXPECT_NEAR(onDisk.slots[0]->gameCompletionPercent, 0.9f, 1e-6);
 }
 
 TEST_F(GameManagerTest, SmoothingIsStoredAsOneOrZero) {
