@@ -14,14 +14,18 @@ class GameDataEmail : public engine::Component {
   public:
     static inline engine::Ref<GameDataEmail> Instance;
 
-    // The web form's address; empty posts nothing.
-    std::string formUrl;
+    // The sender of the last report (each SendEmail replaces it).
+    std::string senderEmailAddress;
+    // Who receives every report (a setting).
+    std::string receiverEmailAddress;
+    // The web form's address (a setting); empty posts nothing.
+    std::string url;
     // The fields of the last report sent.
     std::vector<engine::FormField> lastReport;
 
     void Awake() override;
-    // Posts "GameTag: <tag>\nGameTime: <play time>" with the subject in the background; nothing
-    // waits for the answer.
+    // Posts the form name, fromEmail, toEmail, message ("GameTag: <tag>\nGameTime: <play time>")
+    // and subject in the background; nothing waits for the answer.
     void SendEmail(const std::string& subject, const std::string& senderEmailAddress);
 
   private:

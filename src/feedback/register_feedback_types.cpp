@@ -6,5 +6,6 @@
 void RegisterFeedbackTypes() {
     engine::TypeRegistry::Get()
         .Register<GameDataEmail>("GameDataEmail")
-        .Field("formUrl", &GameDataEmail::formUrl);
+        .Field("receiverEmailAddress", &GameDataEmail::receiverEmailAddress)
+        .Field("url", &GameDataEmail::url);
 }

@@ -20,7 +20,8 @@ class SetInitialSettingsTest : public ManagerTest {
     // store), the feedback service, then the start-up settings, which read the store.
     GameManager* Start(const std::function<void()>& storeBefore, const std::string& fields = "{}") {
         GameManager* gm =
-            StartGame(R"({"name": "Feedback", "components": [{"type": "GameDataEmail"}]})");
+            StartGame(R"({"name": "Feedback", "components": [{"type": "GameDataEmail", "fields":
+                {"receiverEmailAddress": "reports@example.org"}}]})");
         storeBefore();
         Load(R"({"objects": [{"name": "Settings", "components": [{"type": "SetInitialSettings",
                "fields": )" +
@@ -92,11 +93,21 @@ TEST_F(SetInitialSettingsTest, FirstStartMakesAndStoresATagAndSendsOneReport) {
     EXPECT_FLOAT_EQ(gm->am->sfxVolue, 1);
     EXPECT_FALSE(gm->pixelSmoothing || gm->snesMode || gm->veryEasyMode || gm->motionControlMode);
 
-    const auto& report = GameDataEmail::Instance->lastReport;
-    ASSERT_EQ(report.size(), 3u);
-    EXPECT_EQ(report[0].name, "fromEmail");
-    EXPECT_EQ(report[1].value, "GameTag: " + gm->gameTag + "\nGameTime: 0:0:0");
-    EXPECT_EQ(report[2].value, "Start");
+    // The web form's five fields in order; the endpoint is a setting, empty by default.
+    GameDataEmail& email = *GameDataEmail::Instance;
+    const std::vector<std::pair<std::string, std::string>> form = {
+        {"name", "It's me!"},
+        {"fromEmail", email.senderEmailAddress},
+        {"toEmail", "reports@example.org"},
+        {"message", "GameTag: " + gm->gameTag + "\nGameTime: 0:0:0"},
+        {"subject", "Start"}};
+    ASSERT_EQ(email.lastReport.size(), form.size());
+    for (size_t i = 0; i < form.size(); ++i) {
+        EXPECT_EQ(email.lastReport[i].name, form[i].first);
+        EXPECT_EQ(email.lastReport[i].value, form[i].second) << form[i].first;
+    }
+    EXPECT_FALSE(email.senderEmailAddress.empty()) << "the start report's sender";
+    EXPECT_TRUE(email.url.empty());
 }
 
 TEST_F(SetInitialSettingsTest, InactiveDoesNothing) {
