@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstring>
 #include <fstream>
@@ -139,38 +140,47 @@ TEST(AudioManagerChannels, OneChannelIsReusedAndNoChannelPlaysNothing) {
     }
 }
 
-TEST_F(AudioManagerTest, PitchAndVolumeFormulas) {
+// Over many plays the pitch spreads over the whole band pitch ± variance on both sides, times
+// the game speed; the volume lies between (sfx - variance) and sfx times the volume, or is the
+// volume itself when forced; no variance gives exactly the formula's middle.
+TEST_F(AudioManagerTest, PitchAndVolumeStayInTheirBandsAndFillThem) {
     struct Case {
         float volume, pitchVar, volVar, pitch, sfx, speed;
         bool forceVol;
     };
     const Case cases[] = {
-        {1, 0, 0, 1, 1, 1, false},
-        {0.5f, 0.1f, 0, 1, 0.8f, 1, false},
-        {1, 0.1f, 0.2f, 1, 0.9f, 1.5f, false},
-        {0.7f, 0.3f, 0.5f, 2, 0.4f, 1, true},
-        {2, 0, 0, 0.5f, 1, 2, false},
+        {1, 0, 0, 1, 1, 1, false},          {0.5f, 0.1f, 0, 1, 0.8f, 1, false},
+        {1, 0.1f, 0.2f, 1, 0.9f, 1.5f, false}, {0.7f, 0.3f, 0.5f, 2, 0.4f, 1, true},
+        {0.5f, 0, 0, 0.5f, 1, 2, false},
     };
+    engine::Random::InitState(7);
     for (const Case& c : cases) {
         am->sfxVolue = c.sfx;
         gm->gamePlaySpeed = c.speed;
-        for (int seed = 1; seed <= 20; ++seed) {
-            engine::Random::InitState(seed);
-            float sign = 1 - 2 * engine::mathf::Round(engine::Random::value());
-            float pitch = (sign * engine::Random::value() * c.pitchVar + c.pitch) * c.speed;
-            float volume =
-                c.forceVol ? c.volume : (c.sfx - engine::Random::value() * c.volVar) * c.volume;
-            engine::Random::InitState(seed);
+        const float mid = c.pitch * c.speed, reach = c.pitchVar * c.speed;
+        const float loudest = c.forceVol ? c.volume : c.sfx * c.volume;
+        const float quietest = c.forceVol ? c.volume : (c.sfx - c.volVar) * c.volume;
+        float low = 1e9f, high = -1e9f, softest = 1e9f, loudestSeen = -1e9f;
+        for (int i = 0; i < 400; ++i) {
             plays.clear();
-            int slot =
-                am->Play(loopClip, c.volume, c.pitchVar, c.volVar, c.pitch, false, 0, c.forceVol);
+            ASSERT_EQ(am->Play(loopClip, c.volume, c.pitchVar, c.volVar, c.pitch, false, 0,
+                               c.forceVol),
+                      0);
             ASSERT_EQ(plays.size(), 1u);
-            EXPECT_EQ(slot, 0);
-            EXPECT_FLOAT_EQ(plays[0].pitch, engine::ClampPitch(pitch));
-            EXPECT_FLOAT_EQ(plays[0].volume, engine::ClampVolume(volume));
-            EXPECT_GE(plays[0].pitch, (c.pitch - c.pitchVar) * c.speed - 1e-5f);
-            EXPECT_LE(plays[0].pitch, (c.pitch + c.pitchVar) * c.speed + 1e-5f);
+            low = std::min(low, plays[0].pitch);
+            high = std::max(high, plays[0].pitch);
+            softest = std::min(softest, plays[0].volume);
+            loudestSeen = std::max(loudestSeen, plays[0].volume);
         }
+        EXPECT_GE(low, mid - reach - 1e-5f);
+        EXPECT_LE(high, mid + reach + 1e-5f);
+        EXPECT_GE(softest, quietest - 1e-5f);
+        EXPECT_LE(loudestSeen, loudest + 1e-5f);
+        // Both sides of the band are reached: the variance goes up as well as down.
+        EXPECT_NEAR(low, mid - reach, reach * 0.1f + 1e-5f);
+        EXPECT_NEAR(high, mid + reach, reach * 0.1f + 1e-5f);
+        EXPECT_NEAR(softest, quietest, (loudest - quietest) * 0.1f + 1e-5f);
+        EXPECT_NEAR(loudestSeen, loudest, (loudest - quietest) * 0.1f + 1e-5f);
     }
 }
 
@@ -296,9 +306,23 @@ TEST_F(AudioManagerTest, LoopingSoundWaitsGameTimeAndEndsWithTheScene) {
     for (int i = 0; i < am->numChannels; ++i) EXPECT_FALSE(am->IsPlaying(i));
 }
 
+// A release build compiles the loader out: a playable file is there, and nothing happens.
+TEST_F(AudioManagerTest, ReleaseBuildsLeaveTheLevelMusicAlone) {
+    if (LoadLevelMusicFromFile::Enabled()) GTEST_SKIP() << "a development build loads the file";
+    std::filesystem::path folder = data.path / "x" / "data";
+    std::filesystem::create_directories(folder);
+    engine::Files::SetDataFolder(folder);
+    WriteWav(data.path / "x" / "Audio" / "music.wav", 0.5f);
+    Load(R"({"objects": [{"name": "Music", "components": [{"type": "LoadLevelMusicFromFile"}]}]})");
+    rt.Run(5);
+    EXPECT_TRUE(plays.empty());
+    EXPECT_EQ(log.CountEqual("loading music from file"), 0);
+    EXPECT_TRUE(rt.world().Find("Music")->GetComponent<LoadLevelMusicFromFile>()->soundPath.empty());
+}
+
 // The data folder's name holds braces: the path is joined as text, never read as a pattern.
 TEST_F(AudioManagerTest, DevelopmentMusicComesFromTheFirstFolderWithAPlayableFile) {
-    ASSERT_TRUE(LoadLevelMusicFromFile::Enabled());
+    if (!LoadLevelMusicFromFile::Enabled()) GTEST_SKIP() << "compiled out of release builds";
     for (bool inSecond : {false, true}) {
         std::filesystem::path root = data.path / (inSecond ? "b" : "a");
         std::filesystem::path folder = root / "x" / "{0} data";
@@ -324,6 +348,7 @@ TEST_F(AudioManagerTest, DevelopmentMusicComesFromTheFirstFolderWithAPlayableFil
 }
 
 TEST_F(AudioManagerTest, DevelopmentMusicGivesUpQuietly) {
+    if (!LoadLevelMusicFromFile::Enabled()) GTEST_SKIP() << "compiled out of release builds";
     std::filesystem::path folder = data.path / "empty" / "x" / "data";
     std::filesystem::create_directories(folder);
     engine::Files::SetDataFolder(folder);

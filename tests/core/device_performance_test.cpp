@@ -40,13 +40,23 @@ TEST(DevicePerformance, SetUpOnceFromTheDisplay) {
     EXPECT_EQ(DevicePerformanceUtils::CurrentPerformanceMode(), PerformanceMode::ULTRA_LOW);
     EXPECT_EQ(DevicePerformanceUtils::NativeScreenResolution(), (engine::Vector2Int{1280, 720}));
     EXPECT_EQ(DevicePerformanceUtils::RenderTextureSize(), (engine::Vector2Int{1280, 720}));
-    EXPECT_TRUE(DevicePerformanceUtils::IsPPESupported());
 
     // Never classified again in this run.
     w.display.graphicsMemory = 4096;
     engine::Display::SetVSyncCount(2);
     EXPECT_EQ(DevicePerformanceUtils::PreferredPerformanceMode(), PerformanceMode::MEDIUM);
     EXPECT_EQ(engine::Display::VSyncCount(), 2);
+}
+
+// Image-effect support is what the display reports at the one set-up, not changed later.
+TEST(DevicePerformance, ImageEffectSupportComesFromTheDisplay) {
+    for (bool supported : {true, false}) {
+        Device w;
+        w.display.imageEffects = supported;
+        EXPECT_EQ(DevicePerformanceUtils::IsPPESupported(), supported);
+        w.display.imageEffects = !supported;
+        EXPECT_EQ(DevicePerformanceUtils::IsPPESupported(), supported);
+    }
 }
 
 TEST(DevicePerformance, ChangeRaisesTheEventOnlyOnARealChange) {

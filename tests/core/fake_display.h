@@ -6,6 +6,7 @@ class FakeDisplay final : public engine::DisplayBackend {
   public:
     engine::DisplayMode mode;
     int graphicsMemory = 2048;
+    bool imageEffects = true;
     int vsync = -1;
     engine::DisplayMode CurrentMode() override { return mode; }
     engine::FullScreenMode CurrentFullScreenMode() override {
@@ -17,4 +18,5 @@ class FakeDisplay final : public engine::DisplayBackend {
     }
     void ApplyVSyncCount(int count) override { vsync = count; }
     int GraphicsMemoryMB() override { return graphicsMemory; }
+    bool SupportsImageEffects() override { return imageEffects; }
 };

@@ -135,17 +135,20 @@ TEST_F(ContactTest, WinningLeavesTheLevelForTheWorldMapThreeSecondsLater) {
         EXPECT_EQ(to, "World Select");
         EXPECT_FALSE(pixelate);
     };
-    rt.Step();
+    rt.Run(20);  // walking
+    ASSERT_GT(p->velocity.x, 0);
     p->Win();
     EXPECT_EQ(p->state, "win");
     EXPECT_TRUE(p->winning);
+    EXPECT_EQ(p->velocity.x, 0);
+    const float stoppedAt = Pos(*p).x;
     rt.Run(175);
     EXPECT_EQ(exits, 0);
     EXPECT_TRUE(g->gameplayLevel);
     rt.Run(10);
     EXPECT_EQ(exits, 1);
     EXPECT_FALSE(g->gameplayLevel);
-    EXPECT_EQ(Pos(*p).x, Pos(*p).x);
+    EXPECT_NEAR(Pos(*p).x, stoppedAt, 1e-4) << "the winner stands where he won";
 }
 
 TEST_F(ContactTest, ZonesKillAndWinByTheirTags) {
@@ -202,15 +205,33 @@ TEST_F(ContactTest, EasyModeTurnsTheFirstDeathIntoTheBubble) {
 }
 
 TEST_F(ContactTest, VeryEasyModeGivesTwoBubblesAndTheFallOutLineNone) {
+    const struct {
+        bool easy, veryEasy;
+        int bubbles;
+    } cases[] = {{true, true, 2}, {true, false, 1}, {false, true, 0}};
+    for (const auto& c : cases) {
+        engine::World::Current().DestroyAll();
+        Box("Ground", {-5, -1}, {20, 0});
+        GameManager* g = MakeGameManager();
+        g->easyMode = c.easy;
+        g->veryEasyMode = c.veryEasy;
+        Player* p = MakeHero({0, 0});
+        for (int death = 1; death <= c.bubbles; ++death) {
+            p->Death(true, {0, 0});
+            EXPECT_EQ(p->state, "easyBubble") << "death " << death;
+            EXPECT_FALSE(p->dead);
+            p->LeaveSeccondChangeBubble();
+            rt.Run(130);  // past the blinking
+        }
+        p->Death(true, {0, 0});
+        EXPECT_TRUE(p->dead) << "death " << c.bubbles + 1 << " is real";
+    }
+
+    // The fall out of the level is real even with both chances left.
+    engine::World::Current().DestroyAll();
     GameManager* g = MakeGameManager();
-    g->easyMode = true;
-    g->veryEasyMode = true;
+    g->easyMode = g->veryEasyMode = true;
     Player* p = MakeHero({0, 0});
-    p->Death(true, {0, 0});
-    EXPECT_EQ(p->state, "easyBubble");
-    EXPECT_FALSE(p->thirdChance);
-    EXPECT_TRUE(p->seccondChance);
-    p->LeaveSeccondChangeBubble();
     p->Death(true, {0, 0}, true);
     EXPECT_TRUE(p->dead);
 }

@@ -37,8 +37,7 @@ Profile& SetUp() {
     if (p.setUp) return p;
     p.setUp = true;
     p.isStandalonePlatform = engine::Display::IsDesktopPlatform();
-    // Both renderer backends draw full-screen effects.
-    p.isPPESupported = true;
+    p.isPPESupported = engine::Display::SupportsImageEffects();
     // From here on the target frame rate alone paces the frames.
     engine::Display::SetVSyncCount(0);
     p.screen = {engine::Display::Width(), engine::Display::Height()};

@@ -131,6 +131,11 @@ void Display::SetGraphicsMemoryMB(int megabytes) {
     State().graphicsMemoryMB = megabytes;
 }
 
+bool Display::SupportsImageEffects() {
+    DisplayState& s = State();
+    return s.backend ? s.backend->SupportsImageEffects() : true;
+}
+
 bool Display::IsDesktopPlatform() {
 #if defined(__ANDROID__)
     return false;

@@ -46,6 +46,8 @@ class Display {
     static void SetGraphicsMemoryMB(int megabytes);
 
     static bool IsDesktopPlatform();
+    // What the backend reports; without one, true (both renderers draw full-screen effects).
+    static bool SupportsImageEffects();
 
     // The frame loop stops after the frame in which quit was requested.
     static void RequestQuit();

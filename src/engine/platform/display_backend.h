@@ -27,6 +27,8 @@ class DisplayBackend {
     virtual void ApplyVSyncCount(int count) = 0;
     // Graphics memory in MB, or 0 when the backend cannot tell.
     virtual int GraphicsMemoryMB() { return 0; }
+    // Whether full-screen image effects (drawing the picture again through a material) work.
+    virtual bool SupportsImageEffects() { return true; }
 };
 
 }  // namespace engine
