@@ -1,6 +1,7 @@
 #include "text/register_text_types.h"
 
 #include "engine/object/type_registry.h"
+#include "text/cutscene_text_to_font.h"
 #include "text/font_handler.h"
 #include "text/game_message.h"
 #include "text/game_text.h"
@@ -60,6 +61,7 @@ void RegisterTextTypes() {
         .Op("DeleteText", &GameText::DeleteText)
         .Op("Initialize", &GameText::Initialize);
     r.Register<GameTextToFont>("GameTextToFont");
+    r.Register<CutsceneTextToFont>("CutsceneTextToFont");
     r.Register<MakeDropShadow>("MakeDropShadow")
         .Field("remakeShadow", &MakeDropShadow::remakeShadow)
         .Field("fontColor", &MakeDropShadow::fontColor)
