@@ -1,7 +1,9 @@
 #include "app/register_types.h"
 
+#include "core/backgrounds/register_core_background_types.h"
 #include "core/camera/register_core_camera_types.h"
 #include "core/flow/register_core_flow_types.h"
+#include "core/helpers/register_core_helper_types.h"
 #include "core/input/register_core_input_types.h"
 #include "core/links/links.h"
 #include "core/manager/game_manager.h"
@@ -43,6 +45,8 @@ void RegisterAllTypes() {
     RegisterCoreSaveTypes();
     RegisterCoreCameraTypes();
     RegisterCoreMoverTypes();
+    RegisterCoreBackgroundTypes();
+    RegisterCoreHelperTypes();
     RegisterTextTypes();
     RegisterFrontendTypes();
     RegisterFeedbackTypes();

@@ -1,8 +1,11 @@
 // The current level's state: coins across retries and checkpoints, the stuck hint, the
 // easy-mode offer, the fall out of the level, the hero's start and the background layers, and
 // the hand-over of a finished level.
+#include <filesystem>
+
 #include <gmock/gmock.h>
 
+#include "core/backgrounds/stage_background.h"
 #include "core/cursor/game_cursor.h"
 #include "engine/render/camera.h"
 #include "engine/render/sprite_renderer.h"
@@ -263,37 +266,17 @@ TEST_F(FlowTest, FallingOutOfTheLevelIsAPitDeathEvenAfterTheStuckHint) {
     }
 }
 
-// The layer component of the background template, as the stage backgrounds implement it.
-class TestBackground : public engine::Component, public LevelBackgroundLayer {
-  public:
-    std::shared_ptr<engine::Sprite> sprite;
-    std::shared_ptr<engine::AnimationClip> clip;
-    bool scroll = true, autoScroll = true;
-    int order = 99;
-    std::string layer = "unset";
-    engine::Vector2 speed{-1, -1};
-    void SetBackground(std::shared_ptr<engine::Sprite> s, std::shared_ptr<engine::AnimationClip> c,
-                       std::shared_ptr<engine::Material>, bool scrollWithCamera, bool autoScroll_,
-                       int sortingOrder, const std::string& sortingLayer, float x, float y,
-                       const std::string&) override {
-        sprite = std::move(s);
-        clip = std::move(c);
-        scroll = scrollWithCamera;
-        autoScroll = autoScroll_;
-        order = sortingOrder;
-        layer = sortingLayer;
-        speed = {x, y};
-    }
-};
-
 TEST_F(FlowTest, ALevelStartsTheHeroAndBuildsItsBackgrounds) {
-    engine::TypeRegistry::Get().Register<TestBackground>("TestBackground");
-    WriteTemplate(
-        "Prefabs/Level_Background",
-        R"({"objects": [{"name": "Layer", "components": [{"type": "TestBackground"}]}]})");
+    // The shipped background template with what it draws.
+    const std::filesystem::path assets(FZ_ASSETS_DIR);
+    for (const char* part : {"Prefabs/Level_Background.json", "materials", "sprites/backgrounds"}) {
+        std::filesystem::create_directories((root / part).parent_path());
+        std::filesystem::copy(assets / part, root / part, std::filesystem::copy_options::recursive);
+    }
     WriteScene("Level", LevelScene(R"({"startPosition": [3, 0], "facingStart": -1,
-        "stageBackgrounds": ["sprites/far", "sprites/near"], "stageScrolling": [[0.5, 0.25]],
-        "scrollWithCamera": [true], "bgLayers": ["Back"]})"));
+        "stageBackgrounds": ["sprites/backgrounds/hills_near#hills_near",
+                             "sprites/backgrounds/hills_far#hills_far"],
+        "stageScrolling": [[0.5, 0.25]], "scrollWithCamera": [true], "bgLayers": ["Tiles"]})"));
     Start("Level");
     Player& h = *hero();
     EXPECT_EQ(h.levelData.get(), LevelData::Instance.get());
@@ -304,21 +287,23 @@ TEST_F(FlowTest, ALevelStartsTheHeroAndBuildsItsBackgrounds) {
     EXPECT_EQ(gm().lastGameplayLevel, "Level");
     EXPECT_TRUE(log.Contains("OK to play music"));
 
-    std::vector<TestBackground*> layers =
-        engine::World::Current().FindObjectsOfType<TestBackground>();
+    std::vector<StageBackground*> layers =
+        engine::World::Current().FindObjectsOfType<StageBackground>();
     ASSERT_EQ(layers.size(), 2u);
-    EXPECT_EQ(layers[0]->order, 0);
-    EXPECT_TRUE(layers[0]->scroll);
-    EXPECT_EQ(layers[0]->layer, "Back");
-    EXPECT_EQ(layers[0]->speed, engine::Vector2(0.5f, 0.25f));
-    // The shorter lists give the second layer their defaults.
-    EXPECT_EQ(layers[1]->order, -1);
-    EXPECT_NE(layers[1]->sprite, nullptr);
-    EXPECT_EQ(layers[1]->clip, nullptr);
-    EXPECT_FALSE(layers[1]->scroll);
+    for (StageBackground* l : layers) EXPECT_TRUE(l->setupComplete);
+    EXPECT_EQ(layers[0]->sr->sortingOrder, 0);
+    EXPECT_TRUE(layers[0]->scrollWithCamera);
+    EXPECT_EQ(layers[0]->sr->sortingLayerName, "Tiles");
+    EXPECT_EQ(layers[0]->xScroll, 0.5f);
+    EXPECT_EQ(layers[0]->yScroll, 0.25f);
+    // The shorter lists give the second layer their defaults; the template keeps its layer.
+    EXPECT_EQ(layers[1]->sr->sortingOrder, -1);
+    EXPECT_NE(layers[1]->sr->sprite, nullptr);
+    EXPECT_EQ(layers[1]->anim.get(), nullptr);
+    EXPECT_FALSE(layers[1]->scrollWithCamera);
     EXPECT_FALSE(layers[1]->autoScroll);
-    EXPECT_EQ(layers[1]->layer, "");
-    EXPECT_EQ(layers[1]->speed, engine::Vector2(0, 0));
+    EXPECT_EQ(layers[1]->sr->sortingLayerName, "Back");
+    EXPECT_EQ(layers[1]->xScroll, 0);
     EXPECT_EQ(layers[0]->transform().parent(), &engine::Camera::main()->transform());
 }
 

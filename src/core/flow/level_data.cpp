@@ -1,6 +1,9 @@
 #include "core/flow/level_data.h"
 
+#include <algorithm>
+
 #include "core/audio/audio_manager.h"
+#include "core/backgrounds/stage_background.h"
 #include "core/camera/camera_man.h"
 #include "core/camera/game_camera.h"
 #include "core/flow/level_coins.h"
@@ -107,10 +110,12 @@ void LevelData::PlayLevelMusic() {
 }
 
 void LevelData::BuildStageBackground() {
-    if (stageBackgrounds.empty()) return;
+    // A layer may be a clip without a still sprite.
+    const size_t count = std::max(stageBackgrounds.size(), bgAnimations.size());
+    if (count == 0) return;
     std::string error;
     engine::GameObject* source =
-        engine::Runtime::Current().loader().Template(kBackgroundTemplate, error);
+        engine::Runtime::Current().loader().Template(StageBackground::kTemplate, error);
     if (!source) {
         engine::Log::Error("cannot build the level's backgrounds: " + error);
         return;
@@ -121,19 +126,19 @@ void LevelData::BuildStageBackground() {
     else if (engine::Camera* main = engine::Camera::main())
         parent = &main->transform();
     int order = 0;
-    for (size_t i = 0; i < stageBackgrounds.size(); ++i, --order) {
+    for (size_t i = 0; i < count; ++i, --order) {
         engine::GameObject* copy = engine::Instantiate(*source, parent);
-        auto* layer = copy->GetComponent<LevelBackgroundLayer>();
+        auto* layer = copy->GetComponent<StageBackground>();
         if (!layer) {
-            engine::Log::Warning(std::string(kBackgroundTemplate) +
-                                 ": no stage background component; the layer is not drawn");
+            engine::Log::Error(std::string(StageBackground::kTemplate) +
+                               ": no StageBackground component; the layer is not drawn");
             continue;
         }
         Vector2 scroll = Entry(stageScrolling, i);
-        layer->SetBackground(stageBackgrounds[i], Entry(bgAnimations, i),
+        layer->SetBackground(Entry(stageBackgrounds, i), scroll.x, scroll.y, Entry(bgAnimations, i),
                              Entry(stageBackgroundMaterials, i), Entry(scrollWithCamera, i),
-                             Entry(autoScrollWithCamera, i), order, Entry(bgLayers, i), scroll.x,
-                             scroll.y, Entry(bgMonobehaviors, i));
+                             Entry(autoScrollWithCamera, i), order, Entry(bgLayers, i),
+                             Entry(bgBehaviours, i));
     }
 }
 

@@ -27,7 +27,6 @@ class LevelCoins;
 
 class LevelData : public engine::Component, public HeroLevel {
   public:
-    static constexpr const char* kBackgroundTemplate = "Prefabs/Level_Background";
     static constexpr const char* kStuckDialog = "GetStuckDialouge";
     static constexpr const char* kEasyModeDialog = "TempEasyModeDialouge";
     // Below this height the hero has fallen out of the level.
@@ -44,7 +43,7 @@ class LevelData : public engine::Component, public HeroLevel {
     std::vector<engine::Vector2> stageScrolling;
     std::vector<std::shared_ptr<engine::AnimationClip>> bgAnimations;
     std::vector<std::shared_ptr<engine::Material>> stageBackgroundMaterials;
-    std::vector<std::string> bgMonobehaviors;
+    std::vector<std::string> bgBehaviours;
     std::vector<bool> scrollWithCamera;
     std::vector<bool> autoScrollWithCamera;
     std::vector<std::string> bgLayers;

@@ -1,5 +1,6 @@
 #include "core/flow/register_core_flow_types.h"
 
+#include "core/backgrounds/register_core_background_types.h"
 #include "core/camera/pixel_perfect_renderer.h"
 #include "core/camera/register_core_camera_types.h"
 #include "core/flow/fader.h"
@@ -69,7 +70,7 @@ void RegisterLevelState(engine::TypeRegistry& r) {
         .Field("stageScrolling", &D::stageScrolling)
         .Field("bgAnimations", &D::bgAnimations)
         .Field("stageBackgroundMaterials", &D::stageBackgroundMaterials)
-        .Field("bgMonobehaviors", &D::bgMonobehaviors)
+        .Field("bgBehaviours", &D::bgBehaviours)
         .Field("scrollWithCamera", &D::scrollWithCamera)
         .Field("autoScrollWithCamera", &D::autoScrollWithCamera)
         .Field("bgLayers", &D::bgLayers)
@@ -177,6 +178,8 @@ void RegisterCoreFlowTypes() {
     engine::TypeRegistry& r = engine::TypeRegistry::Get();
     // The transitions drive the camera's renderer, and the start-up scenes carry the camera.
     RegisterCoreCameraTypes();
+    // The level data builds its background layers from the stage background template.
+    RegisterCoreBackgroundTypes();
     RegisterLevelTransitionsAndResults();
     RegisterFader(r);
     RegisterPreloaders(r);

@@ -35,17 +35,6 @@ class LevelStuckMessage {
     virtual engine::GameObject* NewMessage() const = 0;
 };
 
-// One background layer of the level (StageBackground on the "Prefabs/Level_Background" copy).
-class LevelBackgroundLayer {
-  public:
-    virtual ~LevelBackgroundLayer() = default;
-    virtual void SetBackground(std::shared_ptr<engine::Sprite> sprite,
-                               std::shared_ptr<engine::AnimationClip> clip,
-                               std::shared_ptr<engine::Material> material, bool scrollWithCamera,
-                               bool autoScroll, int sortingOrder, const std::string& sortingLayer,
-                               float xScroll, float yScroll, const std::string& monoBehaviour) = 0;
-};
-
 // A world-map level point (Level) that a finished level's result is stored into.
 class LevelPoint {
   public:

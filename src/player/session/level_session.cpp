@@ -4,8 +4,10 @@
 
 #include <nlohmann/json.hpp>
 
+#include "core/backgrounds/level_background_properties.h"
 #include "core/camera/game_camera.h"
 #include "core/cursor/game_cursor.h"
+#include "core/flow/level_data.h"
 #include "core/links/hero_links.h"
 #include "core/manager/game_manager.h"
 #include "engine/anim/anim_types.h"
@@ -108,9 +110,12 @@ bool LevelSession::Build(std::string& error) {
     int scene = world.activeScene();
     std::vector<engine::GameObject*> roots;
     json doc;
-    if (!engine::TiledMapToScene(map_, mapDir_, rt.loader(), doc, error) ||
-        !rt.loader().LoadJson(doc, map_.label, scene, roots, error))
+    if (!engine::TiledMapToScene(map_, mapDir_, rt.loader(), doc, error)) return false;
+    if (!AddLevelBackgrounds(map_.properties, doc, error)) {
+        error = map_.label + ": " + error;
         return false;
+    }
+    if (!rt.loader().LoadJson(doc, map_.label, scene, roots, error)) return false;
 
     // The map's hero copy stands where the level starts; on a retry the hero already exists
     // and that copy removes itself when it wakes.
@@ -128,6 +133,12 @@ bool LevelSession::Build(std::string& error) {
         return false;
     }
     facingStart_ = map_.properties.Float("facingStart", 1);
+    // Level data the map's properties made starts the hero where the map puts him.
+    for (engine::GameObject* go : roots)
+        if (auto* data = go->GetComponent<LevelData>(); data && go->name == kMapLevelDataName) {
+            data->startPosition = heroStart_;
+            data->facingStart = facingStart_;
+        }
     world.Wake(roots);
     // The pointer belongs to the level (beside its placing controller); a level without one
     // still gets a pointer for its buttons, made in the level's scene so a retry remakes it.
