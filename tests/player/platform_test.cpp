@@ -2,6 +2,7 @@
 // circles, riders, pushes, crushes, the wall check and the drawn routes.
 #include <cmath>
 #include <memory>
+#include <vector>
 
 #include "core/camera/game_camera.h"
 #include "core/camera/register_core_camera_types.h"
@@ -68,7 +69,8 @@ class PlatformTest : public HeroTest {
         return Place(path, at, [](PlatformController&) {});
     }
     // The same template with its platform swapped for the counting kind.
-    CountingPlatform* PlaceCounting(Vector2 at, float waitTime) {
+    CountingPlatform* PlaceCounting(Vector2 at, float waitTime,
+                                    std::vector<Vector2> stops = {{0, 0}, {1, 0}}) {
         std::string error;
         engine::GameObject* t = rt.loader().Template("Prefabs/Platforms/Moving_Platform", error);
         EXPECT_NE(t, nullptr) << error;
@@ -80,7 +82,7 @@ class PlatformTest : public HeroTest {
         p->passengerMask = shipped->passengerMask;
         p->speed = 1;
         p->waitTime = waitTime;
-        p->localWaypoints = {{0, 0}, {1, 0}};
+        p->localWaypoints = std::move(stops);
         p->ingoreActiveDistance = true;
         p->Awake();  // its creation step again, with these settings
         shipped->SetEnabled(false);
@@ -132,6 +134,44 @@ TEST_F(PlatformTest, ATwoStopRouteWaitsAtEachStopAndTurnsBack) {
     EXPECT_LT(Pos(*p).x, 1.0f);
     ASSERT_TRUE(StepUntil([&] { return p->arrivals == 2; }, 180));
     EXPECT_NEAR(Pos(*p).x, a.x, 1e-5f);
+}
+
+TEST_F(PlatformTest, ThreeStopRoutesGoBackAlongTheListAroundTheLoopOrJumpBackToTheStart) {
+    struct Case {
+        const char* name;
+        bool cyclic, dontLoopBack;
+        std::vector<Vector2> arrivals;  // where the first four legs end
+    };
+    const Case cases[] = {
+        {"back and forth", false, false, {{1, 0}, {1, 1}, {1, 0}, {0, 0}}},
+        {"cyclic", true, false, {{1, 0}, {1, 1}, {0, 0}, {1, 0}}},
+        // After the last stop one frame's move carries it back to the first.
+        {"dontLoopBack", false, true, {{1, 0}, {1, 1}, {1, 0}, {1, 1}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        CountingPlatform* p = PlaceCounting({0, 0}, 0, {{0, 0}, {1, 0}, {1, 1}});
+        p->cyclic = c.cyclic;
+        p->dontLoopBack = c.dontLoopBack;
+        std::vector<Vector2> seen;
+        float longestStep = 0;
+        Vector2 last = Pos(*p);
+        for (int i = 0; i < 400 && seen.size() < c.arrivals.size(); ++i) {
+            int before = p->arrivals;
+            rt.Step();
+            longestStep = std::max(longestStep, Vector2::Distance(Pos(*p), last));
+            last = Pos(*p);
+            if (p->arrivals > before) seen.push_back(Pos(*p));
+        }
+        ASSERT_EQ(seen.size(), c.arrivals.size());
+        for (size_t i = 0; i < seen.size(); ++i) {
+            EXPECT_NEAR(seen[i].x, c.arrivals[i].x, 1e-4f) << i;
+            EXPECT_NEAR(seen[i].y, c.arrivals[i].y, 1e-4f) << i;
+        }
+        EXPECT_EQ(longestStep > 1, c.dontLoopBack);
+        engine::Destroy(&p->gameObject());
+        rt.Step();
+    }
 }
 
 TEST_F(PlatformTest, ACircleTurnsAQuarterASecondAndWaitsOneDegreePastItsStart) {
