@@ -37,6 +37,7 @@ struct CameraWorld : InputWorld {
         engine::RegisterPhysicsTypes();
         RegisterCoreCameraTypes();
         engine::TypeRegistry::Get().Register<FakeHero>("FakeHero");
+        rt.GetSystem<engine::RenderSystem>().RecordNullDraws(true);
         heroLink.view = [] {
             HeroView h;
             if (FakeHero* f = FakeHero::Instance.get()) {

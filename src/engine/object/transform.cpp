@@ -75,6 +75,7 @@ void Transform::DetachFromParent() {
     auto& v = parent_->children_;
     v.erase(std::remove(v.begin(), v.end(), this), v.end());
     parent_ = nullptr;
+    ++hierarchyChanges_;
 }
 
 void Transform::SetParent(Transform* parent, bool worldPositionStays) {
@@ -89,6 +90,7 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
     Vector3 ws = lossyScale();
     DetachFromParent();
     parent_ = parent;
+    ++hierarchyChanges_;
     if (parent) {
         parent->children_.push_back(this);
         owner_.world_->MoveToScene(&owner_, parent->owner_.scene_);
@@ -199,8 +201,25 @@ void Transform::MarkDirty() {
     // so an already dirty child needs no visit.
     ++changes_;
     dirty_ = true;
+    for (TransformWatcher* w = watchers_; w; w = w->nextWatcher_) w->OnTransformChanged();
     for (Transform* c : children_)
         if (!c->dirty_) c->MarkDirty();
+}
+
+void Transform::AddWatcher(TransformWatcher& w) {
+    for (TransformWatcher* o = watchers_; o; o = o->nextWatcher_)
+        if (o == &w) return;
+    w.nextWatcher_ = watchers_;
+    watchers_ = &w;
+}
+
+void Transform::RemoveWatcher(TransformWatcher& w) {
+    for (TransformWatcher** link = &watchers_; *link; link = &(*link)->nextWatcher_)
+        if (*link == &w) {
+            *link = w.nextWatcher_;
+            w.nextWatcher_ = nullptr;
+            return;
+        }
 }
 
 }  // namespace engine

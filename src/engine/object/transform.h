@@ -11,8 +11,24 @@
 namespace engine {
 
 class GameObject;
+class Transform;
 
 enum class Space { World, Self };
+
+// Told when a transform's world matrix changes (its own change or an ancestor's), so a cache
+// can keep a list of what moved instead of scanning everything. Called at every change, also
+// while the transform is already dirty; a watcher must stay cheap and touch no transform.
+class TransformWatcher {
+public:
+    virtual void OnTransformChanged() = 0;
+
+protected:
+    ~TransformWatcher() = default;
+
+private:
+    friend class Transform;
+    TransformWatcher* nextWatcher_ = nullptr;
+};
 
 class Transform {
 public:
@@ -80,6 +96,12 @@ public:
     uint64_t worldVersion() const;
     // Counts every change to any transform, so a cache can tell cheaply that nothing moved.
     static uint64_t changeCount() { return changes_; }
+    // Counts every change of any transform's parent.
+    static uint64_t hierarchyChangeCount() { return hierarchyChanges_; }
+
+    // A watcher stays until removed; remove it before it or this transform goes.
+    void AddWatcher(TransformWatcher& w);
+    void RemoveWatcher(TransformWatcher& w);
 
 private:
     friend class World;
@@ -96,7 +118,9 @@ private:
     mutable Matrix4x4 world_;
     mutable bool dirty_ = true;
     mutable uint64_t version_ = 0;
+    TransformWatcher* watchers_ = nullptr;
     static inline uint64_t changes_ = 0;
+    static inline uint64_t hierarchyChanges_ = 0;
 };
 
 }  // namespace engine

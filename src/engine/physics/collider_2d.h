@@ -9,6 +9,7 @@
 
 #include "engine/math/vector.h"
 #include "engine/object/component.h"
+#include "engine/object/transform.h"
 #include "engine/physics/contact_filter_2d.h"
 #include "engine/physics/polygon_parts.h"
 #include "engine/physics/shape_piece.h"
@@ -78,6 +79,12 @@ class Collider2D : public Component {
     friend class PhysicsWorld;
     friend void RegisterPhysicsTypes();
 
+    // Puts the collider on its world's list of moved colliders.
+    struct MoveWatch final : TransformWatcher {
+        Collider2D* collider = nullptr;
+        void OnTransformChanged() override;
+    };
+
     // Derived state, never copied by Instantiate.
     struct Cache {
         Cache() = default;
@@ -92,8 +99,13 @@ class Collider2D : public Component {
         PhysicsWorld* world = nullptr;  // where the collider is registered
         size_t index = 0;               // its place in the world's lists
         bool queued = false;            // waiting in the world's refresh list
-        uint64_t bodyStamp = 0;         // attachedRigidbody memo, valid for one physics step
-        Rigidbody2D* body = nullptr;
+        bool moved = false;             // on the world's list of moved colliders
+        MoveWatch watch;
+        // attachedRigidbody memo, valid while no body comes or goes and no parent changes.
+        uint64_t bodyStamp = 0;
+        uint64_t hierarchyStamp = 0;
+        bool hadBody = false;  // the memo held a body (which may since have died)
+        Ref<Rigidbody2D> body;
     };
 
     bool NeedsWorldUpdate() const;

@@ -57,12 +57,19 @@ PhysicsWorld::PhysicsWorld()
 PhysicsWorld::~PhysicsWorld() {
     // Components outliving the world (they shouldn't) must not call back into it.
     for (Collider2D* c : colliders_) {
+        c->transform().RemoveWatcher(c->cache_.watch);
         c->cache_.world = nullptr;
         c->cache_.queued = false;
+        c->cache_.moved = false;
         for (ColliderProxy& p : c->cache_.proxies) p.treeId = -1;
     }
     for (Rigidbody2D* rb : bodies_) rb->pending_.world = nullptr;
     for (HingeJoint2D* joint : joints_) joint->state_.world = nullptr;
+}
+
+void Collider2D::MoveWatch::OnTransformChanged() {
+    if (collider->cache_.world && !collider->cache_.moved)
+        collider->cache_.world->NoteMoved(*collider);
 }
 
 PhysicsWorld* PhysicsWorld::Current() {
@@ -82,7 +89,8 @@ void PhysicsWorld::Register(Collider2D& c) {
     c.cache_.world = this;
     c.cache_.index = colliders_.size();
     colliders_.push_back(&c);
-    watched_.push_back({&c.transform(), 0});
+    c.cache_.watch.collider = &c;
+    c.transform().AddWatcher(c.cache_.watch);
     c.cache_.worldValid = false;
     Refresh(c);
 }
@@ -95,16 +103,19 @@ void PhysicsWorld::Unregister(Collider2D& c) {
             p.treeId = -1;
         }
     c.cache_.world = nullptr;
+    c.transform().RemoveWatcher(c.cache_.watch);
     // Swap-remove; query results are sorted by creation order, not by this list.
     const size_t i = c.cache_.index;
     colliders_[i] = colliders_.back();
-    watched_[i] = watched_.back();
     colliders_[i]->cache_.index = i;
     colliders_.pop_back();
-    watched_.pop_back();
     if (c.cache_.queued) {
         std::erase(queued_, &c);
         c.cache_.queued = false;
+    }
+    if (c.cache_.moved) {
+        std::erase(moved_, &c);
+        c.cache_.moved = false;
     }
 }
 
@@ -117,6 +128,12 @@ void PhysicsWorld::QueueRefresh(Collider2D& c) {
     if (c.cache_.world != this || c.cache_.queued) return;
     c.cache_.queued = true;
     queued_.push_back(&c);
+}
+
+void PhysicsWorld::NoteMoved(Collider2D& c) {
+    if (c.cache_.world != this || c.cache_.moved) return;
+    c.cache_.moved = true;
+    moved_.push_back(&c);
 }
 
 void PhysicsWorld::Refresh(Collider2D& c) {
@@ -133,19 +150,20 @@ void PhysicsWorld::Refresh(Collider2D& c) {
                 broadphase_->Move(p.treeId, p.piece);
         }
     }
-    watched_[c.cache_.index].version = c.cache_.transformVersion;
 }
 
 void PhysicsWorld::Register(Rigidbody2D& rb) {
     if (rb.pending_.world == this) return;
     rb.pending_.world = this;
     bodies_.push_back(&rb);
+    ++bodyStamp_;
 }
 
 void PhysicsWorld::Unregister(Rigidbody2D& rb) {
     if (rb.pending_.world != this) return;
     rb.pending_.world = nullptr;
     std::erase(bodies_, &rb);
+    ++bodyStamp_;
 }
 
 void PhysicsWorld::Register(HingeJoint2D& joint) {
@@ -161,22 +179,37 @@ void PhysicsWorld::Unregister(HingeJoint2D& joint) {
 }
 
 Rigidbody2D* PhysicsWorld::BodyOf(const Collider2D& c) {
-    if (c.cache_.bodyStamp != bodyStamp_) {
-        c.cache_.body = c.attachedRigidbody();
+    // A body asked to go is no longer attached, though it leaves only at the frame's end.
+    const uint64_t hierarchy = Transform::hierarchyChangeCount();
+    Rigidbody2D* body = c.cache_.body.get();
+    if (c.cache_.bodyStamp != bodyStamp_ || c.cache_.hierarchyStamp != hierarchy ||
+        (body && !body->isActiveAndEnabled()) || (!body && c.cache_.hadBody)) {
+        body = c.attachedRigidbody();
+        c.cache_.body = body;
+        c.cache_.hadBody = body != nullptr;
         c.cache_.bodyStamp = bodyStamp_;
+        c.cache_.hierarchyStamp = hierarchy;
     }
-    return c.cache_.body;
+    return body;
 }
 
 // --- keeping shapes current ---
 
 void PhysicsWorld::Sync() {
-    const uint64_t stamp = Transform::changeCount();
-    if (stamp != syncedStamp_) {
-        for (size_t i = 0; i < watched_.size(); ++i)
-            if (watched_[i].transform->worldVersion() != watched_[i].version)
-                Refresh(*colliders_[i]);
-        syncedStamp_ = stamp;
+    if (!moved_.empty()) {
+        // In list order, as a scan of every collider would go: the tree, and so the order
+        // queries meet leaves in, comes out the same.
+        thread_local std::vector<Collider2D*> moved;
+        moved.clear();
+        moved.swap(moved_);
+        if (moved.size() > 1)
+            std::sort(moved.begin(), moved.end(), [](const Collider2D* a, const Collider2D* b) {
+                return a->cache_.index < b->cache_.index;
+            });
+        for (Collider2D* c : moved) {
+            c->cache_.moved = false;
+            Refresh(*c);
+        }
     }
     if (!queued_.empty()) {
         std::vector<Collider2D*> queued;
@@ -310,7 +343,6 @@ void PhysicsWorld::CollectOutlines(std::vector<DebugLine>& out) {
 // --- the fixed step ---
 
 void PhysicsWorld::FixedStep(float dt) {
-    ++bodyStamp_;
     Sync();
     solver_->Step(*this, dt, touches_);
     events_->Step(*this, touches_);

@@ -69,6 +69,7 @@ class PhysicsWorld : public System {
     void Unregister(Collider2D& c);
     void OnColliderDestroyed(Collider2D& c);
     void QueueRefresh(Collider2D& c);
+    void NoteMoved(Collider2D& c);
     void Refresh(Collider2D& c);
     void Register(Rigidbody2D& rb);
     void Unregister(Rigidbody2D& rb);
@@ -80,27 +81,22 @@ class PhysicsWorld : public System {
     const std::vector<HingeJoint2D*>& joints() const { return joints_; }
     const Broadphase& broadphase() const { return *broadphase_; }
     bool IsRegistered(const Collider2D& c) const { return c.cache_.world == this; }
-    // attachedRigidbody, remembered for the rest of the current step.
+    // attachedRigidbody, remembered until a body comes or goes or a parent changes.
     Rigidbody2D* BodyOf(const Collider2D& c);
 
   private:
     std::unique_ptr<Broadphase> broadphase_;
     std::unique_ptr<BodySolver> solver_;
     std::unique_ptr<ContactEvents> events_;
-    // Registered colliders; watched_[i] is colliders_[i]'s transform and the world version its
-    // shape was built for, kept side by side so the staleness scan touches little memory.
+    // Registered colliders; each one's transform tells it when it moves, and it then waits in
+    // moved_ for the next sync, so a sync costs what moved rather than what exists.
     std::vector<Collider2D*> colliders_;
-    struct Watch {
-        const Transform* transform;
-        uint64_t version;
-    };
-    std::vector<Watch> watched_;
+    std::vector<Collider2D*> moved_;
     std::vector<Collider2D*> queued_;
     std::vector<Rigidbody2D*> bodies_;
     std::vector<HingeJoint2D*> joints_;
     std::vector<BodyTouch> touches_;  // the solver's contacts of the current step
-    uint64_t syncedStamp_ = 0;
-    uint64_t bodyStamp_ = 1;
+    uint64_t bodyStamp_ = 1;  // changes whenever a body registers or leaves
 };
 
 }  // namespace engine

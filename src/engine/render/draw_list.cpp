@@ -64,6 +64,14 @@ void DrawList::AppendQuad(DrawItem& item, const Vector2 (&corners)[4], Rect uv, 
     item.indexCount += 6;
 }
 
+void DrawList::AppendQuad(DrawItem& item, const Vertex (&v)[4]) {
+    const uint32_t base = static_cast<uint32_t>(vertices_.size());
+    vertices_.insert(vertices_.end(), v, v + 4);
+    const uint32_t idx[6] = {base, base + 1, base + 2, base, base + 2, base + 3};
+    indices_.insert(indices_.end(), idx, idx + 6);
+    item.indexCount += 6;
+}
+
 void DrawList::AppendTriangles(DrawItem& item, const Vertex* vertices, size_t vertexCount,
                                const uint32_t* indices, size_t indexCount) {
     const uint32_t base = static_cast<uint32_t>(vertices_.size());

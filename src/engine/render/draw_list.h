@@ -66,6 +66,8 @@ class DrawList {
     // Starts an item whose quads are appended with AppendQuad (tilemaps, particles, text).
     DrawItem& BeginItem(const SortKey& key, const Texture* texture, const Material* material);
     void AppendQuad(DrawItem& item, const Vector2 (&corners)[4], Rect uv, uint32_t color);
+    // The same from four finished vertices, in the corners' order (geometry kept between frames).
+    void AppendQuad(DrawItem& item, const Vertex (&vertices)[4]);
     // Appends vertices and triangle indices (relative to the first new vertex) to an item.
     void AppendTriangles(DrawItem& item, const Vertex* vertices, size_t vertexCount,
                          const uint32_t* indices, size_t indexCount);

@@ -1,6 +1,7 @@
 #pragma once
 // The backend without a GPU: keeps the frame's passes, draws and blits as data for tests and
-// headless runs. Only the last frame is kept.
+// headless runs. Only the last frame is kept. Passes and draws come only while the render
+// system is asked to record them (RenderSystem::RecordNullDraws); blits always do.
 #include <string>
 #include <unordered_set>
 #include <vector>
@@ -49,6 +50,7 @@ class NullRenderer : public Renderer, public GpuListener {
     ~NullRenderer() override;
 
     const char* name() const override { return "Null"; }
+    bool showsPictures() const override { return false; }
     Vector2Int screenSize() const override;
 
     void BeginFrame() override;

@@ -122,10 +122,14 @@ void RenderSystem::Collect(const Camera& camera, DrawList& list) {
     list.Sort();
 }
 
-void RenderSystem::RenderCamera(Camera& camera) {
+void RenderSystem::RenderCamera(Camera& camera, bool draw) {
     Ref<Camera> alive(&camera);
     camera.RunPreDrawHooks();
     if (!alive || !camera.isActiveAndEnabled()) return;
+    if (!draw) {
+        camera.RunPostDrawHooks();
+        return;
+    }
     // Held for the pass: a post-draw hook may replace the camera's target.
     std::shared_ptr<RenderTexture> target = camera.targetTexture();
     Collect(camera, list_);
@@ -144,10 +148,11 @@ void RenderSystem::Render() {
     Renderer& r = renderer();
     SortingLayers::Refresh();
     r.BeginFrame();
+    const bool draw = r.showsPictures() || recordNullDraws_;
     std::vector<Ref<Camera>> order;
     for (Camera* c : cameras()) order.emplace_back(c);
     for (Ref<Camera>& c : order)
-        if (c) RenderCamera(*c);
+        if (c) RenderCamera(*c, draw);
     if (!screenshotPath_.empty()) TakeScreenshot();
     r.Present();
 }

@@ -47,6 +47,10 @@ class RenderSystem : public System {
     // Writes the next presented frame to a PNG file (GL only; the Null backend logs why not).
     void RequestScreenshot(std::string path);
 
+    // On the Null backend cameras still run their hooks but collect and pass nothing, since
+    // no picture comes of it; tests that read the backend's records turn recording on.
+    void RecordNullDraws(bool on) { recordNullDraws_ = on; }
+
     void Render() override;
     void EndFrame() override;
 
@@ -68,7 +72,7 @@ class RenderSystem : public System {
     void Collect(const Camera& camera, DrawList& list);
 
   private:
-    void RenderCamera(Camera& camera);
+    void RenderCamera(Camera& camera, bool draw);
     void TakeScreenshot();
 
     RenderSettings settings_;
@@ -79,6 +83,7 @@ class RenderSystem : public System {
     std::vector<SpriteMask*> masks_;
     DrawList list_;
     std::string screenshotPath_;
+    bool recordNullDraws_ = false;
 };
 
 }  // namespace engine

@@ -42,6 +42,9 @@ class Renderer {
     virtual ~Renderer() = default;
 
     virtual const char* name() const = 0;
+    // False for a backend that puts nothing on a screen: the render system then collects no
+    // draw lists for it (unless asked to keep records).
+    virtual bool showsPictures() const { return true; }
     // Size of the screen (window drawable or offscreen surface) in pixels.
     virtual Vector2Int screenSize() const = 0;
 

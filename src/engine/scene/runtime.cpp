@@ -1,6 +1,7 @@
 #include "engine/scene/runtime.h"
 
 #include <algorithm>
+#include <atomic>
 #include <chrono>
 
 #include "engine/object/layers.h"
@@ -42,7 +43,10 @@ Runtime::~Runtime() {
     world_.BroadcastQuit();
     world_.DestroyAll();
     // Systems go last in reverse order: components unregister from them while being destroyed.
-    while (!systems_.empty()) systems_.pop_back();
+    while (!systems_.empty()) {
+        slots_[systems_.back().slot] = nullptr;
+        systems_.pop_back();
+    }
     for (auto& hook : shutdownHooks_) hook();
     // Statics of the platform layer start fresh with the next runtime (tests make many).
     Preferences::Reset();
@@ -61,8 +65,15 @@ Runtime& Runtime::Current() {
 
 Runtime* Runtime::CurrentOrNull() { return gRuntime; }
 
-void Runtime::AddSystem(std::type_index type, std::unique_ptr<System> system) {
-    systems_.push_back({type, std::move(system)});
+size_t Runtime::NewSlot() {
+    static std::atomic<size_t> next{0};
+    return next++;
+}
+
+void Runtime::AddSystem(size_t slot, std::unique_ptr<System> system) {
+    if (slots_.size() <= slot) slots_.resize(slot + 1, nullptr);
+    slots_[slot] = system.get();
+    systems_.push_back({slot, std::move(system)});
     std::stable_sort(systems_.begin(), systems_.end(), [](const SystemEntry& a, const SystemEntry& b) {
         return a.system->order() < b.system->order();
     });

@@ -5,7 +5,6 @@
 // Engine services (physics, rendering, audio, input, ...) plug in as Systems.
 #include <functional>
 #include <memory>
-#include <typeindex>
 #include <vector>
 
 #include "engine/object/world.h"
@@ -56,16 +55,17 @@ public:
         if (T* s = FindSystem<T>()) return *s;
         auto owned = std::make_unique<T>();
         T& ref = *owned;
-        AddSystem(typeid(T), std::move(owned));
+        AddSystem(SlotOf<T>(), std::move(owned));
         return ref;
     }
+    // Looked up by a number each system type draws once, not by comparing type names: the
+    // physics world alone is asked for about a thousand times a frame.
     template <class T>
     T* FindSystem() const {
-        for (auto& e : systems_)
-            if (e.type == typeid(T)) return static_cast<T*>(e.system.get());
-        return nullptr;
+        const size_t slot = SlotOf<T>();
+        return slot < slots_.size() ? static_cast<T*>(slots_[slot]) : nullptr;
     }
-    void AddSystem(std::type_index type, std::unique_ptr<System> system);
+    void AddSystem(size_t slot, std::unique_ptr<System> system);
 
     // One frame with the options' frame time (or the measured real time).
     void Step();
@@ -82,15 +82,22 @@ public:
 
 private:
     struct SystemEntry {
-        std::type_index type;
+        size_t slot;
         std::unique_ptr<System> system;
     };
+    static size_t NewSlot();
+    template <class T>
+    static size_t SlotOf() {
+        static const size_t slot = NewSlot();
+        return slot;
+    }
 
     RuntimeOptions options_;
     World world_;
     SceneLoader loader_{world_};
     SceneManager scenes_{world_, loader_};
     std::vector<SystemEntry> systems_;
+    std::vector<System*> slots_;  // by SlotOf, null where the type has no system here
     std::vector<std::function<void()>> shutdownHooks_;
     double fixedAccumulator_ = 0;
     int frames_ = 0;

@@ -64,6 +64,7 @@ struct Scene {
 
 void BM_Sprites5000_Null(benchmark::State& state) {
     Runtime rt;
+    rt.GetSystem<RenderSystem>().RecordNullDraws(true);  // the collecting is what is measured
     Scene scene(true, state.range(0) != 0);
     rt.Step();
     for (auto _ : state) rt.Step();

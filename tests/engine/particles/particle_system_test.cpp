@@ -174,6 +174,7 @@ TEST_F(Particles, DrawnThroughSortingWithLifetimeColourAndSheetFrames) {
     ps->textureSheetAnimation.enabled = true;
     ps->textureSheetAnimation.tilesX = 4;
     ps->textureSheetAnimation.tilesY = 2;
+    rt.GetSystem<RenderSystem>().RecordNullDraws(true);
     rt.Run(6);
     NullRenderer& null = *rt.GetSystem<RenderSystem>().nullRenderer();
     ASSERT_EQ(null.draws().size(), 1u);

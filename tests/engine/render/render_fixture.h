@@ -24,6 +24,7 @@ class RenderFixture : public ::testing::Test {
   protected:
     RenderFixture() {
         RegisterRenderTypes();
+        rt.GetSystem<RenderSystem>().RecordNullDraws(true);
         camera = MakeCamera("Main Camera", {0, 0, -10});
         camera->gameObject().tag = "MainCamera";
     }
