@@ -18,7 +18,9 @@ void GameObject::SetLayer(int layer) {
         Log::Error("SetLayer: layer " + std::to_string(layer) + " out of range on " + name);
         return;
     }
+    if (layer_ == layer) return;
     layer_ = layer;
+    transform().NotifyWatchers();
 }
 
 bool GameObject::activeInHierarchy() const {

@@ -201,7 +201,7 @@ void Transform::MarkDirty() {
     // so an already dirty child needs no visit.
     ++changes_;
     dirty_ = true;
-    for (TransformWatcher* w = watchers_; w; w = w->nextWatcher_) w->OnTransformChanged();
+    NotifyWatchers();
     for (Transform* c : children_)
         if (!c->dirty_) c->MarkDirty();
 }

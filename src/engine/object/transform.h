@@ -15,9 +15,10 @@ class Transform;
 
 enum class Space { World, Self };
 
-// Told when a transform's world matrix changes (its own change or an ancestor's), so a cache
-// can keep a list of what moved instead of scanning everything. Called at every change, also
-// while the transform is already dirty; a watcher must stay cheap and touch no transform.
+// Told when a transform's world matrix changes (its own change or an ancestor's) or its object
+// changes layers, so a cache can keep a list of what changed instead of scanning everything.
+// Called at every change, also while the transform is already dirty; a watcher must stay cheap
+// and touch no transform.
 class TransformWatcher {
 public:
     virtual void OnTransformChanged() = 0;
@@ -105,7 +106,11 @@ public:
 
 private:
     friend class World;
+    friend class GameObject;
     void MarkDirty();
+    void NotifyWatchers() {
+        for (TransformWatcher* w = watchers_; w; w = w->nextWatcher_) w->OnTransformChanged();
+    }
     void DetachFromParent();
 
     GameObject& owner_;

@@ -143,12 +143,17 @@ void PhysicsWorld::Refresh(Collider2D& c) {
         dropped.clear();
         c.RebuildWorldPieces(dropped);
         for (int32_t id : dropped) broadphase_->Remove(id);
-        for (ColliderProxy& p : c.cache_.proxies) {
-            if (p.treeId < 0)
-                p.treeId = broadphase_->Add(p.piece, &p);
-            else
-                broadphase_->Move(p.treeId, p.piece);
+        for (ColliderProxy& p : c.cache_.proxies)
+            if (p.treeId >= 0) broadphase_->Move(p.treeId, p.piece);
+    }
+    // New pieces, and pieces of an object that changed layers, go into the layer's tree.
+    const int layer = c.gameObject().layer();
+    for (ColliderProxy& p : c.cache_.proxies) {
+        if (p.treeId >= 0 && Broadphase::LayerOf(p.treeId) != layer) {
+            broadphase_->Remove(p.treeId);
+            p.treeId = -1;
         }
+        if (p.treeId < 0) p.treeId = broadphase_->Add(p.piece, &p, layer);
     }
 }
 
@@ -236,8 +241,7 @@ RaycastHit2D PhysicsWorld::Raycast(Vector2 origin, Vector2 direction, float dist
     broadphase_->RayCast(origin, origin + dir * length, [&](ColliderProxy& p) {
         Collider2D* c = p.collider;
         RayPieceHit h;
-        if (mask.Contains(c->gameObject().layer()) &&
-            RayCastPiece(p.piece, origin, dir, bestHit.distance, h)) {
+        if (RayCastPiece(p.piece, origin, dir, bestHit.distance, h)) {
             int id = c->GetInstanceID();
             if (!best || h.distance < bestHit.distance ||
                 (h.distance == bestHit.distance && id < bestId)) {
@@ -249,7 +253,7 @@ RaycastHit2D PhysicsWorld::Raycast(Vector2 origin, Vector2 direction, float dist
         if (!best) return 1.0f;
         // A little beyond the best hit, so leaves exactly as near still come for the tie-break.
         return std::min(1.0f, (bestHit.distance + 1e-4f) / length);
-    });
+    }, mask.value);
     return best ? MakeHit(*best, bestHit, origin, dir, length) : RaycastHit2D{};
 }
 
@@ -263,9 +267,7 @@ int PhysicsWorld::RaycastAll(Vector2 origin, Vector2 direction, float distance, 
     broadphase_->RayCast(origin, origin + dir * length, [&](ColliderProxy& p) {
         Collider2D* c = p.collider;
         RayPieceHit h;
-        if (!mask.Contains(c->gameObject().layer()) ||
-            !RayCastPiece(p.piece, origin, dir, length, h))
-            return 1.0f;
+        if (!RayCastPiece(p.piece, origin, dir, length, h)) return 1.0f;
         // One hit per collider: the nearest of its pieces.
         auto same = std::find_if(results.begin(), results.end(),
                                  [&](const RaycastHit2D& r) { return r.collider == c; });
@@ -274,7 +276,7 @@ int PhysicsWorld::RaycastAll(Vector2 origin, Vector2 direction, float distance, 
         else if (h.distance < same->distance)
             *same = MakeHit(p, h, origin, dir, length);
         return 1.0f;
-    });
+    }, mask.value);
     std::sort(results.begin(), results.end(), NearerFirst);
     return static_cast<int>(results.size());
 }
@@ -292,7 +294,7 @@ void PhysicsWorld::OverlapPieces(std::span<const ColliderProxy> pieces,
                 return true;
             if (PiecesOverlap(q.piece, p.piece)) results.push_back(c);
             return true;
-        });
+        }, filter.useLayerMask ? filter.layerMask.value : Broadphase::kAllLayers);
     }
     std::sort(results.begin() + static_cast<long>(first), results.end(), ById);
     if (cap >= 0 && results.size() - first > static_cast<size_t>(cap))
@@ -321,7 +323,7 @@ int PhysicsWorld::OverlapPoint(Vector2 point, const ContactFilter2D& filter,
         if (std::find(results.begin(), results.end(), c) != results.end()) return true;
         if (PieceContainsPoint(p.piece, point)) results.push_back(c);
         return true;
-    });
+    }, filter.useLayerMask ? filter.layerMask.value : Broadphase::kAllLayers);
     std::sort(results.begin(), results.end(), ById);
     if (results.size() > static_cast<size_t>(cap)) results.resize(static_cast<size_t>(cap));
     return static_cast<int>(results.size());
