@@ -44,8 +44,10 @@ std::unique_ptr<GlContext> GlContext::Create(const RenderSettings& settings, std
         SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
     }
     SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
-    SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 8);
-    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
+    // No depth or stencil for the window: the game never tests depth, and passes with masks
+    // get a stencil of their own.
+    SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 0);
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
     // Video and the GL library stay loaded for the rest of the process: SDL unloads the
     // driver with the last GL window, and Mesa leaks a little on every unload (and takes a
     // while to load again), which tests that open many windows would pay for.

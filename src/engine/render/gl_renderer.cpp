@@ -31,6 +31,47 @@ void VertexLayout() {
                           reinterpret_cast<void*>(offsetof(Vertex, color)));
 }
 
+// The sprite program's output with the texture picked per vertex from four; derivatives are
+// taken outside the branches, where they are defined.
+const char* const kMultiVertex = R"(layout(location = 0) in vec2 a_position;
+layout(location = 1) in vec2 a_uv;
+layout(location = 2) in vec4 a_color;
+layout(location = 3) in float a_slot;
+uniform mat4 u_viewProj;
+out vec2 v_uv;
+out vec4 v_color;
+flat out int v_slot;
+void main() {
+    v_uv = a_uv;
+    v_color = a_color;
+    v_slot = int(a_slot + 0.5);
+    gl_Position = u_viewProj * vec4(a_position, 0.0, 1.0);
+}
+)";
+const char* const kMultiFragment = R"(in vec2 v_uv;
+in vec4 v_color;
+flat in int v_slot;
+uniform sampler2D u_tex0;
+uniform sampler2D u_tex1;
+uniform sampler2D u_tex2;
+uniform sampler2D u_tex3;
+out vec4 fragColor;
+void main() {
+    vec2 dx = dFdx(v_uv);
+    vec2 dy = dFdy(v_uv);
+    vec4 t;
+    if (v_slot == 0)
+        t = textureGrad(u_tex0, v_uv, dx, dy);
+    else if (v_slot == 1)
+        t = textureGrad(u_tex1, v_uv, dx, dy);
+    else if (v_slot == 2)
+        t = textureGrad(u_tex2, v_uv, dx, dy);
+    else
+        t = textureGrad(u_tex3, v_uv, dx, dy);
+    fragColor = t * v_color;
+}
+)";
+
 bool SameBatch(const DrawItem& a, const DrawItem& b) {
     return a.texture == b.texture && a.material == b.material && a.stencil == b.stencil;
 }
@@ -72,8 +113,11 @@ GlRenderer::~GlRenderer() {
     for (auto& [id, t] : targets_) DeleteTarget(t);
     for (auto& [id, p] : programs_) p.Release();
     DeleteTarget(screen_);
+    DeleteTarget(scratch_);
+    multi_.Release();
     glDeleteTextures(1, &white_);
     glDeleteBuffers(1, &vbo_);
+    glDeleteBuffers(1, &slotVbo_);
     glDeleteBuffers(1, &ibo_);
     glDeleteBuffers(1, &quadVbo_);
     glDeleteVertexArrays(1, &vao_);
@@ -92,6 +136,11 @@ void GlRenderer::Setup() {
     glBindBuffer(GL_ARRAY_BUFFER, vbo_);
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, ibo_);
     VertexLayout();
+    glGenBuffers(1, &slotVbo_);
+    glBindBuffer(GL_ARRAY_BUFFER, slotVbo_);
+    glEnableVertexAttribArray(3);
+    glVertexAttribPointer(3, 1, GL_FLOAT, GL_FALSE, sizeof(float), nullptr);
+    glBindBuffer(GL_ARRAY_BUFFER, vbo_);
 
     // A quad over clip space for blits; uv 0..1 bottom-left to top-right.
     const uint32_t white = 0xFFFFFFFFu;
@@ -190,9 +239,9 @@ GlRenderer::GlTarget& GlRenderer::TargetFor(const RenderTexture& rt) {
                    std::to_string(t.height) + " is not usable on this GPU");
     // New render textures start transparent rather than with leftover memory.
     glDisable(GL_SCISSOR_TEST);
+    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
     glClearColor(0, 0, 0, 0);
-    glClearStencil(0);
-    glClear(GL_COLOR_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+    glClear(GL_COLOR_BUFFER_BIT);
     glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(bound));
     if (scissor) glEnable(GL_SCISSOR_TEST);
     stats_.liveRenderTargets = static_cast<int>(targets_.size());
@@ -205,12 +254,17 @@ void GlRenderer::MakeFramebuffer(GlTarget& t) {
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, t.width, t.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
                  nullptr);
     ApplySampling(t.texture, t.filter, t.wrap, false);
-    glGenRenderbuffers(1, &t.depthStencil);
-    glBindRenderbuffer(GL_RENDERBUFFER, t.depthStencil);
-    glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH24_STENCIL8, t.width, t.height);
     glGenFramebuffers(1, &t.framebuffer);
     glBindFramebuffer(GL_FRAMEBUFFER, t.framebuffer);
     glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, t.texture, 0);
+}
+
+void GlRenderer::EnsureStencil(GlTarget& t) {
+    if (t.depthStencil) return;
+    glGenRenderbuffers(1, &t.depthStencil);
+    glBindRenderbuffer(GL_RENDERBUFFER, t.depthStencil);
+    glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH24_STENCIL8, t.width, t.height);
+    glBindFramebuffer(GL_FRAMEBUFFER, t.framebuffer);
     glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER,
                               t.depthStencil);
 }
@@ -328,33 +382,99 @@ void GlRenderer::BindMainTexture(const GlProgram& p, const Material* material,
 void GlRenderer::BeginFrame() {
     stats_ = RenderStats{};
     ResizeScreen();
-    BindTarget(nullptr);
-    Vector2Int s = screenSize();
-    glViewport(0, 0, s.x, s.y);
-    glDisable(GL_SCISSOR_TEST);
-    glClearColor(0, 0, 0, 1);
-    glClearStencil(0);
-    glClear(GL_COLOR_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+    // Black, once something shows that a full-screen blit or pass won't cover.
+    screenClearPending_ = true;
     stats_.liveTextures = static_cast<int>(textures_.size());
     stats_.liveRenderTargets = static_cast<int>(targets_.size());
 }
 
+void GlRenderer::ClearScreenNow() {
+    screenClearPending_ = false;
+    const Vector2Int s = BindTarget(nullptr);
+    glViewport(0, 0, s.x, s.y);
+    glDisable(GL_SCISSOR_TEST);
+    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+    glClearColor(0, 0, 0, 1);
+    glClear(GL_COLOR_BUFFER_BIT);
+}
+
+const GlProgram* GlRenderer::MultiProgram() {
+    if (!multiTried_) {
+        multiTried_ = true;
+        Shader shader("sprite, several textures", kMultiVertex, kMultiFragment, "built in");
+        std::string error;
+        if (!multi_.Build(shader, es(), error)) {
+            Log::Error("Renderer: the several-texture sprite program: " + error);
+            multi_.Release();
+        }
+        for (const GlProgram::Uniform& u : multi_.uniforms)
+            for (int k = 0; k < kSlots; ++k)
+                if (u.name == "u_tex" + std::to_string(k)) multiUnits_[k] = u.unit;
+    }
+    return multi_.id ? &multi_ : nullptr;
+}
+
+bool GlRenderer::PlainSprite(const DrawItem& item, const Texture*& texture) {
+    const Material* mat = item.material;
+    const Shader* shader = mat ? mat->shader().get() : nullptr;
+    if (!mat || mat != plainMaterial_ || shader != plainShader_) {
+        const GlProgram& p = ProgramFor(shader);
+        const GlProgram& sprite = ProgramFor(spriteShader_.get());
+        if (&p != &sprite || !p.uniforms.empty() || p.mainTexelSize >= 0) return false;
+        plainMaterial_ = mat;
+        plainShader_ = shader;
+    }
+    texture = item.texture;
+    if (!texture && mat) texture = mat->GetTexture("_MainTex").get();
+    // Mipmapped textures keep their own draws: their level of detail comes from the GPU's own
+    // derivatives there.
+    return !texture || texture->filterMode() != FilterMode::Trilinear;
+}
+
 void GlRenderer::RenderPass(const PassDesc& pass, const DrawList& list) {
     ++stats_.passes;
-    BindTarget(pass.target);
+    const Vector2Int size = BindTarget(pass.target);
     const int x = static_cast<int>(pass.viewport.x), y = static_cast<int>(pass.viewport.y);
     const int w = static_cast<int>(pass.viewport.width), h = static_cast<int>(pass.viewport.height);
     if (w <= 0 || h <= 0) return;
+    const bool stencil = list.usesStencil();
+    GlTarget* fbo = pass.target ? &TargetFor(*pass.target)
+                                : context_->offscreen() ? &screen_ : nullptr;
+    bool viaScratch = false;
+    if (!pass.target) {
+        // The frame's black clear is due unless this pass clears all of the screen itself.
+        const bool covers = pass.clear == CameraClearFlags::SolidColor && x <= 0 && y <= 0 &&
+                            x + w >= size.x && y + h >= size.y;
+        if (screenClearPending_ && !covers) ClearScreenNow();
+        screenClearPending_ = false;
+        if (stencil && !fbo) {
+            // The window has no stencil: draw on a copy of it that has one, then copy back.
+            if (!scratch_.framebuffer || scratch_.width != size.x || scratch_.height != size.y) {
+                DeleteTarget(scratch_);
+                scratch_.width = size.x;
+                scratch_.height = size.y;
+                MakeFramebuffer(scratch_);
+            }
+            glDisable(GL_SCISSOR_TEST);
+            glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);
+            glBindFramebuffer(GL_DRAW_FRAMEBUFFER, scratch_.framebuffer);
+            glBlitFramebuffer(0, 0, size.x, size.y, 0, 0, size.x, size.y, GL_COLOR_BUFFER_BIT,
+                              GL_NEAREST);
+            glBindFramebuffer(GL_FRAMEBUFFER, scratch_.framebuffer);
+            fbo = &scratch_;
+            viaScratch = true;
+        }
+    }
+    if (stencil) EnsureStencil(*fbo);
     glViewport(x, y, w, h);
     glScissor(x, y, w, h);
     glEnable(GL_SCISSOR_TEST);
     glStencilMask(0xFF);
     glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
-    const bool stencil = list.usesStencil();
+    // Only a pass with masks reads the stencil, and it clears it first.
     GLbitfield clear = 0;
-    if (pass.clear == CameraClearFlags::SolidColor)
-        clear |= GL_COLOR_BUFFER_BIT | GL_STENCIL_BUFFER_BIT;
-    if (pass.clear == CameraClearFlags::DepthOnly || stencil) clear |= GL_STENCIL_BUFFER_BIT;
+    if (pass.clear == CameraClearFlags::SolidColor) clear |= GL_COLOR_BUFFER_BIT;
+    if (stencil) clear |= GL_STENCIL_BUFFER_BIT;
     if (clear) {
         const Color& c = pass.clearColor;
         glClearColor(c.r, c.g, c.b, c.a);
@@ -366,19 +486,76 @@ void GlRenderer::RenderPass(const PassDesc& pass, const DrawList& list) {
         return;
     }
 
+    // Draw calls first: runs of plain sprites that change texture share one call when the
+    // multi-texture program is there; other items merge while texture, material and stencil
+    // test stay the same.
+    const auto& items = list.items();
+    const auto& src = list.indices();
+    const GlProgram* multi = MultiProgram();
+    batches_.clear();
+    bool anyMulti = false;
+    for (size_t i = 0; i < items.size();) {
+        Batch b;
+        b.first = i;
+        const Texture* t = nullptr;
+        if (multi && PlainSprite(items[i], t)) {
+            size_t j = i;
+            while (j < items.size()) {
+                const Texture* tj = nullptr;
+                if (items[j].stencil != items[i].stencil || !PlainSprite(items[j], tj)) break;
+                int slot = 0;
+                while (slot < b.textures && b.slots[slot] != tj) ++slot;
+                if (slot == b.textures) {
+                    if (b.textures == kSlots) break;
+                    b.slots[b.textures++] = tj;
+                }
+                b.count += items[j++].indexCount;
+            }
+            if (b.textures > 1) {
+                b.end = j;
+                for (size_t k = i; k < j; ++k) {
+                    const Texture* tk = nullptr;
+                    PlainSprite(items[k], tk);
+                    float slot = 0;
+                    while (b.slots[static_cast<int>(slot)] != tk) ++slot;
+                    if (vertexSlots_.size() < list.vertices().size())
+                        vertexSlots_.resize(list.vertices().size());
+                    for (uint32_t n = 0; n < items[k].indexCount; ++n)
+                        vertexSlots_[src[items[k].firstIndex + n]] = slot;
+                }
+                anyMulti = true;
+                batches_.push_back(b);
+                i = j;
+                continue;
+            }
+            b = Batch{};
+            b.first = i;
+        }
+        size_t j = i;
+        while (j < items.size() && SameBatch(items[i], items[j])) b.count += items[j++].indexCount;
+        b.end = j;
+        batches_.push_back(b);
+        i = j;
+    }
+
     // Indices in drawing order: masks first, then items, so each batch is one range.
     indices_.clear();
-    const auto& src = list.indices();
     for (const MaskItem& m : list.masks())
         indices_.insert(indices_.end(), src.begin() + m.firstIndex,
                         src.begin() + m.firstIndex + m.indexCount);
-    for (const DrawItem& i : list.items())
+    for (const DrawItem& i : items)
         indices_.insert(indices_.end(), src.begin() + i.firstIndex,
                         src.begin() + i.firstIndex + i.indexCount);
     glBindVertexArray(vao_);
     glBindBuffer(GL_ARRAY_BUFFER, vbo_);
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(list.vertices().size() * sizeof(Vertex)),
                  list.vertices().data(), GL_STREAM_DRAW);
+    if (anyMulti) {
+        glBindBuffer(GL_ARRAY_BUFFER, slotVbo_);
+        glBufferData(GL_ARRAY_BUFFER,
+                     static_cast<GLsizeiptr>(list.vertices().size() * sizeof(float)),
+                     vertexSlots_.data(), GL_STREAM_DRAW);
+    }
     glBufferData(GL_ELEMENT_ARRAY_BUFFER,
                  static_cast<GLsizeiptr>(indices_.size() * sizeof(uint32_t)), indices_.data(),
                  GL_STREAM_DRAW);
@@ -414,50 +591,74 @@ void GlRenderer::RenderPass(const PassDesc& pass, const DrawList& list) {
     const Texture* texture = nullptr;
     auto stencilMode = SpriteMaskInteraction::None;
     glDisable(GL_STENCIL_TEST);
-    const auto& items = list.items();
-    for (size_t i = 0; i < items.size();) {
-        size_t j = i;
-        size_t count = 0;
-        while (j < items.size() && SameBatch(items[i], items[j])) count += items[j++].indexCount;
-        const DrawItem& first = items[i];
-        if (count > 0) {
-            const Material* mat = first.material;
-            const GlProgram& p = ProgramFor(mat ? mat->shader().get() : nullptr);
-            bool rebind = false;
-            if (&p != program) {
-                program = &p;
-                glUseProgram(p.id);
-                if (p.viewProj >= 0)
-                    glUniformMatrix4fv(p.viewProj, 1, GL_FALSE, pass.viewProjection.m);
-                if (p.uvTransform >= 0) glUniform4f(p.uvTransform, 1, 1, 0, 0);
+    for (const Batch& b : batches_) {
+        const DrawItem& first = items[b.first];
+        if (b.count > 0) {
+            if (b.textures > 1) {
+                if (program != multi) {
+                    program = multi;
+                    glUseProgram(multi->id);
+                    if (multi->viewProj >= 0)
+                        glUniformMatrix4fv(multi->viewProj, 1, GL_FALSE, pass.viewProjection.m);
+                }
+                // Uploads bind on unit 0, so every texture is made ready before any is bound.
+                GLuint handles[kSlots];
+                for (int k = 0; k < kSlots; ++k)
+                    handles[k] = TextureFor(b.slots[k < b.textures ? k : 0]);
+                for (int k = 0; k < kSlots; ++k) {
+                    glActiveTexture(GL_TEXTURE0 + static_cast<GLenum>(multiUnits_[k]));
+                    glBindTexture(GL_TEXTURE_2D, handles[k]);
+                }
+                glActiveTexture(GL_TEXTURE0);
+                // The next plain batch binds its program, material and texture afresh.
                 material = nullptr;
-            }
-            if (mat != material || (mat && mat->version() != materialVersion)) {
-                material = mat;
-                materialVersion = mat ? mat->version() : 0;
-                ApplyMaterial(p, mat);
-                rebind = true;
-            }
-            if (rebind || first.texture != texture) {
-                texture = first.texture;
-                BindMainTexture(p, mat, texture);
+                texture = nullptr;
+            } else {
+                const Material* mat = first.material;
+                const GlProgram& p = ProgramFor(mat ? mat->shader().get() : nullptr);
+                bool rebind = false;
+                if (&p != program) {
+                    program = &p;
+                    glUseProgram(p.id);
+                    if (p.viewProj >= 0)
+                        glUniformMatrix4fv(p.viewProj, 1, GL_FALSE, pass.viewProjection.m);
+                    if (p.uvTransform >= 0) glUniform4f(p.uvTransform, 1, 1, 0, 0);
+                    material = nullptr;
+                    rebind = true;
+                }
+                if (mat != material || (mat && mat->version() != materialVersion)) {
+                    material = mat;
+                    materialVersion = mat ? mat->version() : 0;
+                    ApplyMaterial(p, mat);
+                    rebind = true;
+                }
+                if (rebind || first.texture != texture) {
+                    texture = first.texture;
+                    BindMainTexture(p, mat, texture);
+                }
             }
             if (first.stencil != stencilMode) {
                 stencilMode = first.stencil;
                 SetStencil(stencilMode);
             }
-            glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(count), GL_UNSIGNED_INT,
+            glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(b.count), GL_UNSIGNED_INT,
                            reinterpret_cast<void*>(offset * sizeof(uint32_t)));
             ++stats_.drawCalls;
         }
-        stats_.itemsDrawn += static_cast<int>(j - i);
-        offset += count;
-        i = j;
+        stats_.itemsDrawn += static_cast<int>(b.end - b.first);
+        offset += b.count;
     }
     glDisable(GL_STENCIL_TEST);
     glDisable(GL_BLEND);
     glDisable(GL_SCISSOR_TEST);
     glBindVertexArray(0);
+    if (viaScratch) {
+        glBindFramebuffer(GL_READ_FRAMEBUFFER, scratch_.framebuffer);
+        glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+        glBlitFramebuffer(0, 0, size.x, size.y, 0, 0, size.x, size.y, GL_COLOR_BUFFER_BIT,
+                          GL_NEAREST);
+        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    }
 }
 
 void GlRenderer::Blit(const Texture& source, RenderTexture* destination, const Material* material,
@@ -469,6 +670,13 @@ void GlRenderer::Blit(const Texture& source, RenderTexture* destination, const M
     }
     ++stats_.blits;
     TextureFor(&source);  // make sure a render texture source exists before binding the target
+    if (!destination && screenClearPending_) {
+        // A blit writes every pixel of the screen, unless its shader throws some away.
+        const Shader* shader = material ? material->shader().get() : nullptr;
+        if (shader && shader->fragmentSource().find("discard") != std::string::npos)
+            ClearScreenNow();
+        screenClearPending_ = false;
+    }
     Vector2Int size = BindTarget(destination);
     glViewport(0, 0, size.x, size.y);
     glDisable(GL_SCISSOR_TEST);
@@ -484,6 +692,7 @@ void GlRenderer::Blit(const Texture& source, RenderTexture* destination, const M
 }
 
 bool GlRenderer::ReadPixels(const RenderTexture* source, Image& out, std::string& error) {
+    if (!source && screenClearPending_) ClearScreenNow();
     Vector2Int size = BindTarget(source);
     if (size.x <= 0 || size.y <= 0) {
         error = "nothing to read";
@@ -506,6 +715,7 @@ bool GlRenderer::ReadPixels(const RenderTexture* source, Image& out, std::string
 }
 
 void GlRenderer::Present() {
+    if (screenClearPending_) ClearScreenNow();
     if (context_->offscreen())
         glFlush();
     else

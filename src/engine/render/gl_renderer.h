@@ -1,8 +1,12 @@
 #pragma once
 // The OpenGL backend: one stream of vertices per camera pass, items merged into one draw call
-// while texture, material and stencil test stay the same; render textures are framebuffers
-// with a depth-stencil buffer. Offscreen, the "screen" is a framebuffer of the window's size,
-// so screenshots and resizes work without a display.
+// while texture, material and stencil test stay the same, and runs of plain sprites on a few
+// different textures drawn at once with those textures side by side (order kept). Render
+// textures are framebuffers that get a stencil buffer only when a pass with masks needs one;
+// the window asks for none (its rare mask passes go through a scratch framebuffer). The
+// screen is cleared only where no full-screen blit or pass covers it anyway. Offscreen, the
+// "screen" is a framebuffer of the window's size, so screenshots and resizes work without a
+// display.
 #include <memory>
 #include <string>
 #include <unordered_map>
@@ -56,7 +60,7 @@ class GlRenderer : public Renderer, public GpuListener {
         WrapMode wrap = WrapMode::Clamp;
     };
     struct GlTarget {
-        GLuint texture = 0, framebuffer = 0, depthStencil = 0;
+        GLuint texture = 0, framebuffer = 0, depthStencil = 0;  // depthStencil made on demand
         int width = 0, height = 0;
         FilterMode filter = FilterMode::Point;
         WrapMode wrap = WrapMode::Clamp;
@@ -75,10 +79,27 @@ class GlRenderer : public Renderer, public GpuListener {
     void BindMainTexture(const GlProgram& program, const Material* material,
                          const Texture* texture);
     static void ApplySampling(GLuint texture, FilterMode filter, WrapMode wrap, bool mipmapped);
-    // Colour texture, depth-stencil buffer and framebuffer of t's size and sampling; leaves the
-    // new framebuffer bound.
+    // Colour texture and framebuffer of t's size and sampling; leaves the new framebuffer bound.
     static void MakeFramebuffer(GlTarget& t);
+    // Gives the bound framebuffer of `t` its depth-stencil buffer if it has none yet.
+    static void EnsureStencil(GlTarget& t);
     void DeleteTarget(GlTarget& t);
+    // The black clear of the screen that BeginFrame leaves for later, done now.
+    void ClearScreenNow();
+    // The program for runs of plain sprites on several textures; null where it can't be built.
+    const GlProgram* MultiProgram();
+    // Items drawn as plain sprites (sprite shader, nothing to set but the texture), with the
+    // texture they sample.
+    bool PlainSprite(const DrawItem& item, const Texture*& texture);
+
+    static constexpr int kSlots = 4;
+    // One draw call's worth of items.
+    struct Batch {
+        size_t first = 0, end = 0;  // items
+        size_t count = 0;           // indices
+        int textures = 0;           // above 1: a run on the multi-texture program
+        const Texture* slots[kSlots] = {};
+    };
 
     std::unique_ptr<GlContext> context_;
     GLuint vao_ = 0, vbo_ = 0, ibo_ = 0;
@@ -91,6 +112,16 @@ class GlRenderer : public Renderer, public GpuListener {
     std::unordered_map<uint64_t, bool> reported_;  // shaders whose failure was logged
     std::shared_ptr<Shader> spriteShader_, maskShader_, blitShader_;
     std::vector<uint32_t> indices_;
+    std::vector<float> vertexSlots_;  // per vertex: its texture's place in a multi-texture run
+    std::vector<Batch> batches_;
+    GLuint slotVbo_ = 0;
+    GlProgram multi_;
+    bool multiTried_ = false;
+    GLint multiUnits_[kSlots] = {};
+    const Material* plainMaterial_ = nullptr;  // the last material found plain, with its shader
+    const Shader* plainShader_ = nullptr;
+    GlTarget scratch_;                          // window passes with masks
+    bool screenClearPending_ = false;
     bool blitSelfReported_ = false;
 };
 

@@ -306,6 +306,29 @@ TEST_F(RaycastTest, ChangesBeforeTheQueryAreSeenAtOnce) {
     EXPECT_TRUE(Physics2D::Raycast({0, 0}, {1, 0}, 10, Mask("Special")));
 }
 
+// Only what moved is brought up to date: a child moved and then carried by its parent before
+// the next query, an object moved while its collider was off, and a layer changed while off.
+TEST_F(RaycastTest, WhatMovedBetweenQueriesIsSeenWhateverTheOrderOfChanges) {
+    GameObject* parent = Object("parent", {0, 0});
+    auto* child = Box("child", {5, 0});
+    child->transform().SetParent(&parent->transform());
+    auto* still = Box("still", {0, 10});
+    ASSERT_EQ(Physics2D::Raycast({0, 0}, {1, 0}, 10).collider, child);
+    child->transform().SetLocalPosition({3, 0, 0});
+    parent->transform().SetPosition({0, 4, 0});
+    EXPECT_FALSE(Physics2D::Raycast({0, 0}, {1, 0}, 10));
+    ExpectHit(Physics2D::Raycast({0, 4}, {1, 0}, 10), child, 2.5f, {2.5f, 4}, {-1, 0});
+    ExpectHit(Physics2D::Raycast({-5, 10}, {1, 0}, 10), still, 4.5f, {-0.5f, 10}, {-1, 0});
+
+    child->SetEnabled(false);
+    parent->transform().SetPosition({0, -4, 0});
+    child->gameObject().SetLayer(Layers::NameToLayer("Special"));
+    child->SetEnabled(true);
+    EXPECT_FALSE(Physics2D::Raycast({0, -4}, {1, 0}, 10, Mask("Collide")));
+    EXPECT_EQ(Physics2D::Raycast({0, -4}, {1, 0}, 10, Mask("Special")).collider, child);
+    EXPECT_EQ(Physics2D::Raycast({0, -4}, {1, 0}, 10).collider, child);
+}
+
 TEST_F(RaycastTest, DisabledAndInactiveCollidersAreNotHit) {
     auto* box = Box("box", {5, 0});
     box->SetEnabled(false);

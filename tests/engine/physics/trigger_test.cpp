@@ -131,6 +131,28 @@ TEST_F(TriggerTest, LayersTheMatrixKeepsApartNeverPairOrTouch) {
     EXPECT_NEAR(crate->transform().position().y, -0.25f, 0.05f);
 }
 
+// Which body carries a collider is remembered across steps, and forgotten as soon as a body
+// comes or goes or a parent changes.
+TEST_F(TriggerTest, ACarryingBodyThatComesOrGoesIsSeenByTheNextStep) {
+    GameObject* carrier = Object("carrier", {0, 0});
+    auto* carried = carrier->AddComponent<Rigidbody2D>();
+    carried->bodyType = RigidbodyType2D::Kinematic;
+    auto* sensor = Circle("sensor", {0.5f, 0}, 0.5f);
+    sensor->isTrigger = true;
+    sensor->gameObject().AddComponent<Recorder>();
+    EXPECT_EQ(Frame(), Events{}) << "two triggers without a body";
+    sensor->transform().SetParent(&carrier->transform());
+    EXPECT_EQ(Frame(), (Events{"zone enter sensor", "sensor enter zone"}));
+    sensor->transform().SetParent(nullptr);
+    EXPECT_EQ(Frame(), (Events{"zone exit sensor", "sensor exit zone"}));
+    sensor->transform().SetParent(&carrier->transform());
+    EXPECT_EQ(Frame(), (Events{"zone enter sensor", "sensor enter zone"}));
+    Destroy(carried);
+    EXPECT_EQ(Frame(), (Events{"zone exit sensor", "sensor exit zone"}));
+    sensor->gameObject().AddComponent<Rigidbody2D>()->bodyType = RigidbodyType2D::Kinematic;
+    EXPECT_EQ(Frame(), (Events{"zone enter sensor", "sensor enter zone"}));
+}
+
 TEST_F(TriggerTest, DisablingAndEnablingInsideEndsAndStartsThePair) {
     MoveBody({0, 0});
     Frame();

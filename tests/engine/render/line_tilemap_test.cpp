@@ -117,6 +117,46 @@ TEST_F(Tilemaps, RendererDrawsVisibleTilesTintedByMapAndTile) {
     EXPECT_TRUE(found);
 }
 
+// The quads are kept between frames; every change that moves or tints a tile shows at once.
+TEST_F(Tilemaps, KeptQuadsFollowTilesTintTransformAndCellSize) {
+    GameObject* go = GameObject::Create("map");
+    auto* map = go->AddComponent<Tilemap>();
+    go->AddComponent<TilemapRenderer>();
+    auto tile = Resources::Load<Sprite>("sprites/engine/tiles#tile 2");
+    map->SetTile({0, 0}, tile);
+    map->SetTile({1, 0}, tile);
+    DrawList list;
+    auto collect = [&] {
+        rt.GetSystem<RenderSystem>().Collect(*camera, list);
+        return list.vertices().size() / 4;
+    };
+    auto corner = [&](size_t quad) { return Vector2{list.vertices()[quad * 4].x, list.vertices()[quad * 4].y}; };
+    EXPECT_EQ(collect(), 2u);
+    EXPECT_EQ(corner(1), (Vector2{1, 0}));
+    EXPECT_EQ(collect(), 2u) << "a second frame draws the same";
+
+    map->SetTile({2, 0}, tile);
+    EXPECT_EQ(collect(), 3u);
+    map->SetColor({0, 0}, Color::red());
+    collect();
+    EXPECT_EQ(list.vertices()[0].color, PackColor(Color::red()));
+    map->color = {1, 1, 1, 0.5f};
+    collect();
+    EXPECT_EQ(list.vertices()[0].color, PackColor({1, 0, 0, 0.5f}));
+    EXPECT_EQ(list.items()[0].color, (Color{1, 1, 1, 0.5f}));
+    go->transform().SetPosition({-1, 0, 0});
+    collect();
+    EXPECT_EQ(corner(0), (Vector2{-1, 0}));
+    map->cellSize = {2, 2};
+    collect();
+    EXPECT_EQ(corner(1), (Vector2{1.5f, 0.5f}));  // cell 1's anchor at x 3, less the half tile
+    map->tileAnchor = {0, 0};
+    collect();
+    EXPECT_EQ(corner(1), (Vector2{0.5f, -0.5f}));
+    map->ClearAllTiles();
+    EXPECT_EQ(collect(), 0u);
+}
+
 TEST_F(Tilemaps, SceneListsTilesBottomRowFirst) {
     const char* scene = R"({ "objects": [ { "id": 1, "name": "Level", "components": [
         { "type": "Tilemap", "fields": { "sheet": "sprites/engine/tiles", "origin": [-1, 0], "size": [3, 2],

@@ -38,6 +38,31 @@ TEST_F(RenderSystemTest, HooksRunAroundEachCameraPassInDepthOrder) {
     EXPECT_EQ(null().framesPresented(), 1);
 }
 
+// Headless and unrecorded, a frame collects and passes nothing, yet every hook runs (they
+// may change game state) and blits from them are still kept.
+TEST_F(RenderSystemTest, UnrecordedNullFramesRunHooksAndDrawNothing) {
+    RenderSystem& rs = rt.GetSystem<RenderSystem>();
+    rs.RecordNullDraws(false);
+    MakeSprite("s", {});
+    auto target = RenderTexture::Create(16, 16, 0);
+    int pre = 0, post = 0;
+    camera->AddPreDrawHook(nullptr, [&](Camera&) { ++pre; });
+    camera->AddPostDrawHook(nullptr, [&](Camera&) {
+        ++post;
+        Graphics::BlitToScreen(*target);
+    });
+    rt.Run(2);
+    EXPECT_EQ(pre, 2);
+    EXPECT_EQ(post, 2);
+    EXPECT_TRUE(null().passes().empty());
+    EXPECT_TRUE(null().draws().empty());
+    EXPECT_EQ(null().blits().size(), 1u);
+    rs.RecordNullDraws(true);
+    rt.Step();
+    EXPECT_EQ(null().passes().size(), 1u);
+    EXPECT_EQ(DrawnNames(), Names{"s"});
+}
+
 TEST_F(RenderSystemTest, HooksFollowTheirOwner) {
     Names calls;
     GameObject* ownerGo = GameObject::Create("owner");
