@@ -418,9 +418,14 @@ bool GlRenderer::PlainSprite(const DrawItem& item, const Texture*& texture) {
     const Material* mat = item.material;
     const Shader* shader = mat ? mat->shader().get() : nullptr;
     if (!mat || mat != plainMaterial_ || shader != plainShader_) {
+        // The sprite shader itself, or the same source loaded again (a material made before the
+        // resources were last reloaded holds its own copy).
         const GlProgram& p = ProgramFor(shader);
         const GlProgram& sprite = ProgramFor(spriteShader_.get());
-        if (&p != &sprite || !p.uniforms.empty() || p.mainTexelSize >= 0) return false;
+        const bool same = &p == &sprite ||
+                          (shader && shader->vertexSource() == spriteShader_->vertexSource() &&
+                           shader->fragmentSource() == spriteShader_->fragmentSource());
+        if (!same || !sprite.uniforms.empty() || sprite.mainTexelSize >= 0) return false;
         plainMaterial_ = mat;
         plainShader_ = shader;
     }

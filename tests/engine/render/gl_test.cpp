@@ -3,6 +3,7 @@
 
 #include <SDL.h>
 
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 
@@ -200,6 +201,37 @@ TEST_F(Gl, MaterialParameterChangesTheOutput) {
     EXPECT_EQ(shared->GetFloat("_Fade"), 0);
     EXPECT_NEAR(img.GetPixel(5, 5).r, 0.1f, 0.02f);  // the background is untouched
     EXPECT_TRUE(MatchesGolden(img, "material_fade"));
+}
+
+// Overlapping, see-through sprites on three textures mixed within one sorting group, with one
+// on a material of its own among them: a few draw calls, and the very picture one call per
+// texture change made (the golden), so the order held.
+TEST_F(Gl, MixedTexturesInOneGroupShareDrawCallsAndKeepTheirOrder) {
+    START_OR_SKIP(kGameW, kGameH);
+    Camera* cam = MakeCamera({0.5f / 32, 0, -10}, kGameH / 64.0f);
+    PixelPass pass;
+    pass.Attach(*cam, cam);
+    const char* const sprites[] = {"sprites/engine/checker", "sprites/engine/shapes#circle",
+                                   "sprites/engine/tiles#tile 3"};
+    for (int i = 0; i < 30; ++i) {
+        SpriteRenderer* sr = MakeSprite("s", {-4.5f + 0.3f * static_cast<float>(i),
+                                              1.2f * std::sin(static_cast<float>(i)), 0},
+                                        sprites[i % 3], 1.5f);
+        sr->color = {1, 1, 1, 0.75f};
+        if (i == 20) {
+            sr->SetSharedMaterial(std::make_shared<Material>(Shader::Find("transition")));
+            sr->material().SetFloat("_Fade", 0.5f);
+        }
+    }
+    rt.Step();
+    // Twenty on four textures at most, the one on its own material, nine more: three, plus the
+    // blit to the screen (one call per texture change was 31).
+    EXPECT_EQ(rt.GetSystem<RenderSystem>().renderer().stats().drawCalls, 4);
+    Image small;
+    std::string error;
+    ASSERT_TRUE(rt.GetSystem<RenderSystem>().renderer().ReadPixels(pass.src.get(), small, error))
+        << error;
+    EXPECT_TRUE(MatchesGolden(small, "mixed_textures", 0, 0));
 }
 
 TEST_F(Gl, ScreenshotFollowsResize) {
