@@ -59,6 +59,11 @@ bool Layers::Collide(int a, int b) {
     return (Table().collides[static_cast<size_t>(a)] & (1u << b)) != 0;
 }
 
+uint32_t Layers::CollidingLayers(int layer) {
+    if (layer < 0 || layer >= kCount) return 0xFFFFFFFFu;
+    return Table().collides[static_cast<size_t>(layer)];
+}
+
 void Layers::SetIgnoredPairs(const std::vector<std::pair<int, int>>& pairs) {
     auto& rows = Table().collides;
     rows = LayerTable::AllMeet();

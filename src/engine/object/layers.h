@@ -23,6 +23,8 @@ public:
     // The collision matrix: whether colliders on two layers meet at all (trigger contacts and
     // solid contacts). Every pair meets unless it is listed as ignored.
     static bool Collide(int a, int b);
+    // Every layer `layer` meets, as bits (all of them for a layer out of range).
+    static uint32_t CollidingLayers(int layer);
     static void SetIgnoredPairs(const std::vector<std::pair<int, int>>& pairs);
 };
 

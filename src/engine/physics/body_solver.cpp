@@ -270,7 +270,7 @@ class SolverStep {
                     k.restitution = std::max(body.material.bounciness, otherMaterial.bounciness);
                     contacts_.push_back(k);
                     return true;
-                });
+                }, Layers::CollidingLayers(pa->collider->gameObject().layer()));
             }
         }
     }

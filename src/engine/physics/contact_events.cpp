@@ -42,6 +42,8 @@ void ContactEvents::FindTriggerPairs(PhysicsWorld& world, std::vector<Pair>& out
         Rigidbody2D* tBody = world.BodyOf(*t);
         const int tId = t->GetInstanceID();
         const int tLayer = t->gameObject().layer();
+        // Only the trees of layers this one meets are searched.
+        const uint32_t meets = Layers::CollidingLayers(tLayer);
         for (const ColliderProxy& tp : t->worldPieces()) {
             world.broadphase().Query(tp.piece.lower, tp.piece.upper, [&](const ColliderProxy& op) {
                 Collider2D* o = op.collider;
@@ -60,7 +62,7 @@ void ContactEvents::FindTriggerPairs(PhysicsWorld& world, std::vector<Pair>& out
                 p.b = tId < oId ? o : t;
                 out.push_back(std::move(p));
                 return true;
-            });
+            }, meets);
         }
     }
     std::sort(out.begin(), out.end(),
