@@ -16,6 +16,16 @@ if(FZ_SANITIZE)
   target_compile_options(fz_options INTERFACE -fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
   target_link_options(fz_options INTERFACE -fsanitize=address,undefined)
 endif()
+# Fuzzing: every library gets libFuzzer's coverage and the sanitizers, so a target reaches the
+# code it drives; fz_fuzz adds libFuzzer's main.
+if(FZ_FUZZ)
+  if(NOT CMAKE_CXX_COMPILER_ID MATCHES "Clang")
+    message(FATAL_ERROR "FZ_FUZZ needs clang (libFuzzer)")
+  endif()
+  target_compile_options(fz_options INTERFACE -fsanitize=fuzzer-no-link,address,undefined
+                         -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
+  target_link_options(fz_options INTERFACE -fsanitize=address,undefined)
+endif()
 
 # fz_library(name SOURCES ... DEPS ...): one static library per source folder.
 function(fz_library name)
@@ -42,4 +52,15 @@ function(fz_bench name)
   cmake_parse_arguments(A "" "" "SOURCES;DEPS" ${ARGN})
   add_executable(${name} ${A_SOURCES})
   target_link_libraries(${name} PRIVATE fz_options ${A_DEPS} benchmark::benchmark)
+endfunction()
+
+# fz_fuzz(name SOURCES ... DEPS ...): a libFuzzer target (FZ_FUZZ only); scripts/fuzz runs it.
+function(fz_fuzz name)
+  if(NOT FZ_FUZZ)
+    return()
+  endif()
+  cmake_parse_arguments(A "" "" "SOURCES;DEPS" ${ARGN})
+  add_executable(${name} ${A_SOURCES})
+  target_link_libraries(${name} PRIVATE fz_options ${A_DEPS})
+  target_link_options(${name} PRIVATE -fsanitize=fuzzer)
 endfunction()

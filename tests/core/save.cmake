@@ -33,3 +33,12 @@ if(FZ_MCS AND FZ_MONO)
     FZ_MONO="${FZ_MONO}"
     FZ_SAVE_MONO_CHECK="${save_check_exe}")
 endif()
+
+# The save file's whole read under libFuzzer (FZ_FUZZ): just the save's own sources, so the
+# target needs no game manager.
+set(save_read_sources save_format game_data_fields level_dictionary string_set save_json)
+list(TRANSFORM save_read_sources PREPEND ${PROJECT_SOURCE_DIR}/src/core/save/)
+list(TRANSFORM save_read_sources APPEND .cpp)
+fz_fuzz(fuzz_core_save_reader
+  SOURCES ${CMAKE_CURRENT_LIST_DIR}/fuzz_save_reader.cpp ${save_read_sources}
+  DEPS fz_engine_nrbf fz_engine_object)

@@ -119,6 +119,8 @@ TEST_F(TiledLevelTest, BadMapsAreRefusedWithTheFileAndThePlace) {
         {"bad value",
          [](json& m) { m["layers"][1]["objects"][0]["properties"][0]["value"] = "fast"; },
          "small.tmj"},
+        {"point not a bool", [](json& m) { m["layers"][1]["objects"][0]["point"] = "yes"; },
+         "small.tmj: layers[1] \"Things\" objects[0] \"Hero\": \"point\" must be true or false"},
         {"rotation", [](json& m) { m["layers"][1]["objects"][2]["rotation"] = 45; },
          "small.tmj: layer \"Things\" object 9 \"Goal\": rotated objects are not supported"},
         {"two tilesets",

@@ -98,7 +98,8 @@ private:
 
     GameObject* Object(const json& spec, Transform* parent, int depth) {
         if (!spec.is_object()) return Fail("", "an object entry must be a JSON object"), nullptr;
-        std::string name = spec.value("name", std::string());
+        std::string name =
+            spec.contains("name") && spec["name"].is_string() ? spec["name"].get<std::string>() : "";
         if (!spec.contains("name") || !spec["name"].is_string()) {
             if (!spec.contains("template")) return Fail(Label(spec, "?"), "missing \"name\""), nullptr;
         }
@@ -267,6 +268,9 @@ bool SceneLoader::LoadText(std::string_view text, const std::string& fileLabel, 
                                                       std::min(e.byte, text.size())), '\n'));
         error = fileLabel + ":" + std::to_string(line) + ": not valid JSON (" + MessageText(e.what(), 240) + ")";
         return false;
+    } catch (const json::exception& e) {  // a number too large for a double
+        error = fileLabel + ": not valid JSON (" + MessageText(e.what(), 240) + ")";
+        return false;
     }
     return LoadJson(doc, fileLabel, scene, roots, error);
 }
@@ -280,9 +284,15 @@ bool SceneLoader::LoadJson(const json& doc, const std::string& fileLabel, int sc
         error = fileLabel + ": expected an object with an \"objects\" list";
         return false;
     }
-    ok = b.Objects(doc["objects"], nullptr, &made) && b.Fields();
+    try {
+        ok = b.Objects(doc["objects"], nullptr, &made) && b.Fields();
+    } catch (const json::exception& e) {
+        // A value of a shape no check above expected: refused like any other fault.
+        ok = false;
+        error = fileLabel + ": " + MessageText(e.what(), 240);
+    }
     if (!ok) {
-        error = b.error();
+        if (!b.error().empty()) error = b.error();
         b.Rollback();
         return false;
     }

@@ -221,7 +221,8 @@ class Converter {
             // Lists and records (a Vector2 as [1, 2]) are written as JSON text.
             const std::string& s = p.value.get_ref<const std::string&>();
             if (!s.empty() && (s.front() == '[' || s.front() == '{')) {
-                json parsed = json::parse(s, nullptr, false);
+                json parsed = JsonNesting(s) > kMaxJsonNesting ? json(json::value_t::discarded)
+                                                               : json::parse(s, nullptr, false);
                 if (parsed.is_discarded())
                     return Fail(at, "property \"" + p.name + "\": not valid JSON text");
                 out = std::move(parsed);

@@ -162,8 +162,10 @@ class Reader {
             if (!TileId(j.at("gid"), o.gid)) return Fail(at, "\"gid\" must be a tile id");
             o.shape = TiledShape::Tile;
         }
-        if (j.value("point", false)) o.shape = TiledShape::Point;
-        if (j.value("ellipse", false)) o.shape = TiledShape::Ellipse;
+        bool point = false, ellipse = false;
+        if (!Bool(j, "point", point, at) || !Bool(j, "ellipse", ellipse, at)) return false;
+        if (point) o.shape = TiledShape::Point;
+        if (ellipse) o.shape = TiledShape::Ellipse;
         if (j.contains("polygon")) {
             o.shape = TiledShape::Polygon;
             if (!Points(j, "polygon", o.points, at)) return false;
@@ -177,7 +179,9 @@ class Reader {
 
     bool TileData(const json& j, TiledLayer& l, const std::string& where) {
         if (j.contains("chunks")) return Fail(where, "infinite maps are not supported");
-        if (j.value("encoding", "csv") != "csv")
+        std::string encoding = "csv";
+        if (!String(j, "encoding", encoding, where)) return false;
+        if (encoding != "csv")
             return Fail(where, "tile data must use the CSV layer format");
         auto data = j.find("data");
         if (data == j.end() || !data->is_array()) return Fail(where, "missing \"data\" list");

@@ -116,6 +116,8 @@ TEST_F(SceneTest, BadFilesAreRejectedWholeWithOneLine) {
         {R"({"objects": [{"name": "A", "template": "Prefabs/Missing"}]})", "Prefabs/Missing.json"},
         {R"({"objects": [{"name": "A", "wat": 1}]})", "unknown key \"wat\""},
         {R"({"things": []})", "expected an object with an \"objects\" list"},
+        {R"({"objects": [{"name": ["A"]}]})", "missing \"name\""},
+        {R"({"objects": [{"name": "A", "position": [1e999, 0]}]})", "bad.json: not valid JSON"},
     };
     for (const Case& c : cases) {
         size_t before = rt.world().objects().size();
