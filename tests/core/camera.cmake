@@ -10,4 +10,7 @@ fz_test(test_core_camera
     ${CMAKE_CURRENT_LIST_DIR}/camera_gl_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/camera_helpers_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/backgrounds_test.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/focus_camera_test.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/helpers_test.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/legacy_cursor_test.cpp
   DEPS fz_core fz_text fz_frontend fz_feedback fz_cutscenes fz_engine_physics)

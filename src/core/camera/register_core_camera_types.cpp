@@ -5,12 +5,14 @@
 #include "core/camera/camera_shake.h"
 #include "core/camera/camera_transition.h"
 #include "core/camera/game_camera.h"
+#include "core/camera/game_camera_zdv.h"
 #include "core/camera/pixel_perfect_renderer.h"
 #include "core/camera/screen_helpers.h"
 #include "core/camera/screen_size_adjust.h"
 #include "core/camera/xbr.h"
 #include "core/cursor/cursor_hands.h"
 #include "core/cursor/game_cursor.h"
+#include "core/cursor/game_cursor_old.h"
 #include "core/manager/game_manager.h"
 #include "core/movers/stay_on_object_xy_cam.h"
 #include "core/save/save_screen_seams.h"
@@ -189,6 +191,42 @@ void PlugSeams() {
     };
 }
 
+void RegisterFocusCamera(engine::TypeRegistry& r) {
+    using Z = GameCameraZDV;
+    r.Register<Z>("GameCameraZDV")
+        .Field("lookAt", &Z::lookAt)
+        .Field("target", &Z::target)
+        .Field("verticalOffset", &Z::verticalOffset)
+        .Field("lookAheadDstY", &Z::lookAheadDstY)
+        .Field("movingBackYLook", &Z::movingBackYLook)
+        .Field("lookSmoothTimeY", &Z::lookSmoothTimeY)
+        .Field("focusAreaSize", &Z::focusAreaSize)
+        .Field("horizontalTracks", &Z::horizontalTracks)
+        .Field("verticalTracks", &Z::verticalTracks)
+        .Field("horizontalWalls", &Z::horizontalWalls)
+        .Field("verticalWalls", &Z::verticalWalls)
+        .Field("ignoreTracks", &Z::ignoreTracks)
+        .Field("ignoreWalls", &Z::ignoreWalls)
+        .Field("ignoreTempWalls", &Z::ignoreTempWalls)
+        .Field("leaveTrackTime", &Z::leaveTrackTime)
+        .Field("lookAtSpeed", &Z::lookAtSpeed)
+        .Op("RecalculateCameraAfterStretch", &Z::RecalculateCameraAfterStretch);
+
+    using O = GameCursorOld;
+    r.Register<O>("GameCursorOld")
+        .Field("boundsBuffer", &O::boundsBuffer)
+        .Field("cursorSpeed", &O::cursorSpeed)
+        .Field("initialPause", &O::initialPause)
+        .Field("screenStrechVal", &O::screenStrechVal)
+        .Field("mouseOffset", &O::mouseOffset)
+        .Field("adjustedY", &O::adjustedY)
+        .Field("alwaysLockInWorldSpace", &O::alwaysLockInWorldSpace)
+        .Field("nextTime", &O::nextTime)
+        .Field("initalMultiplier", &O::initalMultiplier)
+        .Op("HideCursor", &O::HideCursor)
+        .Op("ShowCursor", &O::ShowCursor);
+}
+
 }  // namespace
 
 void RegisterCoreCameraTypes() {
@@ -197,5 +235,6 @@ void RegisterCoreCameraTypes() {
     RegisterCamera(r);
     RegisterOutput(r);
     RegisterCursor(r);
+    RegisterFocusCamera(r);
     PlugSeams();
 }
