@@ -9,16 +9,21 @@
 #include <vector>
 
 #include "core/audio/audio_manager.h"
+#include "core/audio/debug_music_log.h"
 #include "core/audio/load_level_music_from_file.h"
 #include "core/audio/looping_sound.h"
 #include "core/audio/play_sound.h"
 #include "core/manager/game_manager.h"
+#include "core/manager/game_platform.h"
 #include "engine/audio/audio_levels.h"
 #include "engine/audio/audio_source.h"
 #include "engine/audio/audio_system.h"
 #include "engine/math/mathf.h"
 #include "engine/math/random.h"
 #include "engine/platform/files.h"
+#include "engine/render/camera.h"
+#include "engine/render/render_types.h"
+#include "engine/render/text_mesh.h"
 #include "engine/time/time.h"
 #include "manager_fixture.h"
 
@@ -304,6 +309,38 @@ TEST_F(AudioManagerTest, LoopingSoundWaitsGameTimeAndEndsWithTheScene) {
     std::string error;
     ASSERT_TRUE(rt.scenes().LoadSceneNow("Sandbox", error)) << error;
     for (int i = 0; i < am->numChannels; ++i) EXPECT_FALSE(am->IsPlaying(i));
+}
+
+// The music timer's label: white, its corner seven font sizes (4% of the screen height each)
+// from the screen's right edge, at the top; the screen height is logged with every drawing
+// pass. Release builds draw nothing.
+TEST_F(AudioManagerTest, TheMusicTimerDrawsItsLabelAtTheTopRight) {
+    engine::RegisterRenderTypes();
+    display.mode = {1280, 720, 60};
+    Load(R"({"objects": [{"name": "Main Camera", "tag": "MainCamera", "position": [0, 0, -10],
+                "components": [{"type": "Camera", "fields": {"orthographicSize": 3.5}}]},
+               {"name": "Timer", "components": [{"type": "DebugStuff.DebugMusicLog"}]}]})");
+    log.Clear();
+    rt.Run(3);
+    auto* timer = rt.world().Find("Timer")->GetComponent<DebugStuff::DebugMusicLog>();
+    if (!kDevelopmentBuild) {
+        EXPECT_EQ(timer->label(), nullptr);
+        return;
+    }
+    engine::TextMesh* label = timer->label();
+    ASSERT_NE(label, nullptr);
+    EXPECT_EQ(label->text, timer->myLog);
+    EXPECT_EQ(label->text.rfind("Time: ", 0), 0u);
+    EXPECT_EQ(label->color, engine::Color::white());
+    EXPECT_NE(label->font, nullptr);
+    EXPECT_EQ(log.CountEqual("720"), 3);
+    engine::Vector3 corner =
+        engine::Camera::main()->WorldToViewportPoint(label->transform().position());
+    EXPECT_NEAR(corner.x, (1280.0f - 7 * 28) / 1280, 1e-3);
+    EXPECT_NEAR(corner.y, 1, 1e-3);
+    engine::Destroy(&timer->gameObject());
+    rt.Step();
+    EXPECT_FALSE(rt.world().Find("Debug Music Log")) << "the label goes with the timer";
 }
 
 // A release build compiles the loader out: a playable file is there, and nothing happens.

@@ -1,6 +1,7 @@
 // The hero's body: derived jump values, gravity, the wall and step probes.
 #include <cmath>
 
+#include "engine/math/mathf.h"
 #include "hero_fixture.h"
 
 namespace hero_test {
@@ -69,10 +70,12 @@ TEST_F(ObstacleTest, WallsUpToTheJumpAreJumpedAndHigherOnesTurnTheHero) {
         const char* state;
     };
     // The rows the probe looks along lie 0.8, 1.3 and 1.8 above the hero's front corner; two
-    // free rows in a row among them make a wall jumpable.
+    // free rows in a row among them make a wall jumpable, unless the wall still stands at the
+    // height the jump reaches (1.166 above the corner).
     const Case cases[] = {
-        {0.5f, "stop-jump"},    {1.0f, "stop-jump"},    {1.25f, "stop-jump"},
-        {1.5f, "stop-blocked"}, {2.0f, "stop-blocked"},
+        {0.5f, "stop-jump"},     {1.0f, "stop-jump"},     {1.15f, "stop-jump"},
+        {1.25f, "stop-blocked"}, {1.3f, "stop-blocked"},  {1.5f, "stop-blocked"},
+        {2.0f, "stop-blocked"},
     };
     for (const Case& c : cases) {
         Player* p = FaceWall(c.height);
@@ -80,6 +83,45 @@ TEST_F(ObstacleTest, WallsUpToTheJumpAreJumpedAndHigherOnesTurnTheHero) {
         EXPECT_EQ(p->state, c.state) << "wall " << c.height;
         if (std::string(c.state) == "stop-jump") {
             EXPECT_EQ(p->reasonForJump, "wall");
+        }
+        engine::World::Current().DestroyAll();
+    }
+}
+
+// Played on walls only: what the hero jumps at he clears, and what he cannot clear he turns
+// from; no wall keeps him jumping into it. An 81-degree face is a wall, however it leans.
+TEST_F(ObstacleTest, WhatTheHeroCannotClearHeTurnsFrom) {
+    const float lean = std::tan(9 * engine::mathf::Deg2Rad);
+    const struct {
+        const char* name;
+        float height;
+        bool face81;
+        bool clears;
+    } cases[] = {
+        {"1.0 wall", 1.0f, false, true},       {"1.15 wall", 1.15f, false, true},
+        {"1.24 wall", 1.24f, false, false},    {"1.28 wall", 1.28f, false, false},
+        {"1.32 wall", 1.32f, false, false},    {"1.6 wall", 1.6f, false, false},
+        {"81-degree face", 3.0f, true, false},
+    };
+    for (const auto& c : cases) {
+        Box("Ground", {-30, -1}, {20, 0});
+        if (c.face81)
+            Polygon("Face", {{1, 0}, {1 + c.height * lean, c.height}, {5, c.height}, {5, 0}});
+        else
+            Box("Wall", {1, 0}, {3, c.height});
+        Player* p = MakeHero({-1, 0});
+        int jumps = 0;
+        std::string last;
+        for (int i = 0; i < 600; ++i) {
+            rt.Step();
+            if (p->state == "jump" && last == "crouch-jump") ++jumps;
+            last = p->state;
+        }
+        if (c.clears) {
+            EXPECT_GT(Pos(*p).x, 3) << c.name;
+        } else {
+            EXPECT_EQ(jumps, 0) << c.name << ": jumped into what he cannot clear";
+            EXPECT_LT(Pos(*p).x, 0.8f) << c.name;
         }
         engine::World::Current().DestroyAll();
     }

@@ -101,6 +101,15 @@ void Player::CheckForJumpObsticle() {
     }
     bool jump = clearance > 0;
     if (jump) {
+        // The rows lie half a unit apart, above what the jump reaches: a face still there at the
+        // jump's height would be jumped into for ever. The ray reaches as far as the least steep
+        // wall leans back over that height.
+        float lean = _jumpHeight / std::tan(maxSlopeAngle * engine::mathf::Deg2Rad);
+        RaycastHit2D reach = Cast(corner + Vector2::up() * _jumpHeight, Vector2::right() * facing,
+                                  0.2f + lean, collisionMask);
+        if (reach && !IsCloud(reach) && SurfaceAngle(reach.normal) > maxSlopeAngle) jump = false;
+    }
+    if (jump) {
         CastAllInto(raycastOrigins.bottom + Vector2::up() * 0.2f, Vector2::up(),
                     static_cast<float>(clearance) * tileSize, collisionMask, probe_.a);
         for (const RaycastHit2D& hit : probe_.a)
