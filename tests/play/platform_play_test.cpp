@@ -29,7 +29,8 @@ TEST_F(PlayTest, TheHeroRidesTheFerryAcrossTheGapAndWins) {
     ASSERT_TRUE(game_level::RunUntil(
         true,
         [&] {
-            if (!ferry && (ferry = LivePlatform("Ferry"))) ferryStartX = ferry->transform().position().x;
+            if (!ferry && (ferry = LivePlatform("Ferry")))
+                ferryStartX = ferry->transform().position().x;
             if (ferry && ferry->playerIsPassenger && ferry->lastMove.x > 0) rode = true;
         },
         kMaxFrames));
@@ -67,7 +68,8 @@ TEST_F(PlayTest, TheCrusherDropsOnTheHeroWalkingUnderIt) {
     // Under it, not beside it; easy mode turns the first death into the second-chance bubble.
     PlatformController* crusher = LivePlatform("Crusher");
     ASSERT_NE(crusher, nullptr);
-    EXPECT_LT(std::fabs(hero().transform().position().x - crusher->transform().position().x), 1.25f);
+    EXPECT_LT(std::fabs(hero().transform().position().x - crusher->transform().position().x),
+              1.25f);
     EXPECT_TRUE(hero().state == "easyBubble" || hero().state == "death") << hero().state;
     EXPECT_FALSE(session().won());
 }

@@ -44,8 +44,8 @@ class PlatformTest : public HeroTest {
     PlatformTest() {
         RegisterCoreCameraTypes();
         RegisterCoreMoverTypes();
-        engine::TypeRegistry::Get()
-            .Register<CountingPlatform, PlatformController>("CountingPlatform");
+        engine::TypeRegistry::Get().Register<CountingPlatform, PlatformController>(
+            "CountingPlatform");
         MakeGameManager();
         cam = gm->gameObject().AddComponent<GameCamera>();
         gm->cam = cam;
@@ -104,11 +104,7 @@ TEST_F(PlatformTest, ActivatesWithinItsDistanceOfTheCameraOnEitherAxis) {
         bool active;
     };
     const Case cases[] = {
-        {{8, -3}, true},
-        {{8.01f, 0}, false},
-        {{5, 5}, true},
-        {{-8, 8}, true},
-        {{0, -8.01f}, false},
+        {{8, -3}, true}, {{8.01f, 0}, false}, {{5, 5}, true}, {{-8, 8}, true}, {{0, -8.01f}, false},
     };
     for (const Case& c : cases) {
         PlatformController* p = Place("Prefabs/Platforms/Moving_Platform", c.at);
@@ -353,14 +349,10 @@ TEST_F(PlatformTest, PathDotsAndChainLinks) {
         Place("Prefabs/Platforms/Moving_Platform", {0, 2}, [](PlatformController& c) {
             c.localWaypoints = {{0, 0}};
         });
-    PlatformController* r1 =
-        Place("Prefabs/Platforms/Circling_Platform", {0, 0}, [](PlatformController& c) {
-            c.radius = 1;
-        });
-    PlatformController* r14 =
-        Place("Prefabs/Platforms/Circling_Platform", {0, 0}, [](PlatformController& c) {
-            c.radius = 1.4f;
-        });
+    PlatformController* r1 = Place("Prefabs/Platforms/Circling_Platform", {0, 0},
+                                   [](PlatformController& c) { c.radius = 1; });
+    PlatformController* r14 = Place("Prefabs/Platforms/Circling_Platform", {0, 0},
+                                    [](PlatformController& c) { c.radius = 1.4f; });
     rt.Step();
     const auto& dots = line->GetComponent<PlatfromPath>()->dots;
     ASSERT_EQ(dots.size(), 5u);

@@ -250,11 +250,11 @@ void PlatformController::CalculatePassengerMovement(Vector2 moveAmount) {
         float length = std::fabs(moveAmount.y) + kSkin;
         Vector2 base = dirY == -1 ? raycastOrigins.bottomLeft : raycastOrigins.topLeft;
         for (int i = 0; i < verticalRayCount; ++i) {
-            Vector2 origin =
-                base + Vector2::right() * (verticalRaySpacing * static_cast<float>(i));
+            Vector2 origin = base + Vector2::right() * (verticalRaySpacing * static_cast<float>(i));
             RaycastHit2D hit = Cast(origin, Vector2::up() * dirY, length, passengerMask);
             if (!take(hit)) continue;
-            Vector2 push(dirY == 1 ? moveAmount.x : 0, moveAmount.y - (hit.distance - kSkin) * dirY);
+            Vector2 push(dirY == 1 ? moveAmount.x : 0,
+                         moveAmount.y - (hit.distance - kSkin) * dirY);
             passengerMovement.emplace_back(hit.gameObject(), push, dirY == 1, true, false);
         }
     }
@@ -262,8 +262,7 @@ void PlatformController::CalculatePassengerMovement(Vector2 moveAmount) {
         float length = std::fabs(moveAmount.x) + kSkin;
         Vector2 base = dirX == -1 ? raycastOrigins.bottomLeft : raycastOrigins.bottomRight;
         for (int i = 0; i < horizontalRayCount; ++i) {
-            Vector2 origin =
-                base + Vector2::up() * (horizontalRaySpacing * static_cast<float>(i));
+            Vector2 origin = base + Vector2::up() * (horizontalRaySpacing * static_cast<float>(i));
             RaycastHit2D hit = Cast(origin, Vector2::right() * dirX, length, passengerMask);
             if (!take(hit)) continue;
             Vector2 push(moveAmount.x - (hit.distance - kSkin) * dirX, -kSkin);

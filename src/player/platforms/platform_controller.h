@@ -36,8 +36,8 @@ class PlatformController : public RaycastController {
         bool standingOnPlatform = false;  // rides on top
         bool moveBeforePlatform = false;  // else moved after the platform
         bool sidePush = false;
-        PassengerMovement(engine::GameObject* t, engine::Vector2 move, bool standing,
-                          bool before, bool side)
+        PassengerMovement(engine::GameObject* t, engine::Vector2 move, bool standing, bool before,
+                          bool side)
             : transform(t),
               moveAmount(move),
               standingOnPlatform(standing),

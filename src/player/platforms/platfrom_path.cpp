@@ -46,7 +46,8 @@ void PlatfromPath::LateUpdate() {
 void PlatfromPath::AddPathPt(Vector2 dotPos, engine::GameObject& pt) {
     engine::GameObject* dot = engine::Instantiate(pt, Vector3(dotPos.x, dotPos.y, 0));
     dots.emplace_back(dot);
-    if (engine::GameObject* c = pathContainer.get()) dot->transform().SetParent(&c->transform(), true);
+    if (engine::GameObject* c = pathContainer.get())
+        dot->transform().SetParent(&c->transform(), true);
 }
 
 void PlatfromPath::DrawLineRendererPath() {

@@ -51,4 +51,3 @@ class PlatfromPath : public engine::Component {
     void BuildChain();
     void PositionChain();
 };
-

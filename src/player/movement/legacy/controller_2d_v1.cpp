@@ -1,13 +1,10 @@
 #include "player/movement/legacy/controller_2d_v1.h"
 
-#include "engine/object/transform.h"
-#include "player/movement/legacy/legacy_slope_steps.h"
-
 using engine::RaycastHit2D;
 using engine::Vector2;
 namespace ls = legacy_slopes;
 
-void Controller2Dv1::CollisionInfo::Reset() {
+void Controller2Dv1CollisionInfo::Reset() {
     above = below = left = right = false;
     climbingSlope = descendingSlope = slidingDownMaxSlope = rope = false;
     slopeNormal = Vector2::zero();
@@ -17,28 +14,13 @@ void Controller2Dv1::CollisionInfo::Reset() {
 
 void Controller2Dv1::Move(Vector2 moveAmount, Vector2 input, bool standingOnPlatform) {
     (void)input;
-    UpdateRaycastOrigins();
-    collisions.Reset();
-    collisions.moveAmountOld = moveAmount;
+    BeginMove(moveAmount);
     if (!noCollisions) {
         if (moveAmount.y <= 0) DescendSlope(moveAmount);
         if (moveAmount.x != 0) HorizontalCollisions(moveAmount);
         if (moveAmount.y != 0) VerticalCollisions(moveAmount);
     }
-    transform().Translate({moveAmount.x, moveAmount.y, 0}, engine::Space::Self);
-    if (standingOnPlatform) collisions.below = true;
-}
-
-void Controller2Dv1::DescendSlope(Vector2& moveAmount) {
-    ls::DescendSlope(*this, moveAmount);
-}
-
-void Controller2Dv1::SlideDownMaxSlope(const RaycastHit2D& hit, Vector2& moveAmount) {
-    ls::SlideDownMaxSlope(*this, hit, moveAmount);
-}
-
-void Controller2Dv1::ClimbSlope(Vector2& moveAmount, float slopeAngle, Vector2 slopeNormal) {
-    ls::ClimbSlope(*this, moveAmount, slopeAngle, slopeNormal);
+    EndMove(moveAmount, standingOnPlatform);
 }
 
 void Controller2Dv1::HorizontalCollisions(Vector2& moveAmount) {
@@ -50,9 +32,9 @@ void Controller2Dv1::HorizontalCollisions(Vector2& moveAmount) {
         RaycastHit2D hit = ls::Cast(origin, Vector2::right() * dirX, length, collisionMask);
         if (!hit || ls::IsCloud(hit) || hit.distance == 0) continue;
         float a = SurfaceAngle(hit.normal);
-        if (i == 0 && a <= maxSlopeAngle) ls::StartClimb(*this, hit, a, dirX, moveAmount);
+        if (i == 0 && a <= maxSlopeAngle) StartClimb(hit, a, dirX, moveAmount);
         if (!collisions.climbingSlope || a > maxSlopeAngle)
-            ls::BlockSideways(*this, hit, dirX, moveAmount, length);
+            BlockSideways(hit, dirX, moveAmount, length);
     }
 }
 
@@ -66,9 +48,8 @@ void Controller2Dv1::VerticalCollisions(Vector2& moveAmount) {
         RaycastHit2D hit = ls::Cast(origin, Vector2::up() * dirY, length, collisionMask);
         if (!hit) continue;
         if (ls::IsCloud(hit) && (dirY == 1 || hit.distance == 0)) continue;
-        ls::BlockVertically(*this, hit, dirY, moveAmount, length);
+        BlockVertically(hit, dirY, moveAmount, length);
     }
     float dirX = ls::Sign(moveAmount.x);
-    ls::ClimbingTail(*this, dirX == -1 ? raycastOrigins.bottomLeft : raycastOrigins.bottomRight,
-                     moveAmount);
+    ClimbingTail(dirX == -1 ? raycastOrigins.bottomLeft : raycastOrigins.bottomRight, moveAmount);
 }

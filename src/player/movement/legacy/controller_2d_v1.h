@@ -4,45 +4,32 @@
 // collision record of its own beside the inherited one, which it never writes. Its Move is
 // declared anew rather than overriding the base's, so a platform does not carry it.
 #include "engine/math/vector.h"
-#include "engine/physics/raycast_hit_2d.h"
-#include "player/movement/raycast_controller.h"
+#include "player/movement/legacy/legacy_slope_mover.h"
 
-class Controller2Dv1 : public RaycastController {
+struct Controller2Dv1CollisionInfo {
+    bool above = false;
+    bool below = false;
+    bool left = false;
+    bool right = false;
+    bool climbingSlope = false;
+    bool descendingSlope = false;
+    bool slidingDownMaxSlope = false;
+    bool rope = false;
+    float slopeAngle = 0;
+    float slopeAngleOld = 0;
+    engine::Vector2 slopeNormal;
+    engine::Vector2 moveAmountOld;
+    void Reset();
+};
+
+class Controller2Dv1 : public LegacySlopeMover<Controller2Dv1, Controller2Dv1CollisionInfo> {
   public:
-    struct CollisionInfo {
-        bool above = false;
-        bool below = false;
-        bool left = false;
-        bool right = false;
-        bool climbingSlope = false;
-        bool descendingSlope = false;
-        bool slidingDownMaxSlope = false;
-        bool rope = false;
-        float slopeAngle = 0;
-        float slopeAngleOld = 0;
-        engine::Vector2 slopeNormal;
-        engine::Vector2 moveAmountOld;
-        void Reset();
-    };
-
-    float maxSlopeAngle = 60;
-    CollisionInfo collisions;
-    bool noCollisions = false;
-
     Controller2Dv1() = default;
     Controller2Dv1(const Controller2Dv1&) = default;
 
-    // A template never overrides: the base's virtual Move stays the empty one.
-    template <class = void>
-    void Move(engine::Vector2 moveAmount, bool standingOnPlatform) {
-        Move(moveAmount, engine::Vector2::zero(), standingOnPlatform);
-    }
+    using LegacySlopeMover::Move;
     // `input` is not used.
     void Move(engine::Vector2 moveAmount, engine::Vector2 input, bool standingOnPlatform);
-
-    void DescendSlope(engine::Vector2& moveAmount);
-    void SlideDownMaxSlope(const engine::RaycastHit2D& hit, engine::Vector2& moveAmount);
-    void ClimbSlope(engine::Vector2& moveAmount, float slopeAngle, engine::Vector2 slopeNormal);
     void HorizontalCollisions(engine::Vector2& moveAmount);
     void VerticalCollisions(engine::Vector2& moveAmount);
 };

@@ -1,15 +1,13 @@
 #include "player/movement/legacy/controller_2d_v2.h"
 
 #include "core/manager/log_text.h"
-#include "engine/object/transform.h"
 #include "engine/platform/log.h"
-#include "player/movement/legacy/legacy_slope_steps.h"
 
 using engine::RaycastHit2D;
 using engine::Vector2;
 namespace ls = legacy_slopes;
 
-void Controller2Dv2::CollisionInfo::Reset() {
+void Controller2Dv2CollisionInfo::Reset() {
     above = below = left = right = false;
     climbingSlope = descendingSlope = slidingDownMaxSlope = onSlope = rope = false;
     slopeNormal = Vector2::zero();
@@ -19,27 +17,12 @@ void Controller2Dv2::CollisionInfo::Reset() {
 
 void Controller2Dv2::Move(Vector2 moveAmount, Vector2 input, bool standingOnPlatform) {
     (void)input;
-    UpdateRaycastOrigins();
-    collisions.Reset();
-    collisions.moveAmountOld = moveAmount;
+    BeginMove(moveAmount);
     if (!noCollisions) {
         if (moveAmount.x != 0) HorizontalCollisions(moveAmount);
         if (moveAmount.y != 0) VerticalCollisions(moveAmount);
     }
-    transform().Translate({moveAmount.x, moveAmount.y, 0}, engine::Space::Self);
-    if (standingOnPlatform) collisions.below = true;
-}
-
-void Controller2Dv2::DescendSlope(Vector2& moveAmount) {
-    ls::DescendSlope(*this, moveAmount);
-}
-
-void Controller2Dv2::SlideDownMaxSlope(const RaycastHit2D& hit, Vector2& moveAmount) {
-    ls::SlideDownMaxSlope(*this, hit, moveAmount);
-}
-
-void Controller2Dv2::ClimbSlope(Vector2& moveAmount, float slopeAngle, Vector2 slopeNormal) {
-    ls::ClimbSlope(*this, moveAmount, slopeAngle, slopeNormal);
+    EndMove(moveAmount, standingOnPlatform);
 }
 
 void Controller2Dv2::HorizontalCollisions(Vector2& moveAmount) {
@@ -50,8 +33,7 @@ void Controller2Dv2::HorizontalCollisions(Vector2& moveAmount) {
         Vector2 origin = base + Vector2::up() * (horizontalRaySpacing * static_cast<float>(i));
         RaycastHit2D hit = ls::Cast(origin, Vector2::right() * dirX, length, collisionMask);
         if (!hit || ls::IsCloud(hit) || hit.distance == 0) continue;
-        if (SurfaceAngle(hit.normal) > maxSlopeAngle)
-            ls::BlockSideways(*this, hit, dirX, moveAmount, length);
+        if (SurfaceAngle(hit.normal) > maxSlopeAngle) BlockSideways(hit, dirX, moveAmount, length);
     }
     // The slope ray from the bottom centre, a skin behind it.
     Vector2 origin =
@@ -67,7 +49,7 @@ void Controller2Dv2::HorizontalCollisions(Vector2& moveAmount) {
     if (a > maxSlopeAngle) return;
     engine::Log::Info("slope hit");
     collisions.onSlope = true;
-    ls::StartClimb(*this, hit, a, dirX, moveAmount);
+    StartClimb(hit, a, dirX, moveAmount);
 }
 
 void Controller2Dv2::VerticalCollisions(Vector2& moveAmount) {
@@ -76,8 +58,8 @@ void Controller2Dv2::VerticalCollisions(Vector2& moveAmount) {
     if (!collisions.onSlope) {
         Vector2 base = dirY == -1 ? raycastOrigins.bottomLeft : raycastOrigins.topLeft;
         for (int i = 0; i < verticalRayCount; ++i) {
-            Vector2 origin = base + Vector2::right() * (verticalRaySpacing * static_cast<float>(i) +
-                                                        moveAmount.x);
+            Vector2 origin = base + Vector2::right() *
+                                        (verticalRaySpacing * static_cast<float>(i) + moveAmount.x);
             RaycastHit2D hit = ls::Cast(origin, Vector2::up() * dirY, length, collisionMask);
             if (!hit) continue;
             if (ls::IsCloud(hit) && (dirY == 1 || hit.distance == 0)) continue;
@@ -90,14 +72,14 @@ void Controller2Dv2::VerticalCollisions(Vector2& moveAmount) {
                 break;
             }
             engine::Log::Info("not on slope B");
-            ls::BlockVertically(*this, hit, dirY, moveAmount, length);
+            BlockVertically(hit, dirY, moveAmount, length);
         }
     }
     // The centre ray stops the body on anything, one-way platforms included.
     float sx = ls::Sign(moveAmount.x);
     Vector2 origin = raycastOrigins.bottom + Vector2::right() * (moveAmount.x - skinWidth * sx);
-    RaycastHit2D hit = ls::Cast(origin, Vector2::up() * dirY, std::fabs(moveAmount.y) + skinWidth,
-                                collisionMask);
+    RaycastHit2D hit =
+        ls::Cast(origin, Vector2::up() * dirY, std::fabs(moveAmount.y) + skinWidth, collisionMask);
     if (hit) {
         if (hit.distance == 0) engine::Log::Info("inside slope V!!!");
         moveAmount.y = (hit.distance - skinWidth) * dirY;
@@ -105,5 +87,5 @@ void Controller2Dv2::VerticalCollisions(Vector2& moveAmount) {
             moveAmount.x = moveAmount.y / ls::Tan(collisions.slopeAngle) * ls::Sign(moveAmount.x);
         collisions.below = true;
     }
-    ls::ClimbingTail(*this, raycastOrigins.bottom, moveAmount);
+    ClimbingTail(raycastOrigins.bottom, moveAmount);
 }
