@@ -3,16 +3,17 @@
 import math, struct, wave, sys, os
 root = sys.argv[1]
 sounds = {
- "hero/jump": (660, 0.09),
- "hero/land": (220, 0.06), "hero/turn": (520, 0.06), "hero/death": (180, 0.35),
+ "hero/turn": (520, 0.06),
  "hero/freak_out": (740, 0.15),
- "hero/swallow": (260, 0.1), "hero/bubble_enter": (600, 0.2), 
+ "hero/swallow": (260, 0.1), "hero/bubble_enter": (600, 0.2),
  "level/umbrella_grab": (560, 0.08), "level/umbrella_release": (460, 0.08),
  "ui/cheat_accepted": (1200, 0.25),
 }
 rate = 22050
 for name, (freq, secs) in sounds.items():
     path = os.path.join(root, name + ".wav")
+    if os.path.exists(path):
+        continue  # never over a real recording
     os.makedirs(os.path.dirname(path), exist_ok=True)
     n = int(rate * secs)
     with wave.open(path, "wb") as w:
