@@ -2,6 +2,7 @@
 
 #include "core/backgrounds/register_core_background_types.h"
 #include "core/camera/register_core_camera_types.h"
+#include "core/flow/level_data_import.h"
 #include "core/flow/register_core_flow_types.h"
 #include "core/helpers/register_core_helper_types.h"
 #include "core/input/register_core_input_types.h"
@@ -19,6 +20,7 @@
 #include "engine/platform/log.h"
 #include "engine/render/render_types.h"
 #include "engine/scene/runtime.h"
+#include "engine/scene/tiled_level.h"
 #include "feedback/feedback_link.h"
 #include "feedback/register_feedback_types.h"
 #include "frontend/register_frontend_types.h"
@@ -65,7 +67,12 @@ void ConnectGameLinks() {
     Links::text = &GameTextLink();
     Links::worldMap = &FrontendWorldMapLink();
     Links::feedback = &ReportFeedbackLink();
-    if (engine::Runtime* rt = engine::Runtime::CurrentOrNull()) rt->OnShutdown(&Links::Reset);
+    // Every level the game imports gets its LevelData, which needs all of the game's types.
+    engine::SetTiledLevelFinish(&AddLevelData);
+    if (engine::Runtime* rt = engine::Runtime::CurrentOrNull()) {
+        rt->OnShutdown(&Links::Reset);
+        rt->OnShutdown([] { engine::SetTiledLevelFinish(nullptr); });
+    }
 }
 
 int ReportUnconnectedLinks() {

@@ -4,6 +4,7 @@
 #include "engine/render/material.h"
 #include "engine/render/sprite.h"
 #include "engine/object/type_registry.h"
+#include "engine/particles/particle_types.h"
 #include "player/hero/player.h"
 #include "player/hero/player_tester.h"
 #include "player/hero/underwater_gravity.h"
@@ -222,6 +223,8 @@ void RegisterUnderwaterGravity(engine::TypeRegistry& r) {
 void RegisterPlayerTypes() {
     // Registering again replaces the same declarations, so repeated calls change nothing.
     engine::TypeRegistry& r = engine::TypeRegistry::Get();
+    // The hero's template carries its dust, hit and bubble effects.
+    engine::RegisterParticleTypes();
     RegisterMovers(r);
     RegisterPlayer(r);
     RegisterUnderwaterGravity(r);

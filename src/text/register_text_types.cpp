@@ -2,6 +2,7 @@
 
 #include "engine/object/type_registry.h"
 #include "text/cutscene_text_to_font.h"
+#include "text/destroy_after_timer.h"
 #include "text/font_handler.h"
 #include "text/game_message.h"
 #include "text/game_text.h"
@@ -15,6 +16,8 @@ void RegisterTextTypes() {
     engine::TypeRegistry& r = engine::TypeRegistry::Get();
     if (r.Find("GameText")) return;
     r.Register<HUD>("HUD").Op("Hide", &HUD::Hide).Op("Show", &HUD::Show);
+    r.Register<DestroyAfterTimer>("DestroyAfterTimer")
+        .Field("destroyTimer", &DestroyAfterTimer::destroyTimer);
     r.Register<GameMessage>("GameMessage")
         .Field("dontUnpauseOnClose", &GameMessage::dontUnpauseOnClose)
         .Field("doGanbare", &GameMessage::doGanbare)

@@ -17,6 +17,7 @@
 #include "tools/stock/pickup_numbers.h"
 #include "tools/stock/tile_icon.h"
 #include "tools/stock/tile_inventory.h"
+#include "tools/stock/touch_inventory.h"
 
 namespace {
 
@@ -67,6 +68,15 @@ void RegisterStock(engine::TypeRegistry& r) {
         .Op("CycleLeft", &T::CycleLeft)
         .Op("ClearInventory", &T::ClearInventory)
         .Op("HideInventory", &T::HideInventory);
+    using TI = TouchInventory;
+    r.Register<TI>("TouchInventory")
+        .Field("tileIcon", &TI::tileIcon)
+        .Field("selectedTileBack", &TI::selectedTileBack)
+        .Field("selectedSprite", &TI::selectedSprite)
+        .Field("iconSpacing", &TI::iconSpacing)
+        .Op("ClearInentory", &TI::ClearInentory)
+        .Op("HideSelected", &TI::HideSelected)
+        .Op("CreateSelected", &TI::CreateSelected);
     r.Register<TileIcon>("TileIcon").Field("number", &TileIcon::number);
     r.Register<PickupNumbers>("PickupNumbers")
         .Field("numbers", &PickupNumbers::numbers)

@@ -36,6 +36,7 @@
 #include "player/hero/hero_link.h"
 #include "player/hero/player.h"
 #include "support/fake_links.h"
+#include "level/register_level_types.h"
 
 namespace flow_test {
 
@@ -105,6 +106,7 @@ struct FlowWorld : ManagerWorld {
         engine::RegisterAnimTypes();
         RegisterCoreCameraTypes();
         RegisterPlayerTypes();
+        RegisterLevelTypes();  // the hero's template carries the wrong-way arrow
         RegisterCoreFlowTypes();
         RegisterCutsceneTypes();
         Links::hero = &PlayerHeroLink();

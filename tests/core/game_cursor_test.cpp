@@ -13,6 +13,8 @@
 #include "engine/object/world.h"
 #include "engine/render/sprite.h"
 #include "engine/render/sprite_renderer.h"
+#include "core/touch/touch_button.h"
+#include <string>
 
 namespace {
 
@@ -241,6 +243,26 @@ TEST_F(Cursor, ASecondCursorRemovesItself) {
     rt.Step();
     EXPECT_EQ(&cursor(), first);
     EXPECT_FALSE(FindObject("Other"));
+}
+
+// Fault: touch buttons, touch checks and the finger feedback read fingers as if the picture
+// filled the window, so below screen scale 1 a finger on a drawn button missed it.
+TEST_F(Cursor, AtScreenScaleEightTenthsAFingerOnADrawnTouchButtonPressesIt) {
+    Start();
+    ppr().screenScale = {0.8f, 0.8f};
+    engine::GameObject* go = engine::GameObject::Create("Button");
+    go->transform().SetPosition({4, 2.5f, 0});
+    TouchButton* button = go->AddComponent<TouchButton>();
+    button->SetButtonSize({0.5f, 0.5f});
+    gm->touchMode = true;
+    rt.Step();
+    const engine::Vector3 at = ppr().WorldToScreenPoint({4, 2.5f, 0});
+    ScriptText("frame " + std::to_string(rt.framesRun() + 1) + " touch began 0 " +
+               std::to_string(at.x) + " " + std::to_string(at.y) + "\n");
+    rt.Step();
+    rt.Step();
+    EXPECT_TRUE(button->pressed);
+    EXPECT_TRUE(tm().FingerUsedCheck(0)) << "the button claims its finger";
 }
 
 }  // namespace

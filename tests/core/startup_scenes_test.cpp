@@ -23,6 +23,7 @@
 #include "engine/render/render_types.h"
 #include "manager_fixture.h"
 #include "player/hero/player.h"
+#include "level/register_level_types.h"
 
 namespace {
 
@@ -38,6 +39,7 @@ class StartupTest : public ::testing::Test, public ManagerWorld {
         RegisterCoreSaveTypes();
         RegisterCoreCameraTypes();
         RegisterPlayerTypes();
+        RegisterLevelTypes();  // the hero's template carries the wrong-way arrow
         RegisterCoreFlowTypes();
         RegisterCutsceneTypes();
     }

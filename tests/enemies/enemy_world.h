@@ -28,6 +28,7 @@
 #include "engine/time/time.h"
 #include "player/hero/player.h"
 #include "support/hero_helpers.h"
+#include "level/register_level_types.h"
 
 namespace enemy_test {
 
@@ -57,6 +58,7 @@ class EnemyWorld : public ::testing::Test {
         RegisterCoreManagerTypes();
         RegisterCoreCameraTypes();
         RegisterEnemyTypes();
+        RegisterLevelTypes();  // the hero's template carries the wrong-way arrow
         engine::TypeRegistry::Get()
             .Register<TestBreakable>("BreakableObject")
             .Field("breakable", &TestBreakable::breakable);

@@ -17,6 +17,7 @@
 #include "player/hero/player.h"
 #include "player/session/level_session.h"
 #include "support/game_level.h"
+#include "level/register_level_types.h"
 
 namespace play_test {
 
@@ -37,6 +38,7 @@ class PlayTest : public ::testing::Test {
         engine::RegisterAnimTypes();
         engine::RegisterAudioTypes();
         RegisterPlayerTypes();
+        RegisterLevelTypes();  // the hero's template carries the wrong-way arrow
     }
 
     engine::Runtime& rt() { return *rt_; }

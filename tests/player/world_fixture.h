@@ -16,6 +16,7 @@
 #include "engine/render/render_types.h"
 #include "engine/scene/runtime.h"
 #include "player/hero/player.h"
+#include "level/register_level_types.h"
 
 namespace hero_test {
 
@@ -29,6 +30,7 @@ class WorldTest : public ::testing::Test {
         engine::RegisterAnimTypes();
         engine::RegisterAudioTypes();
         RegisterPlayerTypes();
+        RegisterLevelTypes();  // the hero's template carries the wrong-way arrow
     }
 
     static engine::GameObject* Solid(const std::string& name, const char* layer = "Collide",

@@ -3,6 +3,11 @@
 #include "tools/single_click/single_click_tools.h"
 #include "engine/render/sprite_renderer.h"
 #include "tools_fixture.h"
+#include "tools/stock/touch_inventory.h"
+#include "tools/stock/tile_icon.h"
+#include "tools/stock/pickup_numbers.h"
+#include "core/touch/multi_touch_manager.h"
+#include "engine/render/camera.h"
 
 namespace tools_test {
 namespace {
@@ -117,6 +122,68 @@ TEST_F(ToolsTest, APlacedBerryJoinsTheCaterpillarsFood) {
     rt.Run(2);
     EXPECT_EQ(Placed(), 1);
     EXPECT_EQ(berries, 1);
+}
+
+// The game's own answer, with no level balloon built yet: the balloon placed before counts.
+TEST_F(ToolsTest, APlacedBalloonRefusesTheNextOne) {
+    StartWith("Balloon", 3);
+    cursor = {1.2f, 1.2f};
+    Click();
+    rt.Run(2);
+    ASSERT_EQ(Placed(), 1);
+    cursor = {3.2f, 1.2f};
+    Click();
+    rt.Run(2);
+    EXPECT_EQ(Placed(), 1);
+    EXPECT_EQ(stock->NumTilesLeft(), 2);
+}
+
+// Fault: a bubble that brought the selected kind to 0 removed it from the stock but left its
+// preview and tool working, so the empty stock still placed.
+TEST_F(ToolsTest, ABubbleThatEmptiesTheStockTakesThePreviewAndTheToolWithIt) {
+    StartWith("Block", -1);
+    stock->UseTile(-1, false);
+    stock->UseTile(-1, false);
+    ASSERT_EQ(stock->NumTilesLeft(), -3);
+    rt.Step();
+    ASSERT_TRUE(bpc->preview);
+    stock->GetTile(Template("Prefabs/Tools/Block"), nullptr, 3);
+    rt.Run(2);
+    EXPECT_EQ(stock->GetNumTilePrefabs(), 0);
+    EXPECT_FALSE(bpc->preview);
+    cursor = {1.2f, 1.2f};
+    Click();
+    rt.Run(2);
+    EXPECT_EQ(Placed(), 0);
+}
+
+TEST_F(ToolsTest, TheTouchStripCentresItsIconsAndAFingerOnOneSelectsThatTool) {
+    engine::GameObject::Create("Touch Manager")->AddComponent<MultiTouchManager>();
+    StartWith("Block", 2);
+    stock->GetTile(Template("Prefabs/Tools/Umbrella"), nullptr, 1);
+    TouchInventory* strip = engine::GameObject::Create("Touch Strip")->AddComponent<TouchInventory>();
+    strip->tileIcon = Template("Prefabs/Tools/Tile_Icon");
+    rt.Step();
+    strip->CreateTile(nullptr, 2);
+    strip->CreateTile(nullptr, 12);
+    ASSERT_EQ(strip->tileIcons.size(), 2u);
+    EXPECT_FLOAT_EQ(strip->tileIcons[0]->transform().localPosition().x, -0.5f);
+    EXPECT_FLOAT_EQ(strip->tileIcons[1]->transform().localPosition().x, 0.5f);
+    EXPECT_EQ(strip->tileIcons[1]->GetComponent<TileIcon>()->number->number, 9);
+
+    const engine::Vector3 at =
+        engine::Camera::main()->WorldToScreenPoint(strip->tileIcons[1]->transform().position());
+    Input({{0, "touch began 0 " + std::to_string(at.x) + " " + std::to_string(at.y)},
+           {2, "touch ended 0"}});
+    rt.Step();
+    EXPECT_EQ(stock->GetCurrentTile(), 1);
+    EXPECT_TRUE(MultiTouchManager::Instance->FingerUsedCheck(0));
+
+    strip->RemoveTile(0);
+    rt.Step();
+    ASSERT_EQ(strip->tileIcons.size(), 1u);
+    strip->ClearInentory();
+    EXPECT_TRUE(strip->tileIcons.empty());
 }
 
 }  // namespace

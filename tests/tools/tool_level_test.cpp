@@ -121,15 +121,16 @@ frame 137 pad 0 button up A
     }
 }
 
-// Escape rebuilds the level: a new bubble, stock, placing controller and pointer, and the same
-// tap half a second later places the block again.
+// Escape retries the level through the game's retry (fade, reload, get-ready): a new bubble,
+// stock, placing controller and pointer, and the same tap, once the hero walks again, places
+// the block again.
 TEST_F(ToolLevelTest, AfterARetryTheLevelsToolsWorkAgain) {
     std::string error;
     ASSERT_TRUE(rt.GetSystem<engine::InputSystem>().UseScriptText(R"(frame 0 window size 1920 1080
 frame 30 key down Escape
 frame 31 key up Escape
-frame 150 touch began 0 870 501
-frame 153 touch ended 0
+frame 330 touch began 0 870 501
+frame 333 touch ended 0
 )",
                                                                   "retry", error))
         << error;

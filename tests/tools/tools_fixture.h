@@ -31,6 +31,7 @@
 #include "tools/placing/tool_links.h"
 #include "tools/register_tool_types.h"
 #include "tools/stock/tile_inventory.h"
+#include "level/register_level_types.h"
 
 namespace tools_test {
 
@@ -55,6 +56,7 @@ class ToolsTest : public ::testing::Test {
         RegisterCoreInputTypes();
         RegisterCoreCameraTypes();
         RegisterToolTypes();
+        RegisterLevelTypes();  // the hero's template carries the wrong-way arrow
         MakeGameManager();
         engine::GameObject* input = engine::GameObject::Create("Input");
         input->AddComponent<InputManager>();

@@ -82,6 +82,11 @@ bool Read(const engine::TiledProperty& p, const std::string& suffix, Layer& l, s
 
 }  // namespace
 
+bool IsLevelBackgroundProperty(const std::string& name) {
+    std::string suffix;
+    return LayerNumber(name, suffix) > 0;
+}
+
 bool HasLevelBackgrounds(const engine::TiledProperties& properties) {
     std::string suffix;
     for (const engine::TiledProperty& p : properties.list)

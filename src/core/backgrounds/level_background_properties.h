@@ -16,6 +16,9 @@ struct TiledProperties;
 bool LevelBackgroundFields(const engine::TiledProperties& properties, nlohmann::json& fields,
                            std::string& error);
 
+// Whether the property is one of a background layer's ("bg<n>...").
+bool IsLevelBackgroundProperty(const std::string& name);
+
 // Whether the map names any background layer.
 bool HasLevelBackgrounds(const engine::TiledProperties& properties);
 

@@ -17,6 +17,7 @@
 #include "engine/object/world.h"
 #include "engine/platform/log.h"
 #include "engine/render/camera.h"
+#include "engine/scene/runtime.h"
 #include "engine/scene/scene_manager.h"
 #include "engine/time/time.h"
 
@@ -373,9 +374,12 @@ void GameManager::StartInterstital() {
 
 void GameManager::GetReadyText() {
     if (!LevelData::Instance) return;
+    // An empty reference falls back to the banner's resource path.
     engine::GameObject* banner = rec ? rec->getReady.get() : nullptr;
+    std::string error;
+    if (!banner) banner = engine::Runtime::Current().loader().Template(kGetReadyTemplate, error);
     if (!banner) {
-        Log::Warning("no get-ready banner: the game manager's ResourceRefs has no getReady");
+        Log::Warning("no get-ready banner: " + error);
         return;
     }
     engine::Transform* cam = CameraTransform(*this);

@@ -166,7 +166,7 @@ void LevelData::Update() {
         StuckChecks(hero);
     // The fall test runs also once the stuck hint was shown: a hero who falls after it must
     // still die, or he would fall for ever.
-    if (hero.object && hero.position.y < kPitDeathY && gm && gm->gameplayLevel) {
+    if (hero.object && hero.position.y < fallOutY && gm && gm->gameplayLevel) {
         Vector3 at = CameraPosition();
         Links::Hero().FallDeath({at.x, at.y});
     }

@@ -29,7 +29,7 @@ class LevelData : public engine::Component, public HeroLevel {
   public:
     static constexpr const char* kStuckDialog = "GetStuckDialouge";
     static constexpr const char* kEasyModeDialog = "TempEasyModeDialouge";
-    // Below this height the hero has fallen out of the level.
+    // Below this height the hero has fallen out of the level (the default of fallOutY).
     static constexpr float kPitDeathY = -26;
 
     static inline engine::Ref<LevelData> Instance;
@@ -71,6 +71,8 @@ class LevelData : public engine::Component, public HeroLevel {
     float levelTime = 0;
     bool playingInterstital = false;
     float easyBubbleTutorialTimer = 1;
+    // The level's fall-out line: a hero below it dies.
+    float fallOutY = kPitDeathY;
 
     void Awake() override;
     void Start() override;

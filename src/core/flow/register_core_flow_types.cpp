@@ -96,6 +96,7 @@ void RegisterLevelState(engine::TypeRegistry& r) {
         .Field("levelTime", &D::levelTime)
         .Field("playingInterstital", &D::playingInterstital)
         .Field("easyBubbleTutorialTimer", &D::easyBubbleTutorialTimer)
+        .Field("fallOutY", &D::fallOutY)
         .Op("ResetStuckTimer", &D::ResetStuckTimer)
         .Op("PlayLevelMusic", &D::PlayLevelMusic);
     using C = LevelCoins;

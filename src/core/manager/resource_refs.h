@@ -4,6 +4,9 @@
 #include "engine/object/component.h"
 #include "engine/object/object.h"
 
+// The get-ready banner's resource path, for an empty `getReady`.
+inline constexpr const char* kGetReadyTemplate = "Prefabs/Get_Ready";
+
 class ResourceRefs : public engine::Component {
   public:
     static inline engine::Ref<ResourceRefs> Instance;

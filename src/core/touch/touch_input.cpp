@@ -1,7 +1,8 @@
 #include "core/touch/touch_input.h"
 
+#include "core/camera/pixel_perfect_renderer.h"
+
 #include "engine/input/input.h"
-#include "engine/render/camera.h"
 
 namespace touch_input {
 
@@ -18,10 +19,7 @@ const std::vector<TouchRecord>& touches() {
 }
 
 engine::Vector3 WorldPoint(engine::Vector2 screen) {
-    engine::Vector3 p{screen.x, screen.y, 0};
-    if (engine::Camera* cam = engine::Camera::main()) p = cam->ScreenToWorldPoint(p);
-    p.z = 0;
-    return p;
+    return GameScreenToWorld(screen);
 }
 
 }  // namespace touch_input

@@ -15,7 +15,8 @@ int touchCount();
 // Index 0 .. touchCount()-1; a touch with finger id -1 for any other index.
 TouchRecord GetTouch(int index);
 const std::vector<TouchRecord>& touches();
-// The screen point through the main camera, z 0 (the screen point itself without a camera).
+// The screen point in the game world, z 0: through the screen scale and offset of the pixel-
+// perfect output as the cursor reads it, else the main camera (the point itself without one).
 engine::Vector3 WorldPoint(engine::Vector2 screen);
 
 }  // namespace touch_input

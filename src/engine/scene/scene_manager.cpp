@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include <nlohmann/json.hpp>
+
 #include "engine/object/world.h"
 #include "engine/platform/log.h"
 #include "engine/resources/resources.h"
@@ -32,7 +34,12 @@ std::string SceneManager::NameOfBuildIndex(int index) const {
     return build_[static_cast<size_t>(index)];
 }
 
+void SceneManager::AddLevel(const std::string& name, TiledMap map, std::string mapDir) {
+    levels_[name] = AddedLevel{std::move(map), std::move(mapDir)};
+}
+
 bool SceneManager::SceneExists(std::string_view name) const {
+    if (levels_.find(name) != levels_.end()) return true;
     return Resources::FileExists(SceneLoader::ScenePath(name)) || !TiledLevelForScene(name).empty();
 }
 
@@ -86,7 +93,12 @@ void SceneManager::Stage(AsyncOperation& op) {
     // A scene is a JSON scene file, or else a Tiled level of that name under levels/.
     bool ok;
     std::string level;
-    if (!Resources::FileExists(SceneLoader::ScenePath(op.name_)) &&
+    if (auto added = levels_.find(op.name_); added != levels_.end()) {
+        nlohmann::json doc;
+        const AddedLevel& l = added->second;
+        ok = TiledMapToScene(l.map, l.mapDir, loader_, doc, error) &&
+             loader_.LoadJson(doc, l.map.label, op.handle_, op.roots_, error);
+    } else if (!Resources::FileExists(SceneLoader::ScenePath(op.name_)) &&
         !(level = TiledLevelForScene(op.name_)).empty()) {
         TiledMap map;
         ok = LoadTiledLevel(level, loader_, op.handle_, op.roots_, map, error);

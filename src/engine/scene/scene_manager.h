@@ -9,6 +9,8 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/scene/tiled_map.h"
+
 namespace engine {
 
 class GameObject;
@@ -61,6 +63,10 @@ public:
     int BuildIndexOf(std::string_view name) const;
     std::string NameOfBuildIndex(int index) const;
     bool SceneExists(std::string_view name) const;
+    // A Tiled level that stands for scene `name`, wherever its file lies (`fuzzle --level PATH`,
+    // and tests that change a map before playing it); it is loaded, and reloaded on a retry,
+    // like any scene. `mapDir` is the map's folder under assets/ ("" outside).
+    void AddLevel(const std::string& name, TiledMap map, std::string mapDir);
 
     Scene GetActiveScene() const { return active_; }
 
@@ -85,6 +91,11 @@ private:
     World& world_;
     SceneLoader& loader_;
     std::vector<std::string> build_;
+    struct AddedLevel {
+        TiledMap map;
+        std::string mapDir;
+    };
+    std::map<std::string, AddedLevel, std::less<>> levels_;
     Scene active_;
     int nextHandle_ = 1;
     std::vector<std::shared_ptr<AsyncOperation>> pending_;

@@ -35,7 +35,7 @@ class Converter {
   public:
     Converter(const TiledMap& map, std::string mapDir, SceneLoader& loader, std::string& error)
         : map_(map), mapDir_(std::move(mapDir)), loader_(loader), error_(error) {
-        ppu_ = map.properties.Float("pixelsPerUnit", 32);
+        ppu_ = map.properties.Float(kPixelsPerUnitProperty, 32);
         heightPx_ = static_cast<float>(map.height * map.tileHeight);
     }
 
@@ -205,31 +205,9 @@ class Converter {
         return true;
     }
 
-    // The JSON value a property hands to a field.
     bool Value(const TiledProperty& p, json& out, const std::string& at) {
-        if (p.type == "object") {
-            if (!p.value.is_number_integer())
-                return Fail(at, "property \"" + p.name + "\": bad object");
-            out = p.value.get<int>() == 0 ? json(nullptr) : json{{"ref", p.value.get<int>()}};
-            return true;
-        }
-        if (p.type == "color" && p.value.is_string()) {
-            out = p.value;  // "#AARRGGBB", read by colour fields
-            return true;
-        }
-        if (p.type == "string" && p.value.is_string()) {
-            // Lists and records (a Vector2 as [1, 2]) are written as JSON text.
-            const std::string& s = p.value.get_ref<const std::string&>();
-            if (!s.empty() && (s.front() == '[' || s.front() == '{')) {
-                json parsed = JsonNesting(s) > kMaxJsonNesting ? json(json::value_t::discarded)
-                                                               : json::parse(s, nullptr, false);
-                if (parsed.is_discarded())
-                    return Fail(at, "property \"" + p.name + "\": not valid JSON text");
-                out = std::move(parsed);
-                return true;
-            }
-        }
-        out = p.value;
+        std::string what;
+        if (!TiledPropertyValue(p, out, what)) return Fail(at, what);
         return true;
     }
 
@@ -297,6 +275,11 @@ class Converter {
     float heightPx_ = 0;
 };
 
+TiledLevelFinish& LevelFinish() {
+    static TiledLevelFinish finish;
+    return finish;
+}
+
 // The asset path of a file on disk; empty when it lies outside the assets folder.
 std::string AssetPathOf(const fs::path& file) {
     std::error_code ec;
@@ -337,10 +320,42 @@ bool MergeTilesets(TiledMap& map, const fs::path& mapFile, std::string& error) {
 
 }  // namespace
 
+void SetTiledLevelFinish(TiledLevelFinish finish) { LevelFinish() = std::move(finish); }
+
+bool TiledPropertyValue(const TiledProperty& p, json& out, std::string& error) {
+    if (p.type == "object") {
+        if (!p.value.is_number_integer()) {
+            error = "property \"" + p.name + "\": bad object";
+            return false;
+        }
+        out = p.value.get<int>() == 0 ? json(nullptr) : json{{"ref", p.value.get<int>()}};
+        return true;
+    }
+    if (p.type == "string" && p.value.is_string()) {
+        // Lists and records (a Vector2 as [1, 2]) are written as JSON text.
+        const std::string& s = p.value.get_ref<const std::string&>();
+        if (!s.empty() && (s.front() == '[' || s.front() == '{')) {
+            json parsed = JsonNesting(s) > kMaxJsonNesting ? json(json::value_t::discarded)
+                                                           : json::parse(s, nullptr, false);
+            if (parsed.is_discarded()) {
+                error = "property \"" + p.name + "\": not valid JSON text";
+                return false;
+            }
+            out = std::move(parsed);
+            return true;
+        }
+    }
+    out = p.value;  // colours stay "#AARRGGBB", read by colour fields
+    return true;
+}
+
 bool TiledMapToScene(const TiledMap& map, const std::string& mapDir, SceneLoader& loader,
                      json& scene, std::string& error) {
     Converter c(map, mapDir, loader, error);
-    return c.Run(scene);
+    if (!c.Run(scene)) return false;
+    if (const TiledLevelFinish& finish = LevelFinish(); finish && !finish(map, scene, error))
+        return false;
+    return true;
 }
 
 bool ReadTiledMap(const std::string& filePath, TiledMap& map, std::string& mapDir,

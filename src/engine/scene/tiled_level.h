@@ -3,6 +3,7 @@
 // object layer the map names), polygon and rectangle objects without a class become colliders,
 // and objects with a class become copies of the template the class names, their custom
 // properties overriding the template's fields. docs/levels.md describes the conventions.
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -15,6 +16,21 @@ namespace engine {
 
 class GameObject;
 class SceneLoader;
+
+// The map property the importer reads itself; every other map property belongs to the game.
+inline constexpr const char* kPixelsPerUnitProperty = "pixelsPerUnit";
+
+// What the game adds to every map it imports (the level's own settings object, filled from the
+// map's properties): called with the map and the finished document; false with `error` refuses
+// the map. Set once at start-up; without it maps are imported as they are.
+using TiledLevelFinish =
+    std::function<bool(const TiledMap& map, nlohmann::json& scene, std::string& error)>;
+void SetTiledLevelFinish(TiledLevelFinish finish);
+
+// The value a custom property hands to a field: lists and pairs written as JSON text in a string
+// property are parsed, an object property becomes a reference. False with `error` naming the
+// property.
+bool TiledPropertyValue(const TiledProperty& p, nlohmann::json& out, std::string& error);
 
 // The map as a document in the scene file format. `mapDir` is the map's folder relative to
 // assets/ (for tilesets that name their picture); external tilesets must already be merged in.

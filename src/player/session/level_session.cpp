@@ -2,13 +2,13 @@
 
 #include "core/input/input_manager.h"
 
+#include <filesystem>
+
 #include <nlohmann/json.hpp>
 
-#include "core/backgrounds/level_background_properties.h"
 #include "core/camera/game_camera.h"
-#include "core/cursor/game_cursor.h"
-#include "core/flow/level_data.h"
 #include "core/links/hero_links.h"
+#include "core/flow/level_results.h"
 #include "core/manager/game_manager.h"
 #include "engine/anim/anim_types.h"
 #include "engine/audio/register_audio_types.h"
@@ -47,6 +47,9 @@ json Coins() {
 }  // namespace
 
 LevelSession::~LevelSession() {
+    if (loadedListener_)
+        if (engine::Runtime* rt = engine::Runtime::CurrentOrNull())
+            rt->scenes().RemoveSceneLoadedListener(loadedListener_);
     if (!hooked_) return;
     HeroSceneFlow::RetryLevel = std::move(previousRetry_);
     HeroSceneFlow::ExitLevel = std::move(previousExit_);
@@ -64,9 +67,17 @@ bool LevelSession::Start(const std::string& path, const LevelSessionOptions& opt
 bool LevelSession::StartMap(engine::TiledMap map, const std::string& mapDir,
                             const LevelSessionOptions& options, std::string& error) {
     if (path_.empty()) path_ = map.label;
-    map_ = std::move(map);
-    mapDir_ = mapDir;
     options_ = options;
+    bool hasHero = false;
+    for (const engine::TiledLayer& l : map.layers)
+        for (const engine::TiledObject& o : l.objects)
+            if (o.className == "Player") hasHero = true;
+    if (!hasHero) {
+        error = map.label + ": the level has no hero (an object of class Player)";
+        return false;
+    }
+    sceneName_ = std::filesystem::path(map.label).stem().string();
+    facingStart_ = map.properties.Float("facingStart", 1);
     engine::Runtime& rt = engine::Runtime::Current();
     if (options.withGameManager && !GameManager::Instance &&
         engine::TypeRegistry::Get().Find("GameManager")) {
@@ -89,80 +100,33 @@ bool LevelSession::StartMap(engine::TiledMap map, const std::string& mapDir,
             engine::Log::Warning("level without input and camera: " + err);
         }
     }
-    if (!Build(error)) return false;
-    // A level played directly is no scene of the build list: the session retries and leaves it
-    // in place of the scene flow.
+    GameManager* gm = GameManager::Instance.get();
+    // The level is entered as the world map enters one: its scene name is the level's file.
+    if (gm && gm->levelResults) gm->levelResults->levelFileName = sceneName_;
+    rt.scenes().AddLevel(sceneName_, std::move(map), mapDir);
+    if (!loadedListener_)
+        loadedListener_ = rt.scenes().AddSceneLoadedListener([this](const engine::Scene& s) {
+            if (s.name != sceneName_) return;
+            if (loads_++ > 0) ++retries_;
+            StartHeroWithoutLevelData();
+        });
+
+    // The game leaves a won level for the world map; a level played directly ends the run.
     if (!hooked_) {
         previousRetry_ = HeroSceneFlow::RetryLevel;
         previousExit_ = HeroSceneFlow::ExitLevel;
         hooked_ = true;
     }
-    HeroSceneFlow::RetryLevel = [this](bool) { retryPending_ = true; };
     HeroSceneFlow::ExitLevel = [this](bool, const std::string&, bool) {
         if (options_.quitOnExit) engine::Runtime::Current().RequestQuit();
     };
-    return true;
-}
+    if (!gm) HeroSceneFlow::RetryLevel = [this](bool) { retryPending_ = true; };
 
-bool LevelSession::Build(std::string& error) {
-    engine::Runtime& rt = engine::Runtime::Current();
-    engine::World& world = rt.world();
-    int scene = world.activeScene();
-    std::vector<engine::GameObject*> roots;
-    json doc;
-    if (!engine::TiledMapToScene(map_, mapDir_, rt.loader(), doc, error)) return false;
-    if (!AddLevelBackgrounds(map_.properties, doc, error)) {
-        error = map_.label + ": " + error;
+    if (!rt.scenes().LoadSceneNow(sceneName_, error)) return false;
+    if (!Player::Instance) {
+        error = path_ + ": the hero could not start";
         return false;
     }
-    if (!rt.loader().LoadJson(doc, map_.label, scene, roots, error)) return false;
-
-    // The map's hero copy stands where the level starts; on a retry the hero already exists
-    // and that copy removes itself when it wakes.
-    bool found = false;
-    for (engine::GameObject* go : roots)
-        if (go->GetComponent<Player>()) {
-            heroStart_ = go->transform().position();
-            found = true;
-            break;
-        }
-    if (!found) {
-        for (engine::GameObject* go : roots) world.Destroy(go);
-        world.FlushDestroyed();
-        error = map_.label + ": the level has no hero (an object of class Player)";
-        return false;
-    }
-    facingStart_ = map_.properties.Float("facingStart", 1);
-    // Level data the map's properties made starts the hero where the map puts him.
-    for (engine::GameObject* go : roots)
-        if (auto* data = go->GetComponent<LevelData>(); data && go->name == kMapLevelDataName) {
-            data->startPosition = heroStart_;
-            data->facingStart = facingStart_;
-        }
-    world.Wake(roots);
-    // The pointer belongs to the level (beside its placing controller); a level without one
-    // still gets a pointer for its buttons, made in the level's scene so a retry remakes it.
-    if (options_.withGameManager && !GameCursor::Instance)
-        engine::GameObject::Create("Cursor")->AddComponent<GameCursor>();
-
-    Player* hero = Player::Instance.get();
-    if (!hero) {
-        error = map_.label + ": the hero could not start";
-        return false;
-    }
-    // A level with its own level data starts the hero itself; otherwise the session does what
-    // the level data would: place him at the map's hero and start him.
-    bool hasLevelData = false;
-    for (engine::GameObject* go : roots)
-        if (go->GetComponent("LevelData")) hasLevelData = true;
-    if (!hasLevelData) {
-        if (GameManager* gm = GameManager::Instance.get()) gm->gameplayLevel = true;
-        hero->levelStartPosition = heroStart_;
-        hero->SetFacing(facingStart_);
-        hero->StartLevel();
-        hero->TriesCounter();
-    }
-
     if (!engine::Camera::main()) {
         engine::GameObject* cam = engine::GameObject::Create("Main Camera");
         cam->tag = "MainCamera";
@@ -170,6 +134,20 @@ bool LevelSession::Build(std::string& error) {
         cam->transform().SetPosition({heroStart_.x, heroStart_.y + 1.5f, -10});
     }
     return true;
+}
+
+void LevelSession::StartHeroWithoutLevelData() {
+    Player* hero = Player::Instance.get();
+    if (!hero) return;
+    // The first load's hero copy stands where the level starts; later copies remove themselves.
+    if (loads_ == 1) heroStart_ = hero->transform().position();
+    for (engine::GameObject* go : engine::World::Current().objects())
+        if (!go->isTemplate() && !go->destroyRequested() && go->GetComponent("LevelData")) return;
+    if (GameManager* gm = GameManager::Instance.get()) gm->gameplayLevel = true;
+    hero->levelStartPosition = heroStart_;
+    hero->SetFacing(facingStart_);
+    hero->StartLevel();
+    hero->TriesCounter();
 }
 
 void LevelSession::BeginFrame() {
@@ -192,11 +170,8 @@ void LevelSession::EndFrame() {
     }
     if (!retryPending_) return;
     retryPending_ = false;
-    ++retries_;
-    engine::World& world = engine::Runtime::Current().world();
-    world.DestroyScene(world.activeScene());
     std::string error;
-    if (!Build(error)) {
+    if (!engine::Runtime::Current().scenes().LoadSceneNow(sceneName_, error)) {
         engine::Log::Error(error);
         engine::Runtime::Current().RequestQuit();
         return;

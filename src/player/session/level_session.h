@@ -1,7 +1,8 @@
 #pragma once
-// Plays one Tiled level directly (`fuzzle --level PATH` and the scripted-play tests): builds the
-// map into the active scene, starts the hero on it, rebuilds it on a retry, ends the run when
-// the hero leaves it as won, and records how the hero did for the run's report.
+// Plays one Tiled level directly (`fuzzle --level PATH` and the scripted-play tests): the map
+// becomes a scene named after its file, entered as the game enters a level, so its LevelData
+// starts the hero and a death retries through the game manager's RetryLevel. The session ends
+// the run when the hero leaves the level as won, and records how he did for the run's report.
 #include <functional>
 #include <string>
 
@@ -12,7 +13,8 @@
 #include "engine/scene/tiled_map.h"
 
 struct LevelSessionOptions {
-    // Brings the game manager in from its template (the executable); tests leave it out.
+    // Brings the game manager in from its template (the executable); tests of the hero alone
+    // leave it out, and the session then reloads the level itself on a retry.
     bool withGameManager = true;
     // Leaving the level as won ends the run.
     bool quitOnExit = true;
@@ -23,8 +25,8 @@ class LevelSession : public engine::System {
     LevelSession() = default;
     ~LevelSession() override;
 
-    // Builds the level and starts the hero on it. False with `error` naming the file and the
-    // fault; nothing of the level is left behind then.
+    // Loads the level as a scene and starts the hero on it. False with `error` naming the file
+    // and the fault.
     bool Start(const std::string& path, const LevelSessionOptions& options, std::string& error);
     // The same for a map already read (tests change a level before playing it). `mapDir` is
     // the map's folder under assets/.
@@ -32,6 +34,8 @@ class LevelSession : public engine::System {
                   const LevelSessionOptions& options, std::string& error);
 
     const std::string& path() const { return path_; }
+    // The scene the level is loaded as: the map's file name without its extension.
+    const std::string& sceneName() const { return sceneName_; }
     bool won() const { return winFrame_ >= 0; }
     bool died() const { return deathFrame_ >= 0; }
     int winFrame() const { return winFrame_; }
@@ -46,14 +50,16 @@ class LevelSession : public engine::System {
     void EndFrame() override;
 
   private:
-    bool Build(std::string& error);
+    // The hero's start without a LevelData in the level (types of the hero alone).
+    void StartHeroWithoutLevelData();
 
     std::string path_;
-    engine::TiledMap map_;
-    std::string mapDir_;
+    std::string sceneName_;
     LevelSessionOptions options_;
     engine::Vector2 heroStart_;
     float facingStart_ = 1;
+    int loadedListener_ = 0;
+    int loads_ = 0;
     // The scene flow's own retry and exit, handed back when the session ends.
     std::function<void(bool)> previousRetry_;
     std::function<void(bool, const std::string&, bool)> previousExit_;

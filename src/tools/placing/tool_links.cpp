@@ -8,6 +8,7 @@
 #include "engine/input/input.h"
 #include "engine/object/world.h"
 #include "engine/render/camera.h"
+#include "tools/single_click/single_click_tools.h"
 
 namespace {
 
@@ -88,6 +89,16 @@ engine::Transform* ToolLevel::RotationContainer() {
     engine::World* w = engine::World::CurrentOrNull();
     HeroRotatingLevel* rl = w ? w->FindObjectOfType<HeroRotatingLevel>() : nullptr;
     return rl ? rl->RotationContainer() : nullptr;
+}
+
+bool ToolLevel::BalloonPlaced() {
+    engine::World* w = engine::World::CurrentOrNull();
+    if (!w) return false;
+    for (engine::GameObject* go : w->objects())
+        if (!go->isTemplate() && !go->destroyRequested() && go->activeInHierarchy() &&
+            go->GetComponent<BalloonCO>())
+            return true;
+    return false;
 }
 
 void ResetToolLinks() {

@@ -41,12 +41,14 @@ struct ToolCamera {
 
 // Level objects the tools consult.
 struct ToolLevel {
-    // Balloon.Instance is set: a balloon exists in the level.
+    // Balloon.Instance is set: a balloon exists in the level. Until the level's balloon fills it
+    // in, a placed balloon tool (a live copy of the template) counts.
     static inline std::function<bool()> balloonPresent;
     // CaterpillarHead.Instance.AddBerry(berry); empty when the level has no caterpillar.
     static inline std::function<void(engine::Transform& berry)> addBerry;
 
-    static bool BalloonPresent() { return balloonPresent && balloonPresent(); }
+    static bool BalloonPresent() { return balloonPresent ? balloonPresent() : BalloonPlaced(); }
+    static bool BalloonPlaced();
     // RotatingLevelManager.Instance.rotationContainer; null in a level that does not rotate.
     static engine::Transform* RotationContainer();
 };

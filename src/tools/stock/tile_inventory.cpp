@@ -111,6 +111,9 @@ void TileInventory::GetTile(engine::GameObject* tmpl, std::shared_ptr<engine::Sp
         // at 0 it would place once more and come out unlimited.
         if (count == 0) {
             RemoveKind(static_cast<int>(i));
+            // With nothing left to select, the removed kind's preview and tool must go too.
+            if (tilePrefabs.empty())
+                if (BlockPlaceController* bpc = Placer(gm.get())) bpc->ClearPreview();
             return;
         }
         RefreshSelectedNumber();

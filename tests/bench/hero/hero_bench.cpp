@@ -17,6 +17,7 @@
 #include "engine/scene/runtime.h"
 #include "player/hero/player.h"
 #include "player/session/level_session.h"
+#include "level/register_level_types.h"
 
 namespace {
 
@@ -28,6 +29,7 @@ void RegisterAll() {
     engine::RegisterAnimTypes();
     engine::RegisterAudioTypes();
     RegisterPlayerTypes();
+    RegisterLevelTypes();  // the hero's template carries the wrong-way arrow
 }
 
 LevelSessionOptions Options() {

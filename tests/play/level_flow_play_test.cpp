@@ -1,0 +1,79 @@
+// Levels played as the game plays them, through their LevelData: the stuck hint after standing
+// still, the fall out of the level and the restart, the umbrella that carries the hero over a pit.
+#include <string>
+
+#include "core/flow/level_data.h"
+#include "core/manager/game_manager.h"
+#include "engine/object/world.h"
+#include "play_fixture.h"
+
+namespace play_test {
+namespace {
+
+constexpr int kMaxFrames = 60 * 60;
+
+bool Exists(const std::string& name) {
+    for (engine::GameObject* go : engine::World::Current().objects())
+        if (!go->isTemplate() && !go->destroyRequested() && go->name == name) return true;
+    return false;
+}
+
+void PlayWithSolution(const std::string& level) {
+    std::string error;
+    std::string base = level.substr(0, level.size() - 4);
+    ASSERT_TRUE(game_level::Start(LevelPath(level), LevelPath(base + ".input"), error)) << error;
+}
+
+TEST_F(PlayTest, AHeroPacingInFrontOfAWallGetsTheStuckHintAfterFiveSecondsWithoutProgress) {
+    ASSERT_NO_FATAL_FAILURE(PlayWithSolution("flow/stuck_hint.tmj"));
+    // The last frame in which the hero came further right, and the frame the hint opened.
+    float farthest = -1e9f;
+    int lastProgress = -1, hintFrame = -1;
+    ASSERT_TRUE(game_level::RunUntil(
+        false,
+        [&] {
+            float x = hero().transform().position().x;
+            if (hintFrame < 0 && x > farthest) {
+                farthest = x;
+                lastProgress = rt().framesRun();
+            }
+            if (hintFrame < 0 && Exists("GetStuckDialouge(Clone)")) hintFrame = rt().framesRun();
+        },
+        kMaxFrames))
+        << "hint in frame " << hintFrame << ", last progress in frame " << lastProgress << " at "
+        << farthest;
+    ASSERT_GT(hintFrame, 0) << "no stuck hint";
+    EXPECT_NEAR((hintFrame - lastProgress) / 60.0f, LevelData::Instance->showResetDialougeTime,
+                0.1f)
+        << "hint in frame " << hintFrame << ", last progress in frame " << lastProgress;
+    EXPECT_TRUE(LevelData::Instance->resetDialougeShown);
+}
+
+TEST_F(PlayTest, AHeroWhoFallsBelowTheLevelDiesAndTheLevelStartsAgain) {
+    ASSERT_NO_FATAL_FAILURE(PlayWithSolution("flow/fall_out.tmj"));
+    float lowest = 0;
+    ASSERT_TRUE(game_level::RunUntil(
+        false,
+        [&] {
+            if (!session().died()) lowest = std::min(lowest, hero().transform().position().y);
+        },
+        kMaxFrames));
+    // No death zone in the gap: the fall-out line killed him, then the game's retry ran.
+    EXPECT_TRUE(session().died());
+    EXPECT_LT(lowest, LevelData::kPitDeathY);
+    EXPECT_EQ(session().retries(), 1);
+    EXPECT_TRUE(session().won());
+}
+
+TEST_F(PlayTest, APlacedUmbrellaCarriesTheHeroOverAPit) {
+    ASSERT_NO_FATAL_FAILURE(PlayWithSolution("tools/umbrella_pit.tmj"));
+    bool floated = false;
+    ASSERT_TRUE(game_level::RunUntil(
+        true, [&] { floated = floated || hero().umbrella; }, kMaxFrames));
+    EXPECT_TRUE(floated) << "the hero never caught the umbrella";
+    EXPECT_TRUE(session().won());
+    EXPECT_FALSE(session().died());
+}
+
+}  // namespace
+}  // namespace play_test
