@@ -72,11 +72,6 @@ void Collider2D::MoveWatch::OnTransformChanged() {
         collider->cache_.world->NoteMoved(*collider);
 }
 
-PhysicsWorld* PhysicsWorld::Current() {
-    Runtime* rt = Runtime::CurrentOrNull();
-    return rt ? &rt->GetSystem<PhysicsWorld>() : nullptr;
-}
-
 PhysicsWorld* PhysicsWorld::Existing() {
     Runtime* rt = Runtime::CurrentOrNull();
     return rt ? rt->FindSystem<PhysicsWorld>() : nullptr;

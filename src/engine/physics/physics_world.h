@@ -35,7 +35,10 @@ class PhysicsWorld : public System {
     ~PhysicsWorld() override;
 
     // The current runtime's world, made on first use; null without a runtime.
-    static PhysicsWorld* Current();
+    static PhysicsWorld* Current() {
+        Runtime* rt = Runtime::CurrentOrNull();
+        return rt ? &rt->GetSystem<PhysicsWorld>() : nullptr;
+    }
     // The current runtime's world if it has one already.
     static PhysicsWorld* Existing();
 

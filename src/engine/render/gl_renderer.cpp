@@ -72,6 +72,9 @@ void main() {
 }
 )";
 
+// Runs of plain sprites averaging at most this many items per texture change share a call.
+constexpr size_t kItemsPerRunWorthMerging = 4;
+
 bool SameBatch(const DrawItem& a, const DrawItem& b) {
     return a.texture == b.texture && a.material == b.material && a.stencil == b.stencil;
 }
@@ -516,7 +519,11 @@ void GlRenderer::RenderPass(const PassDesc& pass, const DrawList& list) {
                 }
                 b.count += items[j++].indexCount;
             }
-            if (b.textures > 1) {
+            // Worth it only where textures change every few items: long runs on one texture
+            // draw faster with the plain sprite program, one call each.
+            int runs = 1;
+            for (size_t k = i + 1; k < j; ++k) runs += items[k].texture != items[k - 1].texture;
+            if (b.textures > 1 && (j - i) <= kItemsPerRunWorthMerging * static_cast<size_t>(runs)) {
                 b.end = j;
                 for (size_t k = i; k < j; ++k) {
                     const Texture* tk = nullptr;

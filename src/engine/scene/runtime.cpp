@@ -14,12 +14,8 @@
 
 namespace engine {
 
-namespace {
-Runtime* gRuntime = nullptr;
-}
-
 Runtime::Runtime(RuntimeOptions options) : options_(options) {
-    gRuntime = this;
+    current_ = this;
     World::SetCurrent(&world_);
     Time::Reset();
     if (options_.loadProjectSettings) {
@@ -55,15 +51,13 @@ Runtime::~Runtime() {
     Resources::ClearCache();
     Time::Reset();
     if (World::CurrentOrNull() == &world_) World::SetCurrent(nullptr);
-    if (gRuntime == this) gRuntime = nullptr;
+    if (current_ == this) current_ = nullptr;
 }
 
 Runtime& Runtime::Current() {
-    assert(gRuntime && "no Runtime");
-    return *gRuntime;
+    assert(current_ && "no Runtime");
+    return *current_;
 }
-
-Runtime* Runtime::CurrentOrNull() { return gRuntime; }
 
 size_t Runtime::NewSlot() {
     static std::atomic<size_t> next{0};

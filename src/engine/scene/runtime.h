@@ -42,7 +42,7 @@ public:
     Runtime& operator=(const Runtime&) = delete;
 
     static Runtime& Current();
-    static Runtime* CurrentOrNull();
+    static Runtime* CurrentOrNull() { return current_; }
 
     const RuntimeOptions& options() const { return options_; }
     World& world() { return world_; }
@@ -98,6 +98,7 @@ private:
     SceneManager scenes_{world_, loader_};
     std::vector<SystemEntry> systems_;
     std::vector<System*> slots_;  // by SlotOf, null where the type has no system here
+    static inline Runtime* current_ = nullptr;
     std::vector<std::function<void()>> shutdownHooks_;
     double fixedAccumulator_ = 0;
     int frames_ = 0;

@@ -9,67 +9,17 @@
 #include <string>
 #include <vector>
 
-#include "engine/anim/anim_types.h"
-#include "engine/audio/register_audio_types.h"
-#include "engine/physics/register_physics_types.h"
 #include "engine/platform/log.h"
-#include "engine/render/render_types.h"
 #include "engine/scene/runtime.h"
-#include "player/hero/player.h"
+#include "longest_level.h"
 #include "player/session/level_session.h"
-#include "level/register_level_types.h"
 
 namespace {
 
-constexpr int kMaxFrames = 60 * 120;
-
-void RegisterAll() {
-    engine::RegisterPhysicsTypes();
-    engine::RegisterRenderTypes();
-    engine::RegisterAnimTypes();
-    engine::RegisterAudioTypes();
-    RegisterPlayerTypes();
-    RegisterLevelTypes();  // the hero's template carries the wrong-way arrow
-}
-
-LevelSessionOptions Options() {
-    LevelSessionOptions o;
-    o.withGameManager = false;
-    o.quitOnExit = false;
-    return o;
-}
-
-// Frames the hero needs to win the level (0 when it doesn't).
-int FramesToWin(const std::string& path) {
-    engine::Runtime rt;
-    RegisterAll();
-    std::string error;
-    LevelSession& s = rt.GetSystem<LevelSession>();
-    if (!s.Start(path, Options(), error)) return 0;
-    for (int i = 0; i < kMaxFrames; ++i) {
-        rt.Step();
-        if (s.won()) return i + 1;
-    }
-    return 0;
-}
-
-const std::string& LongestLevel() {
-    static std::string longest = [] {
-        std::string best;
-        int bestFrames = -1;
-        for (const auto& e :
-             std::filesystem::directory_iterator(std::string(FZ_ASSETS_DIR) + "/levels")) {
-            if (e.path().extension() != ".tmj") continue;
-            int frames = FramesToWin(e.path().string());
-            if (frames > bestFrames) {
-                bestFrames = frames;
-                best = e.path().string();
-            }
-        }
-        return best;
-    }();
-    return longest;
-}
+using longest_level::kMaxFrames;
+using longest_level::LongestLevel;
+using longest_level::Options;
+using longest_level::RegisterAll;
 
 void BM_HeroWalksTheLongestLevel(benchmark::State& state) {
     engine::Log::SetConsoleLevel(engine::LogLevel::Error);

@@ -1,4 +1,4 @@
-// Frames of the widest shipped level, set up as the executable sets it up. Headless: with 0,
+// Frames of the longest shipped level, set up as the executable sets it up. Headless: with 0,
 // 10, 40 or 160 walking enemies spread along the hero's row (160 crowd every screen), all
 // active from the start and harmless to the hero, so every frame is an ordinary one; the
 // per-enemy cost is the difference to the empty level's frame. On GL: the level as a player
@@ -17,27 +17,12 @@
 #include "engine/scene/runtime.h"
 #include "engine/scene/tiled_level.h"
 #include "engine/scene/tiled_map.h"
+#include "longest_level.h"
 #include "support/game_level.h"
 
 namespace {
 
 constexpr int kFrames = 300;
-
-std::string WidestLevel() {
-    std::string best;
-    int bestWidth = -1;
-    for (const auto& e :
-         std::filesystem::directory_iterator(std::string(FZ_ASSETS_DIR) + "/levels")) {
-        if (e.path().extension() != ".tmj") continue;
-        engine::TiledMap map;
-        std::string dir, error;
-        if (engine::ReadTiledMap(e.path().string(), map, dir, error) && map.width > bestWidth) {
-            bestWidth = map.width;
-            best = e.path().string();
-        }
-    }
-    return best;
-}
 
 engine::TiledProperty Bool(const char* name, bool value) {
     return {name, "bool", value};
@@ -74,7 +59,7 @@ bool AddEnemies(engine::TiledMap& map, int count) {
 
 void BM_WalkingEnemies(benchmark::State& state) {
     engine::Log::SetConsoleLevel(engine::LogLevel::Error);
-    static const std::string path = WidestLevel();
+    const std::string& path = longest_level::LongestLevel();
     const int enemies = static_cast<int>(state.range(0));
     int64_t frames = 0;
     for (auto _ : state) {
@@ -111,7 +96,7 @@ BENCHMARK(BM_WalkingEnemies)
 
 void BM_GlLevelFrame1080p(benchmark::State& state) {
     engine::Log::SetConsoleLevel(engine::LogLevel::Error);
-    static const std::string path = WidestLevel();
+    const std::string& path = longest_level::LongestLevel();
     engine::Runtime rt;
     std::string error;
     if (!game_level::Prepare("", error)) {

@@ -1,0 +1,68 @@
+#pragma once
+// The longest shipped level: the one the hero, walking alone, takes the most frames to win
+// (headless, without the game manager). Shared by the level benchmarks.
+#include <filesystem>
+#include <string>
+
+#include "engine/anim/anim_types.h"
+#include "engine/audio/register_audio_types.h"
+#include "engine/physics/register_physics_types.h"
+#include "engine/render/render_types.h"
+#include "engine/scene/runtime.h"
+#include "level/register_level_types.h"
+#include "player/session/level_session.h"
+#include "player/hero/player.h"
+
+namespace longest_level {
+
+inline constexpr int kMaxFrames = 60 * 120;
+
+inline void RegisterAll() {
+    engine::RegisterPhysicsTypes();
+    engine::RegisterRenderTypes();
+    engine::RegisterAnimTypes();
+    engine::RegisterAudioTypes();
+    RegisterPlayerTypes();
+    RegisterLevelTypes();  // the hero's template carries the wrong-way arrow
+}
+
+inline LevelSessionOptions Options() {
+    LevelSessionOptions o;
+    o.withGameManager = false;
+    o.quitOnExit = false;
+    return o;
+}
+
+// Frames the hero needs to win the level (0 when it doesn't).
+inline int FramesToWin(const std::string& path) {
+    engine::Runtime rt;
+    RegisterAll();
+    std::string error;
+    LevelSession& s = rt.GetSystem<LevelSession>();
+    if (!s.Start(path, Options(), error)) return 0;
+    for (int i = 0; i < kMaxFrames; ++i) {
+        rt.Step();
+        if (s.won()) return i + 1;
+    }
+    return 0;
+}
+
+inline const std::string& LongestLevel() {
+    static std::string longest = [] {
+        std::string best;
+        int bestFrames = -1;
+        for (const auto& e :
+             std::filesystem::directory_iterator(std::string(FZ_ASSETS_DIR) + "/levels")) {
+            if (e.path().extension() != ".tmj") continue;
+            int frames = FramesToWin(e.path().string());
+            if (frames > bestFrames) {
+                bestFrames = frames;
+                best = e.path().string();
+            }
+        }
+        return best;
+    }();
+    return longest;
+}
+
+}  // namespace longest_level
