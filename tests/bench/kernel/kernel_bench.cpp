@@ -84,6 +84,23 @@ void BM_Load2000ObjectScene(benchmark::State& state) {
 }
 BENCHMARK(BM_Load2000ObjectScene)->Unit(benchmark::kMillisecond);
 
+// Loading n root objects and destroying them again: at most n log n (teardown once scanned every
+// object per root).
+void BM_LoadAndDestroyRoots(benchmark::State& state) {
+    Register();
+    Runtime rt;
+    std::string text = MakeObjects(static_cast<int>(state.range(0)), 0).dump();
+    for (auto _ : state) {
+        std::vector<GameObject*> roots;
+        std::string err;
+        if (!rt.loader().LoadText(text, "bench", rt.world().activeScene(), roots, err)) state.SkipWithError(err.c_str());
+        rt.world().Wake(roots);
+        rt.world().DestroyScene(rt.world().activeScene());
+    }
+    state.SetComplexityN(state.range(0));
+}
+BENCHMARK(BM_LoadAndDestroyRoots)->RangeMultiplier(10)->Range(1000, 100000)->Unit(benchmark::kMillisecond)->Complexity();
+
 }  // namespace
 
 BENCHMARK_MAIN();
