@@ -18,6 +18,7 @@
 #include "player/hero/player.h"
 #include "player/session/level_session.h"
 #include "level/register_level_types.h"
+#include "text/register_text_types.h"
 
 namespace {
 
@@ -30,6 +31,7 @@ void RegisterAll() {
     engine::RegisterAudioTypes();
     RegisterPlayerTypes();
     RegisterLevelTypes();  // the hero's template carries the wrong-way arrow
+    RegisterTextTypes();  // the HUD and the coins of the levels
 }
 
 LevelSessionOptions Options() {
