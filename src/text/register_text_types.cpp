@@ -1,5 +1,6 @@
 #include "text/register_text_types.h"
 
+#include "engine/anim/animation_clip.h"
 #include "engine/audio/audio_clip.h"
 #include "core/movers/register_core_mover_types.h"
 #include "engine/object/type_registry.h"
@@ -13,6 +14,7 @@
 #include "text/game_message.h"
 #include "text/game_text.h"
 #include "text/game_text_to_font.h"
+#include "text/dialogue/dialogue.h"
 #include "text/hud.h"
 #include "text/hud/coin.h"
 #include "text/hud/coin_hud.h"
@@ -88,6 +90,20 @@ void RegisterHudTypes(engine::TypeRegistry& r) {
         .Field("mobileMoveJoystic", &MoveOnConsole::mobileMoveJoystic)
         .Field("mobileMoveDebugMode", &MoveOnConsole::mobileMoveDebugMode)
         .Field("iosMove", &MoveOnConsole::iosMove);
+    r.Register<Letter>("Letter")
+        .Field("writeAnimation", &Letter::writeAnimation)
+        .Field("letterSprite", &Letter::letterSprite);
+    r.Register<Dialogue>("Dialogue")
+        .Field("lines", &Dialogue::lines)
+        .Field("fontPath", &Dialogue::fontPath)
+        .Field("space", &Dialogue::space)
+        .Field("lineHeight", &Dialogue::lineHeight)
+        .Field("lettersPerLine", &Dialogue::lettersPerLine)
+        .Field("letterTime", &Dialogue::letterTime)
+        .Field("scrollTime", &Dialogue::scrollTime)
+        .Field("textStartPos", &Dialogue::textStartPos)
+        .Field("readyToClose", &Dialogue::readyToClose)
+        .Field("writingComplete", &Dialogue::writingComplete);
 }
 
 }  // namespace
