@@ -1,21 +1,119 @@
 #include "text/register_text_types.h"
 
+#include "engine/anim/animation_clip.h"
+#include "engine/audio/audio_clip.h"
+#include "core/movers/register_core_mover_types.h"
 #include "engine/object/type_registry.h"
+#include "engine/particles/particle_system.h"
+#include "engine/physics/box_collider_2d.h"
+#include "engine/render/sprite.h"
+#include "engine/render/sprite_renderer.h"
 #include "text/cutscene_text_to_font.h"
 #include "text/destroy_after_timer.h"
 #include "text/font_handler.h"
 #include "text/game_message.h"
 #include "text/game_text.h"
 #include "text/game_text_to_font.h"
+#include "text/dialogue/dialogue.h"
 #include "text/hud.h"
+#include "text/hud/coin.h"
+#include "text/hud/coin_hud.h"
+#include "text/hud/hud_buttons.h"
+#include "text/hud/number.h"
+#include "text/hud/second_chance_icon.h"
 #include "text/localized_text_database.h"
 #include "text/make_drop_shadow.h"
 #include "text/small_text_components.h"
 
+namespace {
+
+void RegisterHudTypes(engine::TypeRegistry& r) {
+    r.Register<HUD>("HUD")
+        .Field("timeBar", &HUD::timeBar)
+        .Field("inventory", &HUD::inventory)
+        .Field("bubbleIcon", &HUD::bubbleIcon)
+        .Field("bubbleArrow", &HUD::bubbleArrow)
+        .Field("touchStuff", &HUD::touchStuff)
+        .Field("touchMenuButton", &HUD::touchMenuButton)
+        .Field("timeBarOnly", &HUD::timeBarOnly)
+        .Field("inventoryOnly", &HUD::inventoryOnly)
+        .Field("bubbleOnly", &HUD::bubbleOnly)
+        .Field("touchOnly", &HUD::touchOnly)
+        .Op("Hide", &HUD::Hide)
+        .Op("Show", &HUD::Show)
+        .Op("ShowOnlyBar", &HUD::ShowOnlyBar)
+        .Op("ShowOnlyInventory", &HUD::ShowOnlyInventory)
+        .Op("ShowBubbleWithArrow", &HUD::ShowBubbleWithArrow);
+    r.Register<Number>("Number")
+        .Field("number", &Number::number)
+        .Field("currentNumber", &Number::currentNumber)
+        .Field("maxNumber", &Number::maxNumber)
+        .Field("zeroEmptyDigits", &Number::zeroEmptyDigits)
+        .Field("leftToRight", &Number::leftToRight)
+        .Field("sortLayerName", &Number::sortLayerName)
+        .Field("sortOrder", &Number::sortOrder)
+        .Field("numbers", &Number::numbers)
+        .Field("infinity", &Number::infinity)
+        .Field("allowNegative", &Number::allowNegative)
+        .Field("hidden", &Number::hidden)
+        .Field("numPixSize", &Number::numPixSize)
+        .Field("numberUpdateParticle", &Number::numberUpdateParticle)
+        .Field("notEnabled", &Number::notEnabled)
+        .Op("Enable", &Number::Enable)
+        .Op("Disable", &Number::Disable)
+        .Op("DisplayNumber", &Number::DisplayNumber);
+    r.Register<Coin>("Coin")
+        .Field("bigCoin", &Coin::bigCoin)
+        .Field("pickupSound", &Coin::pickupSound)
+        .Field("pickupEffect", &Coin::pickupEffect)
+        .Field("particle", &Coin::particle)
+        .Field("alreadyCollectedSprite", &Coin::alreadyCollectedSprite)
+        .Field("aquired", &Coin::aquired)
+        .Field("sparkle", &Coin::sparkle)
+        .Op("Collect", &Coin::Collect);
+    r.Register<CoinHud>("CoinHud")
+        .Field("coinsFound", &CoinHud::coinsFound)
+        .Field("totalCoins", &CoinHud::totalCoins)
+        .Field("specialCoinIcon", &CoinHud::specialCoinIcon);
+    r.Register<SecondChanceIcon>("SecondChanceIcon")
+        .Field("enabledSprite", &SecondChanceIcon::enabledSprite)
+        .Field("usedSprite", &SecondChanceIcon::usedSprite)
+        .Field("thirdChance", &SecondChanceIcon::thirdChance)
+        .Field("usedTime", &SecondChanceIcon::usedTime);
+    r.Register<PauseIOS, Button>("PauseIOS")
+        .Field("buttonPos", &PauseIOS::buttonPos)
+        .Field("hidden", &PauseIOS::hidden);
+    r.Register<MoveOnConsole>("MoveOnConsole")
+        .Field("moveAmount", &MoveOnConsole::moveAmount)
+        .Field("dockedMoveAmount", &MoveOnConsole::dockedMoveAmount)
+        .Field("mobileMove", &MoveOnConsole::mobileMove)
+        .Field("mobileMoveJoystic", &MoveOnConsole::mobileMoveJoystic)
+        .Field("mobileMoveDebugMode", &MoveOnConsole::mobileMoveDebugMode)
+        .Field("iosMove", &MoveOnConsole::iosMove);
+    r.Register<Letter>("Letter")
+        .Field("writeAnimation", &Letter::writeAnimation)
+        .Field("letterSprite", &Letter::letterSprite);
+    r.Register<Dialogue>("Dialogue")
+        .Field("lines", &Dialogue::lines)
+        .Field("fontPath", &Dialogue::fontPath)
+        .Field("space", &Dialogue::space)
+        .Field("lineHeight", &Dialogue::lineHeight)
+        .Field("lettersPerLine", &Dialogue::lettersPerLine)
+        .Field("letterTime", &Dialogue::letterTime)
+        .Field("scrollTime", &Dialogue::scrollTime)
+        .Field("textStartPos", &Dialogue::textStartPos)
+        .Field("readyToClose", &Dialogue::readyToClose)
+        .Field("writingComplete", &Dialogue::writingComplete);
+}
+
+}  // namespace
+
 void RegisterTextTypes() {
+    // The HUD keeps to the camera and the coins bob with the core's movers.
+    RegisterCoreMoverTypes();
     engine::TypeRegistry& r = engine::TypeRegistry::Get();
     if (r.Find("GameText")) return;
-    r.Register<HUD>("HUD").Op("Hide", &HUD::Hide).Op("Show", &HUD::Show);
+    RegisterHudTypes(r);
     r.Register<DestroyAfterTimer>("DestroyAfterTimer")
         .Field("destroyTimer", &DestroyAfterTimer::destroyTimer);
     r.Register<GameMessage>("GameMessage")

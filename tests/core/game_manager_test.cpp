@@ -348,7 +348,7 @@ TEST_F(GameManagerTest, DialogPausesWithoutStoppingTimeAndClosesTheOpenMessage) 
     EXPECT_TRUE(gm->pause);
     EXPECT_FLOAT_EQ(Time::timeScale, 1);
     EXPECT_FALSE(gm->opennedGameMessage);
-    EXPECT_EQ(HUD::Instance->transform().position(), engine::Vector3(0, 8, 0)) << "HUD hidden";
+    EXPECT_EQ(HUD::Instance->transform().localPosition(), engine::Vector3(0, 7, 0)) << "HUD hidden";
     rt.Step();
     EXPECT_FALSE(messageObject);
 }

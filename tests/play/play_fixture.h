@@ -18,6 +18,7 @@
 #include "player/session/level_session.h"
 #include "support/game_level.h"
 #include "level/register_level_types.h"
+#include "text/register_text_types.h"
 
 namespace play_test {
 
@@ -39,6 +40,7 @@ class PlayTest : public ::testing::Test {
         engine::RegisterAudioTypes();
         RegisterPlayerTypes();
         RegisterLevelTypes();  // the hero's template carries the wrong-way arrow
+        RegisterTextTypes();  // the HUD and the coins of the levels
     }
 
     engine::Runtime& rt() { return *rt_; }

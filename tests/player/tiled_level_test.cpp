@@ -4,6 +4,7 @@
 #include "engine/physics/tilemap_collider_2d.h"
 #include "engine/render/tilemap.h"
 #include "engine/scene/tiled_level.h"
+#include "text/register_text_types.h"
 #include "world_fixture.h"
 
 namespace hero_test {
@@ -146,6 +147,7 @@ TEST_F(TiledLevelTest, BadMapsAreRefusedWithTheFileAndThePlace) {
 }
 
 TEST_F(TiledLevelTest, ASceneNameFindsItsLevel) {
+    RegisterTextTypes();  // the level's HUD
     std::string file = engine::TiledLevelForScene("first_steps");
     ASSERT_FALSE(file.empty());
     std::vector<engine::GameObject*> roots;

@@ -12,6 +12,7 @@
 #include "level/register_level_types.h"
 #include "player/session/level_session.h"
 #include "player/hero/player.h"
+#include "text/register_text_types.h"
 
 namespace longest_level {
 
@@ -24,6 +25,7 @@ inline void RegisterAll() {
     engine::RegisterAudioTypes();
     RegisterPlayerTypes();
     RegisterLevelTypes();  // the hero's template carries the wrong-way arrow
+    RegisterTextTypes();   // the HUD and the coins of the levels
 }
 
 inline LevelSessionOptions Options() {
