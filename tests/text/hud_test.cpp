@@ -10,6 +10,7 @@
 #include "engine/physics/register_physics_types.h"
 #include "engine/anim/anim_types.h"
 #include "engine/render/sprite_renderer.h"
+#include "level/register_level_types.h"
 #include "player/hero/player.h"
 #include "text/hud.h"
 #include "text/hud/coin.h"
@@ -51,6 +52,7 @@ struct HudWorld : TextWorld {
         engine::RegisterPhysicsTypes();
         engine::RegisterAnimTypes();
         RegisterPlayerTypes();
+        RegisterLevelTypes();  // the hero's template carries the wrong-way arrow
     }
 
     Number& MakeNumber(int maxNumber, bool zeroEmpty, bool allowNegative, bool leftToRight,
