@@ -3,10 +3,12 @@
 #include "engine/anim/animation_clip.h"
 #include "engine/audio/audio_clip.h"
 #include "core/movers/register_core_mover_types.h"
+#include "core/movers/stay_on_object_xy.h"
 #include "engine/object/type_registry.h"
 #include "engine/particles/particle_system.h"
 #include "engine/physics/box_collider_2d.h"
 #include "engine/render/sprite.h"
+#include "engine/render/sprite_mask.h"
 #include "engine/render/sprite_renderer.h"
 #include "text/cutscene_text_to_font.h"
 #include "text/destroy_after_timer.h"
@@ -24,6 +26,8 @@
 #include "text/localized_text_database.h"
 #include "text/make_drop_shadow.h"
 #include "text/small_text_components.h"
+#include "text/writer/cutscene_localized_text.h"
+#include "text/writer/cutscene_text.h"
 
 namespace {
 
@@ -117,10 +121,68 @@ void RegisterTextTypes() {
     r.Register<DestroyAfterTimer>("DestroyAfterTimer")
         .Field("destroyTimer", &DestroyAfterTimer::destroyTimer);
     r.Register<GameMessage>("GameMessage")
-        .Field("dontUnpauseOnClose", &GameMessage::dontUnpauseOnClose)
+        .Field("textFile", &GameMessage::textFile)
+        .Field("textKey", &GameMessage::textKey)
+        .Field("textKeyMouse", &GameMessage::textKeyMouse)
+        .Field("textKeyTouch", &GameMessage::textKeyTouch)
+        .Field("readyToDisplay", &GameMessage::readyToDisplay)
+        .Field("message", &GameMessage::message)
+        .Field("mouseModMessage", &GameMessage::mouseModMessage)
+        .Field("touchModMessage", &GameMessage::touchModMessage)
+        .Field("alternateMessageForMouseMode", &GameMessage::alternateMessageForMouseMode)
+        .Field("text", &GameMessage::text)
+        .Field("messageStarted", &GameMessage::messageStarted)
+        .Field("messageOpen", &GameMessage::messageOpen)
+        .Field("messageClosing", &GameMessage::messageClosing)
         .Field("doGanbare", &GameMessage::doGanbare)
+        .Field("messageBg", &GameMessage::messageBg)
+        .Field("openMessageBoxSound", &GameMessage::openMessageBoxSound)
+        .Field("showTextOnceKey", &GameMessage::showTextOnceKey)
+        .Field("maskOpenTime", &GameMessage::maskOpenTime)
+        .Field("messageTime", &GameMessage::messageTime)
         .Field("remeberIfCursorIsHidden", &GameMessage::remeberIfCursorIsHidden)
-        .Op("EndMessage", &GameMessage::EndMessage);
+        .Field("dontUnpauseOnClose", &GameMessage::dontUnpauseOnClose)
+        .Field("timer", &GameMessage::timer)
+        .Field("spriteMask", &GameMessage::spriteMask)
+        .Op("EndMessage", &GameMessage::EndMessage)
+        .Op("StartMessage", &GameMessage::StartMessage);
+    r.Register<GameMessageTutorialA, GameMessage>("GameMessageTutorialA")
+        .Field("careAboutCpLevel", &GameMessageTutorialA::careAboutCpLevel);
+    r.Register<GameMessageTutorialB, GameMessage>("GameMessageTutorialB")
+        .Field("stay", &GameMessageTutorialB::stay);
+    r.Register<CutsceneText>("CutsceneText")
+        .Field("textFile", &CutsceneText::textFile)
+        .Field("text", &CutsceneText::text)
+        .Field("font", &CutsceneText::font)
+        .Field("sortingLayerName", &CutsceneText::sortingLayerName)
+        .Field("sortingOrder", &CutsceneText::sortingOrder)
+        .Field("spriteMaskInteraction", &CutsceneText::spriteMaskInteraction)
+        .Field("centeredForOneLineText", &CutsceneText::centeredForOneLineText)
+        .Field("letterWidth", &CutsceneText::letterWidth)
+        .Field("lineHeight", &CutsceneText::lineHeight)
+        .Field("forceUppercase", &CutsceneText::forceUppercase)
+        .Field("lineWidth", &CutsceneText::lineWidth)
+        .Field("letterTime", &CutsceneText::letterTime)
+        .Field("useUnscaledTime", &CutsceneText::useUnscaledTime)
+        .Field("writeImmediatly", &CutsceneText::writeImmediatly)
+        .Field("complete", &CutsceneText::complete)
+        .Field("readyToWrite", &CutsceneText::readyToWrite)
+        .Field("reWrite", &CutsceneText::reWrite)
+        .Field("preWritePause", &CutsceneText::preWritePause)
+        .Field("textStyle", &CutsceneText::textStyle)
+        .Field("buttonPromptSpriteTest", &CutsceneText::buttonPromptSpriteTest)
+        .Field("textKey", &CutsceneText::textKey)
+        .Field("textKeyMouse", &CutsceneText::textKeyMouse)
+        .Field("textKeyTouch", &CutsceneText::textKeyTouch)
+        .Op("StartWriting", &CutsceneText::StartWriting)
+        .Op("HideTrueFont", &CutsceneText::HideTrueFont);
+    r.Register<CutsceneLocalizedText>("CutsceneLocalizedText")
+        .Field("textFile", &CutsceneLocalizedText::textFile)
+        .Field("textKey", &CutsceneLocalizedText::textKey)
+        .Field("keyForMouseControls", &CutsceneLocalizedText::keyForMouseControls)
+        .Field("keyForTouchControls", &CutsceneLocalizedText::keyForTouchControls)
+        .Field("cutsceneText", &CutsceneLocalizedText::cutsceneText)
+        .Op("Localize", &CutsceneLocalizedText::Localize);
     r.Register<LocalizedTextDatabase>("LocalizedTextDatabase")
         .Field("textFile", &LocalizedTextDatabase::textFile)
         .Op("GetText", static_cast<void (LocalizedTextDatabase::*)()>(&LocalizedTextDatabase::GetText))
