@@ -443,7 +443,7 @@ TEST_F(GameManagerTest, DockedDevelopmentSwitchOpensTheScreenScaleWindowInALevel
     Load(R"({"objects": [{"template": "Prefabs/Game_Manager", "name": "GameManager",
              "overrides": {"GameManager": {"debugSwitchDockedMode": true}}},
             {"name": "Scale Window", "components": [
-              {"type": "GameMessage", "fields": {"dontUnpauseOnClose": true}}]}]})");
+              {"type": "GameMessage", "fields": {"dontUnpauseOnClose": true, "readyToDisplay": false}}]}]})");
     GameManager* gm = GameManager::Instance.get();
     EXPECT_EQ(gm->currentSwitchPlayMode, GameManager::SwitchPlayMode::docked);
     EXPECT_FLOAT_EQ(gm->screenScale, 0.96f);
