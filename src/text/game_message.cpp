@@ -59,7 +59,6 @@ void GameMessage::SetCutoff(float value) {
 }
 
 void GameMessage::Start() {
-    if (GameManager* g = GameManager::Instance.get()) g->opennedGameMessage = this;
     cursor = GameCursor::Instance.get();
     GameCursor* c = cursor.get();
     if (remeberIfCursorIsHidden && c && c->hidden) {
@@ -112,6 +111,9 @@ void GameMessage::StartMessage() {
         g->pause = true;
     }
     messageStarted = true;
+    // Registered only now: a held window ended by the pause button or a dialog before it ever
+    // showed would be lost.
+    if (GameManager* g = gm.get()) g->opennedGameMessage = this;
     if (CutsceneText* writer = text.get()) writer->StartWriting();
     if (GameManager* g = gm.get()) {
         g->showTextOnce.push_back(showTextOnceKey);

@@ -26,6 +26,9 @@
 #include "text/localized_text_database.h"
 #include "text/make_drop_shadow.h"
 #include "text/small_text_components.h"
+#include "text/tutorial/hint_triggers.h"
+#include "text/tutorial/message_triggers.h"
+#include "text/tutorial/tutorial_effects.h"
 #include "text/writer/cutscene_localized_text.h"
 #include "text/writer/cutscene_text.h"
 
@@ -110,6 +113,68 @@ void RegisterHudTypes(engine::TypeRegistry& r) {
         .Field("writingComplete", &Dialogue::writingComplete);
 }
 
+void RegisterTutorialTypes(engine::TypeRegistry& r) {
+    r.Register<ReadSign>("ReadSign")
+        .Field("message", &ReadSign::message)
+        .Field("hideSign", &ReadSign::hideSign)
+        .Field("shown", &ReadSign::shown)
+        .Field("sr", &ReadSign::sr);
+    r.Register<WriteTextOnContact>("WriteTextOnContact")
+        .Field("text", &WriteTextOnContact::text)
+        .Field("showBar", &WriteTextOnContact::showBar)
+        .Field("showTouch", &WriteTextOnContact::showTouch)
+        .Field("showInventory", &WriteTextOnContact::showInventory)
+        .Field("showFullHud", &WriteTextOnContact::showFullHud)
+        .Field("showBubble", &WriteTextOnContact::showBubble)
+        .Field("destroyObj", &WriteTextOnContact::destroyObj)
+        .Field("destroyObj2", &WriteTextOnContact::destroyObj2)
+        .Field("destroyObj3", &WriteTextOnContact::destroyObj3)
+        .Field("destroyAfterTimer", &WriteTextOnContact::destroyAfterTimer)
+        .Field("enableHud", &WriteTextOnContact::enableHud)
+        .Field("shown", &WriteTextOnContact::shown);
+    r.Register<CameraOffsetChangeOnContact>("CameraOffsetChangeOnContact")
+        .Field("newCamOffset", &CameraOffsetChangeOnContact::newCamOffset)
+        .Field("activated", &CameraOffsetChangeOnContact::activated);
+    r.Register<ReplaceStuckMessage>("ReplaceStuckMessage")
+        .Field("newMessage", &ReplaceStuckMessage::newMessage)
+        .Field("reduceTimerBy", &ReplaceStuckMessage::reduceTimerBy)
+        .Field("advanceFarthestPointBy", &ReplaceStuckMessage::advanceFarthestPointBy)
+        .Field("inRange", &ReplaceStuckMessage::inRange);
+    r.Register<FreezeTimeReminder>("FreezeTimeReminder")
+        .Field("reminder", &FreezeTimeReminder::reminder)
+        .Field("timeHasBeenFrozen", &FreezeTimeReminder::timeHasBeenFrozen)
+        .Field("startTime", &FreezeTimeReminder::startTime)
+        .Field("shown", &FreezeTimeReminder::shown);
+    r.Register<BubbleTutorial>("BubbleTutorial")
+        .Field("happend", &BubbleTutorial::happend)
+        .Field("foundeasyBubble", &BubbleTutorial::foundeasyBubble);
+    r.Register<TurnOffBubble>("TurnOffBubble");
+    r.Register<TUTORIAL>("TUTORIAL");
+    r.Register<TutorialLevel>("TutorialLevel");
+    r.Register<TutorialWhiteOut>("TutorialWhiteOut")
+        .Field("whiteTime", &TutorialWhiteOut::whiteTime)
+        .Field("preActive", &TutorialWhiteOut::preActive)
+        .Field("triggered", &TutorialWhiteOut::triggered)
+        .Field("useTrigger", &TutorialWhiteOut::useTrigger)
+        .Field("startColor", &TutorialWhiteOut::startColor)
+        .Field("endColor", &TutorialWhiteOut::endColor)
+        .Field("sound", &TutorialWhiteOut::sound)
+        .Field("sr", &TutorialWhiteOut::sr);
+    r.Register<BlackIn>("BlackIn")
+        .Field("startColor", &BlackIn::startColor)
+        .Field("endColor", &BlackIn::endColor)
+        .Field("wait", &BlackIn::wait)
+        .Field("fadeTime", &BlackIn::fadeTime)
+        .Field("sr", &BlackIn::sr);
+    r.Register<ColorOverTime>("ColorOverTime")
+        .Field("startColor", &ColorOverTime::startColor)
+        .Field("endColor", &ColorOverTime::endColor)
+        .Field("totalTime", &ColorOverTime::totalTime)
+        .Field("initalDelay", &ColorOverTime::initalDelay)
+        .Field("sr", &ColorOverTime::sr);
+    r.Register<TutorialPirateShip>("TutorialPirateShip").Field("speed", &TutorialPirateShip::speed);
+}
+
 }  // namespace
 
 void RegisterTextTypes() {
@@ -183,6 +248,7 @@ void RegisterTextTypes() {
         .Field("keyForTouchControls", &CutsceneLocalizedText::keyForTouchControls)
         .Field("cutsceneText", &CutsceneLocalizedText::cutsceneText)
         .Op("Localize", &CutsceneLocalizedText::Localize);
+    RegisterTutorialTypes(r);
     r.Register<LocalizedTextDatabase>("LocalizedTextDatabase")
         .Field("textFile", &LocalizedTextDatabase::textFile)
         .Op("GetText", static_cast<void (LocalizedTextDatabase::*)()>(&LocalizedTextDatabase::GetText))

@@ -116,6 +116,17 @@ TEST_F(Message, OutsideGameplayOnlyThePauseIsSetAndDontUnpauseKeepsIt) {
     EXPECT_EQ(hero.cheers, 0);
 }
 
+TEST_F(Message, AHeldWindowIsNotTheOpenMessageUntilReleased) {
+    StartGame();
+    auto m = Open(R"("readyToDisplay": false)");
+    Run(1);
+    EXPECT_FALSE(gm().opennedGameMessage);
+    EXPECT_FALSE(gm().pause);
+    m->readyToDisplay = true;
+    rt.Step(kFrame);
+    EXPECT_EQ(gm().opennedGameMessage.get(), m.get());
+}
+
 TEST_F(Message, AShowOnceKeyShowsOncePerRun) {
     StartGame();
     auto first = Open(R"("showTextOnceKey": "hello", "messageTime": 0, "maskOpenTime": 0.1)");

@@ -62,6 +62,8 @@ class HeroBubble {
     // `playAfter` 0 shows the bubble at once.
     virtual void SetUpBubble(std::shared_ptr<engine::AnimationClip> bubble,
                              engine::GameObject* bubblePop, float playAfter) = 0;
+    // How long the bubble lasts, in seconds (a tutorial makes it last for good).
+    virtual void SetTotalLife(float seconds) = 0;
 };
 
 // The current level's data.

@@ -33,6 +33,7 @@ class EasyBubbleButton : public ControllerButton, public HeroBubble {
 
     void SetUpBubble(std::shared_ptr<engine::AnimationClip> clip, engine::GameObject* pop,
                      float after) override;
+    void SetTotalLife(float seconds) override { totalLife = seconds; }
 
   private:
     engine::Routine ReleaseSequence();
