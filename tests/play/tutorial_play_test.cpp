@@ -1,0 +1,133 @@
+// The sign tutorial played as the game plays it: the sign opens its message, which stops the
+// hero and time, writes, closes on real time and hands the hero back to cheer, walk on and win.
+#include <gtest/gtest.h>
+
+#include "core/manager/game_manager.h"
+#include "engine/time/time.h"
+#include "play_fixture.h"
+#include "text/game_message.h"
+#include "core/camera/camera_man.h"
+#include "engine/physics/box_collider_2d.h"
+#include "engine/physics/collider_2d.h"
+#include "text/tutorial/hint_triggers.h"
+#include "text/tutorial/message_triggers.h"
+#include "text/tutorial/tutorial_effects.h"
+
+namespace play_test {
+namespace {
+
+TEST_F(PlayTest, TheSignsMessagePausesPlayAndHandsTheHeroBack) {
+    std::string error;
+    ASSERT_TRUE(game_level::Start(LevelPath("tutorial/sign.tmj"), "", error)) << error;
+    rt().Step();
+    EXPECT_TRUE(TUTORIAL::Instance);
+    GameManager* gm = GameManager::Instance.get();
+    ASSERT_TRUE(gm);
+    EXPECT_TRUE(gm->onlyPlaceBlocksOnTimeFreeze);
+    engine::Ref<GameMessage> message = engine::FindObjectOfType<GameMessage>();
+    ASSERT_TRUE(message);
+    EXPECT_FALSE(message->readyToDisplay);  // held until the hero reaches the sign
+
+    int openFrames = 0, cheerFrames = 0;
+    float heroXWhileOpen = 0;
+    bool movedWhileOpen = false, walkedAfter = false;
+    ASSERT_TRUE(game_level::RunUntil(
+        true,
+        [&] {
+            const Player& h = hero();
+            const float x = h.transform().position().x;
+            if (message && message->messageStarted) {
+                if (openFrames++ == 0) {
+                    heroXWhileOpen = x;
+                    EXPECT_EQ(engine::Time::timeScale, 0);
+                    EXPECT_TRUE(gm->pause);
+                }
+                movedWhileOpen |= x != heroXWhileOpen;
+            } else if (openFrames > 0) {
+                if (h.state == "ganbare") ++cheerFrames;
+                if (cheerFrames > 0 && h.state == "walk") walkedAfter = true;
+            }
+        },
+        4000));
+    EXPECT_TRUE(session().won());
+    EXPECT_FALSE(session().died());
+    EXPECT_GT(openFrames, 60) << "the message never opened or closed at once";
+    EXPECT_FALSE(movedWhileOpen);
+    EXPECT_GT(cheerFrames, 0);
+    EXPECT_TRUE(walkedAfter);
+    EXPECT_FALSE(message);  // closed and gone
+    EXPECT_FALSE(gm->pause);
+}
+
+// The hint zones of a small fixture, met by the hero's own collider (and by another one, which
+// they ignore).
+class TutorialZones : public PlayTest {
+  protected:
+    void SetUp() override {
+        std::string error;
+        ASSERT_TRUE(game_level::Start(
+            std::string(FZ_SOURCE_DIR) + "/tests/fixtures/levels/tutorial_zones.tmj", "", error))
+            << error;
+        rt().Step();
+        gm = GameManager::Instance.get();
+        ASSERT_TRUE(gm);
+        heroCollider = hero().GetComponent<engine::Collider2D>();
+        ASSERT_TRUE(heroCollider);
+        other = rt().world().CreateObject("not the hero")->AddComponent<engine::BoxCollider2D>();
+    }
+    template <class T>
+    T& Zone() {
+        T* t = engine::FindObjectOfType<T>();
+        EXPECT_TRUE(t);
+        return *t;
+    }
+    int Messages() { return static_cast<int>(rt().world().FindObjectsOfType<GameMessage>().size()); }
+
+    GameManager* gm = nullptr;
+    engine::Collider2D* heroCollider = nullptr;
+    engine::Collider2D* other = nullptr;
+};
+
+TEST_F(TutorialZones, TheFreezeReminderShowsOnceAndOnlyToWhoNeverStoppedTime) {
+    auto& reminder = Zone<FreezeTimeReminder>();
+    for (int i = 0; i < 10; ++i) rt().Step();
+    EXPECT_FALSE(reminder.timeHasBeenFrozen);
+    const int before = Messages();
+    reminder.OnTriggerEnter2D(*heroCollider);
+    reminder.OnTriggerEnter2D(*heroCollider);
+    EXPECT_EQ(Messages(), before + 1);
+}
+
+TEST_F(TutorialZones, APauseCountsAsStoppingTimeForTheReminder) {
+    auto& reminder = Zone<FreezeTimeReminder>();
+    for (int i = 0; i < 10; ++i) rt().Step();
+    const float scale = engine::Time::timeScale;
+    engine::Time::timeScale = 0;  // a pause, not a freeze
+    rt().Step();
+    engine::Time::timeScale = scale;
+    EXPECT_TRUE(reminder.timeHasBeenFrozen);
+    const int before = Messages();
+    reminder.OnTriggerEnter2D(*heroCollider);
+    EXPECT_EQ(Messages(), before);
+}
+
+TEST_F(TutorialZones, CameraAndBubbleZones) {
+    auto& cam = Zone<CameraOffsetChangeOnContact>();
+    cam.OnTriggerEnter2D(*other);
+    EXPECT_FALSE(cam.activated);
+    cam.OnTriggerEnter2D(*heroCollider);
+    ASSERT_TRUE(gm->cameraMan);
+    EXPECT_EQ(gm->cameraMan->playerCameraOffset, engine::Vector2(1, 0.5f));
+
+    gm->easyMode = true;
+    Zone<TurnOffBubble>().OnTriggerStay2D(*heroCollider);
+    EXPECT_FALSE(gm->easyMode);
+    auto& on = Zone<BubbleTutorial>();
+    on.OnTriggerEnter2D(*heroCollider);
+    rt().Step();
+    EXPECT_TRUE(gm->easyMode);  // switched on again every frame until a bubble shows
+    EXPECT_FALSE(on.foundeasyBubble);
+}
+
+}  // namespace
+}  // namespace play_test
