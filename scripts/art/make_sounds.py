@@ -188,6 +188,28 @@ def click():
     return b
 
 
+def cannon_aim():
+    b = buffer(0.04)
+    tone(b, 0, 0.03, 520, 480, square, 0.15, duty=0.25, release=2)
+    noise(b, 0, 0.015, 0.2, 13, smooth=0.5, release=2)
+    return b
+
+
+def cannon_enter():
+    b = buffer(0.25)
+    tone(b, 0, 0.2, 300, 110, triangle, 0.45, release=2)
+    noise(b, 0, 0.08, 0.3, 17, smooth=0.8, release=2.5)
+    return b
+
+
+def cannon_shoot():
+    b = buffer(0.5)
+    noise(b, 0, 0.45, 0.8, 19, smooth=0.9, attack=0.001, release=2.5)
+    tone(b, 0, 0.25, 160, 45, triangle, 0.6, release=2)
+    tone(b, 0.02, 0.2, 600, 1400, square, 0.12, duty=0.25, release=1.5)
+    return b
+
+
 # ---------------------------------------------------------------- music
 
 def song(bpm, bars, voices, drums):
@@ -277,6 +299,9 @@ SOUNDS = {
     'sounds/tools/place': place,
     'sounds/tools/pickup': pickup,
     'sounds/tools/pop': pop,
+    'sounds/tools/cannon_aim': cannon_aim,
+    'sounds/tools/cannon_enter': cannon_enter,
+    'sounds/tools/cannon_shoot': cannon_shoot,
     'sounds/level/coin': coin,
     'sounds/menu/hover': hover,
     'sounds/menu/click': click,

@@ -1,17 +1,23 @@
 #include "tools/register_tool_types.h"
 
+#include "core/helpers/register_core_helper_types.h"
 #include "core/manager/game_manager.h"
 #include "core/movers/register_core_mover_types.h"
 #include "engine/anim/animation_clip.h"
 #include "engine/audio/audio_clip.h"
 #include "engine/object/type_registry.h"
+#include "engine/render/material.h"
 #include "engine/render/sprite.h"
 #include "engine/scene/runtime.h"
+#include "tools/cannon/cannon.h"
+#include "tools/cannon/cannon_tools.h"
 #include "tools/effects/billboard_sprite.h"
 #include "tools/effects/freeze_time_frame.h"
 #include "tools/effects/place_block_effect.h"
 #include "tools/placing/block_place_controller.h"
 #include "tools/placing/cursor_object.h"
+#include "tools/removers/breakable_object.h"
+#include "tools/removers/removers.h"
 #include "tools/single_click/single_click_tools.h"
 #include "tools/stock/pickup.h"
 #include "tools/stock/pickup_numbers.h"
@@ -35,6 +41,50 @@ void RegisterTools(engine::TypeRegistry& r) {
     r.Register<LadderCO, CursorObject>("LadderCO");
     r.Register<MirrorPlacer>("MirrorPlacer");
     r.Register<COLink>("COLink").Field("COScript", &COLink::COScript);
+}
+
+void RegisterRemovers(engine::TypeRegistry& r) {
+    r.Register<EraserCO, CursorObject>("EraserCO");
+    using H = HammerCO;
+    r.Register<H, CursorObject>("HammerCO")
+        .Field("targetDestroyColor", &H::targetDestroyColor)
+        .Field("normal", &H::normal)
+        .Field("hammer", &H::hammer)
+        .Field("breakParticle", &H::breakParticle);
+    using B = BreakableObject;
+    r.Register<B>("BreakableObject")
+        .Field("breakable", &B::breakable)
+        .Field("breakMaterial", &B::breakMaterial)
+        .Field("breakParticle", &B::breakParticle)
+        .Op("Break", &B::Break);
+}
+
+void RegisterCannons(engine::TypeRegistry& r) {
+    using C = Cannon;
+    r.Register<C>("Cannon")
+        .Field("cannon0", &C::cannon0)
+        .Field("cannon15", &C::cannon15)
+        .Field("cannon30", &C::cannon30)
+        .Field("cannon45", &C::cannon45)
+        .Field("cannon60", &C::cannon60)
+        .Field("cannon75", &C::cannon75)
+        .Field("cannon90", &C::cannon90)
+        .Field("aimSound", &C::aimSound)
+        .Field("aimSoundTime", &C::aimSoundTime)
+        .Field("archDot", &C::archDot)
+        .Field("dotNum", &C::dotNum)
+        .Field("currentAngle", &C::currentAngle)
+        .Field("loadCannonParticle", &C::loadCannonParticle)
+        .Field("shootCannonParticle", &C::shootCannonParticle)
+        .Field("shootForce", &C::shootForce)
+        .Field("enterCannonSound", &C::enterCannonSound)
+        .Field("shootCannonSound", &C::shootCannonSound)
+        .Field("minLoadingCannonTime", &C::minLoadingCannonTime)
+        .Op("LoadCannon", &C::LoadCannon)
+        .Op("Shoot", &C::Shoot);
+    r.Register<CannonAimCO, CursorObject>("CannonAimCO");
+    r.Register<CannonCO, CursorObject>("CannonCO");
+    r.Register<CannonSpaceCO, CursorObject>("CannonSpaceCO");
 }
 
 void RegisterController(engine::TypeRegistry& r) {
@@ -108,9 +158,13 @@ void RegisterEffects(engine::TypeRegistry& r) {
 void RegisterToolTypes() {
     // The tool bar's template keeps it on the camera with a follow helper.
     RegisterCoreMoverTypes();
+    // The break and cannon effects end themselves.
+    RegisterCoreHelperTypes();
     engine::TypeRegistry& r = engine::TypeRegistry::Get();
     if (r.Find("BlockPlaceController")) return;
     RegisterTools(r);
+    RegisterRemovers(r);
+    RegisterCannons(r);
     RegisterController(r);
     RegisterStock(r);
     RegisterEffects(r);

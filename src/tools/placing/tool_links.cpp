@@ -36,6 +36,12 @@ engine::Vector2 ToolCursor::CursorPos() {
     return mouse;
 }
 
+engine::Vector2 ToolCursor::AdjustedPos() {
+    if (standIn) return standIn();
+    if (GameCursor* c = GameCursor::Instance.get()) return c->adjustedPos;
+    return CursorPos();
+}
+
 bool ToolCursor::CantPlaceObj() {
     GameCursor* c = GameCursor::Instance.get();
     return c && c->cantPlaceObj;

@@ -18,6 +18,8 @@ struct ToolCursor {
 
     // cursorPos; without a cursor, the mouse's world point through the main camera.
     static engine::Vector2 CursorPos();
+    // adjustedPos, where the hand sprite stands; the stand-in or CursorPos() without a cursor.
+    static engine::Vector2 AdjustedPos();
     static bool CantPlaceObj();
     // Without a cursor: the game manager's copy (GameManager.mouseMode).
     static bool MouseMode();
