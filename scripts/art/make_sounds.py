@@ -289,6 +289,40 @@ def level_music():
                 'k.h.s.h.k.hks.h.')
 
 
+def whip_crack():
+    b = buffer(0.22)
+    noise(b, 0, 0.05, 0.8, 21, smooth=0.05, release=4)
+    tone(b, 0, 0.08, 1800, 600, square, 0.18, duty=0.125, release=3)
+    return b
+
+
+def whip_swing():
+    b = buffer(0.75)  # loops: one half swing of whoosh
+    noise(b, 0, 0.75, 0.3, 23, smooth=0.92, attack=0.3, release=1.2)
+    return b
+
+
+def whip_turn():
+    b = buffer(0.12)
+    noise(b, 0, 0.1, 0.4, 25, smooth=0.7, release=2)
+    tone(b, 0, 0.08, 300, 420, triangle, 0.2, release=2)
+    return b
+
+
+def stopwatch_press():
+    b = buffer(0.25)
+    tone(b, 0, 0.03, 2400, None, square, 0.2, duty=0.5, release=2)
+    tone(b, 0.06, 0.18, note_hz('A5'), note_hz('E5'), sine, 0.35, release=1.5)
+    return b
+
+
+def stopwatch_release():
+    b = buffer(0.25)
+    tone(b, 0, 0.03, 2400, None, square, 0.2, duty=0.5, release=2)
+    tone(b, 0.06, 0.18, note_hz('E5'), note_hz('A5'), sine, 0.35, release=1.5)
+    return b
+
+
 SOUNDS = {
     'sounds/hero/step_left': lambda: step(3, 1.0),
     'sounds/hero/step_right': lambda: step(4, 1.12),
@@ -302,6 +336,11 @@ SOUNDS = {
     'sounds/tools/cannon_aim': cannon_aim,
     'sounds/tools/cannon_enter': cannon_enter,
     'sounds/tools/cannon_shoot': cannon_shoot,
+    'sounds/tools/whip_crack': whip_crack,
+    'sounds/tools/whip_swing': whip_swing,
+    'sounds/tools/whip_turn': whip_turn,
+    'sounds/tools/stopwatch_press': stopwatch_press,
+    'sounds/tools/stopwatch_release': stopwatch_release,
     'sounds/level/coin': coin,
     'sounds/menu/hover': hover,
     'sounds/menu/click': click,

@@ -11,6 +11,7 @@
 #include "level/buttons/turn_around_icon.h"
 #include "level/buttons/umbrella.h"
 #include "level/buttons/umbrella_button.h"
+#include "level/ropes/register_rope_types.h"
 #include "player/hero/player.h"
 
 namespace {
@@ -114,4 +115,5 @@ void RegisterLevelTypes() {
     engine::TypeRegistry& r = engine::TypeRegistry::Get();
     RegisterButtons(r);
     RegisterUmbrella(r);
+    RegisterRopeTypes(r);
 }

@@ -14,6 +14,7 @@
 #include "tools/effects/billboard_sprite.h"
 #include "tools/effects/freeze_time_frame.h"
 #include "tools/effects/place_block_effect.h"
+#include "tools/held/register_held_tools.h"
 #include "tools/placing/block_place_controller.h"
 #include "tools/placing/cursor_object.h"
 #include "tools/removers/breakable_object.h"
@@ -165,6 +166,7 @@ void RegisterToolTypes() {
     RegisterTools(r);
     RegisterRemovers(r);
     RegisterCannons(r);
+    RegisterHeldTools(r);
     RegisterController(r);
     RegisterStock(r);
     RegisterEffects(r);

@@ -1,0 +1,43 @@
+// Levels of the tools that act while the press is held, played with their solution scripts: a
+// rope drawn over a gap carries the hero across, a whip swings him over a pit.
+#include <algorithm>
+#include <string>
+
+#include "engine/object/world.h"
+#include "level/ropes/walkable_rope.h"
+#include "play_fixture.h"
+
+namespace play_test {
+namespace {
+
+constexpr int kMaxFrames = 60 * 60;
+
+void PlayWithSolution(const std::string& level) {
+    std::string error;
+    std::string base = level.substr(0, level.size() - 4);
+    ASSERT_TRUE(game_level::Start(LevelPath(level), LevelPath(base + ".input"), error)) << error;
+}
+
+TEST_F(PlayTest, TheHeroCrossesTheGapOnADrawnWalkableRope) {
+    ASSERT_NO_FATAL_FAILURE(PlayWithSolution("tools/rope_gap.tmj"));
+    bool walkedOnRope = false;
+    float lowest = 100;
+    ASSERT_TRUE(game_level::RunUntil(
+        true,
+        [&] {
+            for (WalkableRope* r : engine::World::Current().FindObjectsOfType<WalkableRope>())
+                if (r->playerOnRope) {
+                    walkedOnRope = true;
+                    lowest = std::min(lowest, hero().transform().position().y);
+                }
+        },
+        kMaxFrames));
+    EXPECT_TRUE(walkedOnRope) << "the hero never stood on the rope";
+    // He walked over the gap on the rope, not under it: it sags, but he stays near the top.
+    EXPECT_GT(lowest, 1.5f);
+    EXPECT_TRUE(session().won());
+    EXPECT_FALSE(session().died());
+}
+
+}  // namespace
+}  // namespace play_test
