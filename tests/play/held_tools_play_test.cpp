@@ -39,5 +39,28 @@ TEST_F(PlayTest, TheHeroCrossesTheGapOnADrawnWalkableRope) {
     EXPECT_FALSE(session().died());
 }
 
+TEST_F(PlayTest, TheHeroSwingsOverThePitOnAWhipAndIsFlungToTheFarSide) {
+    ASSERT_NO_FATAL_FAILURE(PlayWithSolution("tools/whip_pit.tmj"));
+    bool swung = false, bubbled = false;
+    float leftAt = 0;
+    ASSERT_TRUE(game_level::RunUntil(
+        true,
+        [&] {
+            const std::string& s = hero().state;
+            if (s == "whip") {
+                swung = true;
+                leftAt = hero().transform().position().x;
+            }
+            bubbled = bubbled || s == "easyBubble";
+        },
+        kMaxFrames));
+    EXPECT_TRUE(swung) << "the hero never swung on the whip";
+    // He let go beyond the pit's middle, out over it, and landed on the far side on his own.
+    EXPECT_GT(leftAt, 9.5f);
+    EXPECT_FALSE(bubbled);
+    EXPECT_TRUE(session().won());
+    EXPECT_FALSE(session().died());
+}
+
 }  // namespace
 }  // namespace play_test
