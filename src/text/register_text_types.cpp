@@ -2,6 +2,7 @@
 
 #include "engine/anim/animation_clip.h"
 #include "engine/audio/audio_clip.h"
+#include "core/input/register_core_input_types.h"
 #include "core/movers/register_core_mover_types.h"
 #include "core/movers/stay_on_object_xy.h"
 #include "engine/object/type_registry.h"
@@ -178,8 +179,10 @@ void RegisterTutorialTypes(engine::TypeRegistry& r) {
 }  // namespace
 
 void RegisterTextTypes() {
-    // The HUD keeps to the camera and the coins bob with the core's movers.
+    // The HUD keeps to the camera, the coins bob with the core's movers, and the HUD's touch
+    // group holds the core's touch buttons.
     RegisterCoreMoverTypes();
+    RegisterCoreInputTypes();
     engine::TypeRegistry& r = engine::TypeRegistry::Get();
     if (r.Find("GameText")) return;
     RegisterHudTypes(r);

@@ -164,7 +164,12 @@ void GameCursor::MotionAiming() {
 void GameCursor::MultiTouchPosition() {
     const PlayerInputs* in = playerInputs;
     const bool anyButton = in && in->allButtons.WasPressed();
-    if (touch_input::touchCount() >= 1 && !touchMode && !anyButton) touchMode = true;
+    // A finger takes over from the mouse until the mouse moves again; otherwise touch mode would
+    // last only while a finger is down and the touch controls would blink between taps.
+    if (touch_input::touchCount() >= 1 && !touchMode && !anyButton) {
+        touchMode = true;
+        mouseMode = false;
+    }
     MultiTouchManager* tm = touchManager ? touchManager.get() : MultiTouchManager::Instance.get();
     if (!tm || !tm->enabled() || !touchMode) return;
     if (const TouchRecord* t = tm->ChoosePrimeFinger()) {

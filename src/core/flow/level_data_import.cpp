@@ -80,5 +80,8 @@ bool AddLevelData(const engine::TiledMap& map, json& scene, std::string& error) 
                   {"overrides", {{"LevelData", std::move(fields)}}}};
     json& objects = scene["objects"];
     objects.insert(objects.begin(), std::move(level));
+    // The time and speed buttons outlive the level; a later level's copy removes itself.
+    objects.insert(objects.begin() + 1,
+                   json{{"name", "Touch Buttons"}, {"template", kTouchButtonsTemplate}});
     return true;
 }

@@ -12,6 +12,7 @@ struct TiledMap;
 }
 
 inline constexpr const char* kLevelDataTemplate = "Prefabs/Level_Data";
+inline constexpr const char* kTouchButtonsTemplate = "Prefabs/Touch_Buttons";
 
 // Adds the level data object to the imported `scene`; false with `error` naming the map and the
 // property that is no level setting or has a bad value.

@@ -30,6 +30,8 @@ void StayOnObjectXY::LateUpdate() {
 }
 
 void StayOnObjectXY::Position() {
+    // An object kept across a scene load finds the new level's camera.
+    if (!attachTo && gameCamera) follow_target::Pick(attachTo, offset, gameCamera, false, false);
     if (!attachTo) return;
     const engine::Vector3 here = transform().position();
     pos = attachTo->transform().position() + offset;
