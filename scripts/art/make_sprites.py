@@ -234,6 +234,16 @@ def finish(block, parts, sheet, where):
                     d = ((x + 0.5 - cx) ** 2 + (y + 0.5 - cy) ** 2) ** 0.5
                     if d <= r and (op == 'disc' or d > r - 1.2):
                         grid.cells[y][x] = c
+        elif op == 'tri':  # tri X1 Y1 X2 Y2 X3 Y3 LETTER: pixels whose centres lie inside
+            (ax, ay, bx, by, qx, qy), c = (float(v) for v in words[1:7]), words[7]
+            def side(px, py, x1, y1, x2, y2):
+                return (x2 - x1) * (py - y1) - (y2 - y1) * (px - x1)
+            for y in range(grid.h):
+                for x in range(grid.w):
+                    d = (side(x + 0.5, y + 0.5, ax, ay, bx, by), side(x + 0.5, y + 0.5, bx, by, qx, qy),
+                         side(x + 0.5, y + 0.5, qx, qy, ax, ay))
+                    if min(d) >= 0 or max(d) <= 0:
+                        grid.cells[y][x] = c
         elif op == 'pixel':  # pixel X Y LETTER
             grid.cells[int(words[2])][int(words[1])] = words[3]
         elif op == 'outline':  # outline off: this frame keeps its pixels as drawn

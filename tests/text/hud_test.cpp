@@ -5,6 +5,7 @@
 #include <string>
 
 #include "core/flow/level_coins.h"
+#include "core/helpers/register_core_helper_types.h"
 #include "engine/object/transform.h"
 #include "engine/object/world.h"
 #include "engine/physics/register_physics_types.h"
@@ -53,6 +54,7 @@ struct HudWorld : TextWorld {
         engine::RegisterAnimTypes();
         RegisterPlayerTypes();
         RegisterLevelTypes();  // the hero's template carries the wrong-way arrow
+        RegisterCoreHelperTypes();  // the coin's shadow and its pickup sparkle
     }
 
     Number& MakeNumber(int maxNumber, bool zeroEmpty, bool allowNegative, bool leftToRight,

@@ -3,6 +3,7 @@
 #include "core/camera/game_camera.h"
 #include "core/camera/pixel_perfect_renderer.h"
 #include "core/cursor/cursor_hands.h"
+#include "core/cursor/cursor_state.h"
 #include "core/input/input_manager.h"
 #include "core/manager/game_manager.h"
 #include "core/touch/multi_touch_manager.h"
@@ -78,10 +79,7 @@ void GameCursor::BuildCursorObject() {
     hands = made->GetComponent<CursorHands>();
 }
 
-engine::SpriteRenderer* GameCursor::Sprite() {
-    if (!cursorSr && cursor) cursorSr = cursor->GetComponent<engine::SpriteRenderer>();
-    return cursorSr.get();
-}
+engine::SpriteRenderer* GameCursor::Sprite() { return cursor_state::Sprite(cursor, cursorSr); }
 
 void GameCursor::LateUpdate() {
     if (duplicate_) return;
@@ -107,13 +105,7 @@ void GameCursor::LateUpdate() {
 }
 
 void GameCursor::SetCursorPos(Vector2 _pos) {
-    cursorPos = _pos;
-    if (cursor) {
-        cursor->transform().SetPosition({_pos.x, _pos.y, 0});
-        adjustedPos = cursor->transform().position();
-    } else {
-        adjustedPos = _pos;
-    }
+    cursor_state::Place(cursor, _pos, cursorPos, adjustedPos);
 }
 
 void GameCursor::SetMenuCursorPos(Vector2 _pos) {
@@ -125,20 +117,14 @@ engine::Transform* GameCursor::GetCursorObject() const {
     return cursor ? &cursor->transform() : nullptr;
 }
 
-void GameCursor::HideCursor() {
-    if (engine::SpriteRenderer* sr = Sprite()) sr->SetEnabled(false);
-    hidden = true;
-}
+void GameCursor::HideCursor() { cursor_state::Show(Sprite(), false, hidden); }
 
-void GameCursor::ShowCursor() {
-    if (engine::SpriteRenderer* sr = Sprite()) sr->SetEnabled(true);
-    hidden = false;
-}
+void GameCursor::ShowCursor() { cursor_state::Show(Sprite(), true, hidden); }
 
 void GameCursor::DeactivateCursor() {
     HideCursor();
     SetEnabled(false);
-    cursorPos = adjustedPos = {100000, 100000};
+    cursorPos = adjustedPos = cursor_state::kParked;
 }
 
 void GameCursor::ActivateCursor() {

@@ -5,6 +5,7 @@
 #include "core/camera/game_camera.h"
 #include "core/camera/pixel_perfect_renderer.h"
 #include "core/cursor/cursor_hands.h"
+#include "core/cursor/cursor_state.h"
 #include "core/input/input_manager.h"
 #include "core/input/player_inputs.h"
 #include "core/manager/game_manager.h"
@@ -85,10 +86,7 @@ void GameCursorOld::BuildCursorObject() {
     hands = made->GetComponent<CursorHands>();
 }
 
-engine::SpriteRenderer* GameCursorOld::Sprite() {
-    if (!cursorSr && cursor) cursorSr = cursor->GetComponent<engine::SpriteRenderer>();
-    return cursorSr.get();
-}
+engine::SpriteRenderer* GameCursorOld::Sprite() { return cursor_state::Sprite(cursor, cursorSr); }
 
 void GameCursorOld::LateUpdate() {
     if (duplicate_) return;
@@ -245,13 +243,7 @@ void GameCursorOld::MultiTouchPosition() {
 }
 
 void GameCursorOld::SetCursorPos(Vector2 _pos) {
-    cursorPos = _pos;
-    if (cursor) {
-        cursor->transform().SetPosition({_pos.x, _pos.y, 0});
-        adjustedPos = cursor->transform().position();
-    } else {
-        adjustedPos = _pos;
-    }
+    cursor_state::Place(cursor, _pos, cursorPos, adjustedPos);
 }
 
 void GameCursorOld::SetMenuCursorPos(Vector2 _pos) {
@@ -263,20 +255,14 @@ engine::Transform* GameCursorOld::GetCursorObject() const {
     return cursor ? &cursor->transform() : nullptr;
 }
 
-void GameCursorOld::HideCursor() {
-    if (engine::SpriteRenderer* sr = Sprite()) sr->SetEnabled(false);
-    hidden = true;
-}
+void GameCursorOld::HideCursor() { cursor_state::Show(Sprite(), false, hidden); }
 
-void GameCursorOld::ShowCursor() {
-    if (engine::SpriteRenderer* sr = Sprite()) sr->SetEnabled(true);
-    hidden = false;
-}
+void GameCursorOld::ShowCursor() { cursor_state::Show(Sprite(), true, hidden); }
 
 void GameCursorOld::DeactivateCursor() {
     HideCursor();
     SetEnabled(false);
-    cursorPos = adjustedPos = {100000, 100000};
+    cursorPos = adjustedPos = cursor_state::kParked;
 }
 
 void GameCursorOld::ActivateCursor() {
