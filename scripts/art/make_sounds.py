@@ -147,6 +147,28 @@ def pop():
     return b
 
 
+def snip():
+    b = buffer(0.12)
+    noise(b, 0, 0.03, 0.5, 21, smooth=0.1, release=3)
+    tone(b, 0.03, 0.06, 1800, 1200, square, 0.15, duty=0.25, release=2)
+    noise(b, 0.06, 0.03, 0.4, 22, smooth=0.1, release=3)
+    return b
+
+
+def bridge_build():
+    b = buffer(0.1)
+    tone(b, 0, 0.08, 330, 250, triangle, 0.5, release=2.5)
+    noise(b, 0, 0.02, 0.3, 23, smooth=0.6, release=2)
+    return b
+
+
+def bridge_cut():
+    b = buffer(0.45)
+    tone(b, 0, 0.3, 180, 90, square, 0.2, duty=0.3, release=1.5)
+    noise(b, 0.05, 0.35, 0.45, 24, smooth=0.8, release=2)
+    return b
+
+
 def coin():
     b = buffer(0.4)
     tone(b, 0, 0.07, note_hz('B5'), None, square, 0.25, duty=0.5, release=0.3)
@@ -341,6 +363,9 @@ SOUNDS = {
     'sounds/tools/whip_turn': whip_turn,
     'sounds/tools/stopwatch_press': stopwatch_press,
     'sounds/tools/stopwatch_release': stopwatch_release,
+    'sounds/tools/snip': snip,
+    'sounds/tools/bridge_build': bridge_build,
+    'sounds/tools/bridge_cut': bridge_cut,
     'sounds/level/coin': coin,
     'sounds/menu/hover': hover,
     'sounds/menu/click': click,

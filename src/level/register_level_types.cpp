@@ -12,6 +12,7 @@
 #include "level/buttons/umbrella.h"
 #include "level/buttons/umbrella_button.h"
 #include "level/ropes/register_rope_types.h"
+#include "level/cutting/register_cutting_types.h"
 #include "player/hero/player.h"
 
 namespace {
@@ -116,4 +117,5 @@ void RegisterLevelTypes() {
     RegisterButtons(r);
     RegisterUmbrella(r);
     RegisterRopeTypes(r);
+    RegisterCuttingCells(r);
 }

@@ -11,6 +11,7 @@
 #include "engine/scene/runtime.h"
 #include "tools/cannon/cannon.h"
 #include "tools/cannon/cannon_tools.h"
+#include "tools/bridge/register_bridge_tools.h"
 #include "tools/effects/billboard_sprite.h"
 #include "tools/effects/freeze_time_frame.h"
 #include "tools/effects/place_block_effect.h"
@@ -170,4 +171,5 @@ void RegisterToolTypes() {
     RegisterController(r);
     RegisterStock(r);
     RegisterEffects(r);
+    RegisterBridgeAndCuttingTools(r);
 }
