@@ -234,6 +234,47 @@ def cannon_shoot():
 
 # ---------------------------------------------------------------- music
 
+def spring():
+    b = buffer(0.3)
+    tone(b, 0, 0.28, 180, 900, square, 0.25, duty=0.25, release=1.5, vibrato=0.08)
+    tone(b, 0, 0.05, 120, 60, triangle, 0.4, release=2)
+    return b
+
+
+def horn():
+    b = buffer(0.45)
+    for f, v in ((233, 0.22), (349, 0.16), (466, 0.1)):
+        tone(b, 0, 0.42, f, f * 0.97, square, v, duty=0.4, attack=0.02, release=1.2, vibrato=0.01)
+    return b
+
+
+def stun():
+    b = buffer(0.3)
+    for k, n in enumerate(('A6', 'E6', 'A6', 'E6')):
+        tone(b, k * 0.06, 0.08, note_hz(n), None, triangle, 0.3, release=2)
+    return b
+
+
+def bounce():
+    b = buffer(0.25)
+    tone(b, 0, 0.22, 150, 520, sine, 0.6, release=1.5)
+    tone(b, 0, 0.1, 300, 700, square, 0.12, duty=0.25, release=2)
+    return b
+
+
+def puff():
+    b = buffer(0.2)
+    noise(b, 0, 0.18, 0.4, 13, smooth=0.9, attack=0.03, release=1.5)
+    return b
+
+
+def squish():
+    b = buffer(0.18)
+    tone(b, 0, 0.16, 400, 120, sine, 0.5, release=1.5)
+    noise(b, 0, 0.05, 0.25, 17, smooth=0.6, release=2)
+    return b
+
+
 def song(bpm, bars, voices, drums):
     """voices: (shape, volume, duty, notes) with notes 'C4:1 - E4:0.5 ...' (beats; '-' rests).
     drums: a string per beat step of 'k' (kick), 's' (snare), 'h' (hat), '.' (nothing), with
@@ -367,6 +408,12 @@ SOUNDS = {
     'sounds/tools/bridge_build': bridge_build,
     'sounds/tools/bridge_cut': bridge_cut,
     'sounds/level/coin': coin,
+    'sounds/level/spring': spring,
+    'sounds/level/shroom_bounce': bounce,
+    'sounds/level/spore_float': puff,
+    'sounds/level/spore_collide': squish,
+    'sounds/tools/horn': horn,
+    'sounds/tools/horn_stun': stun,
     'sounds/menu/hover': hover,
     'sounds/menu/click': click,
     'sounds/music/title': title_music,

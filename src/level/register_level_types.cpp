@@ -13,6 +13,8 @@
 #include "level/buttons/umbrella_button.h"
 #include "level/ropes/register_rope_types.h"
 #include "level/cutting/register_cutting_types.h"
+#include "level/horns/register_horn_types.h"
+#include "level/springs/register_spring_types.h"
 #include "player/hero/player.h"
 
 namespace {
@@ -118,4 +120,6 @@ void RegisterLevelTypes() {
     RegisterUmbrella(r);
     RegisterRopeTypes(r);
     RegisterCuttingCells(r);
+    RegisterSpringTypes(r);
+    RegisterHornTypes(r);
 }

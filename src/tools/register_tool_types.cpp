@@ -16,6 +16,7 @@
 #include "tools/effects/freeze_time_frame.h"
 #include "tools/effects/place_block_effect.h"
 #include "tools/held/register_held_tools.h"
+#include "tools/horn/horn_co.h"
 #include "tools/placing/block_place_controller.h"
 #include "tools/placing/cursor_object.h"
 #include "tools/removers/breakable_object.h"
@@ -41,6 +42,11 @@ void RegisterTools(engine::TypeRegistry& r) {
     r.Register<CaterpillarBerryCO, CursorObject>("CaterpillarBerryCO");
     r.Register<BalloonCO, CursorObject>("BalloonCO");
     r.Register<LadderCO, CursorObject>("LadderCO");
+    r.Register<HornCO, CursorObject>("HornCO")
+        .Field("hornBlast", &HornCO::hornBlast)
+        .Field("normal", &HornCO::normal)
+        .Field("blast", &HornCO::blast)
+        .Field("blasting", &HornCO::blasting);
     r.Register<MirrorPlacer>("MirrorPlacer");
     r.Register<COLink>("COLink").Field("COScript", &COLink::COScript);
 }

@@ -1,0 +1,51 @@
+// Scripted play of the spring and horn levels with their solution scripts, as `fuzzle --level`
+// plays them: a spring placed by the player throws the hero onto a ledge.
+#include <algorithm>
+
+#include "core/manager/game_manager.h"
+#include "engine/platform/log.h"
+#include "level/springs/spring.h"
+#include "play_fixture.h"
+#include "tools/placing/block_place_controller.h"
+#include "tools/stock/tile_inventory.h"
+
+namespace play_test {
+namespace {
+
+constexpr int kThirtySeconds = 30 * 60;
+
+class SpringHornPlay : public PlayTest {
+  protected:
+    void PlayWithSolution(const std::string& level) {
+        std::string error;
+        ASSERT_TRUE(game_level::Start(LevelPath(level),
+                                      LevelPath(level.substr(0, level.size() - 4) + ".input"),
+                                      error))
+            << error;
+    }
+};
+
+TEST_F(SpringHornPlay, APlacedSpringThrowsTheHeroOntoTheLedge) {
+    ASSERT_NO_FATAL_FAILURE(PlayWithSolution("tools/spring_ledge.tmj"));
+    float launchY = -1, topY = -100;
+    ASSERT_TRUE(game_level::RunUntil(
+        true,
+        [&] {
+            Player& h = hero();
+            if (launchY < 0 && engine::FindObjectOfType<Spring>() && h.velocity.y > 9)
+                launchY = h.transform().position().y;
+            if (h.collisions.below) topY = std::max(topY, h.transform().position().y);
+        },
+        kThirtySeconds))
+        << "hero ended in state \"" << hero().state << "\" at " << hero().transform().position();
+    EXPECT_TRUE(session().won());
+    EXPECT_FALSE(session().died());
+    EXPECT_NEAR(launchY, 1.5f, 0.2f) << "thrown from the spring's top";
+    EXPECT_FLOAT_EQ(topY, 3.5f) << "stood on the ledge";
+    TileInventory* stock = GameManager::Instance->inventory.get();
+    ASSERT_NE(stock, nullptr);
+    EXPECT_EQ(stock->GetNumTilePrefabs(), 0) << "the bubble's one spring was used";
+}
+
+}  // namespace
+}  // namespace play_test
