@@ -232,6 +232,71 @@ def cannon_shoot():
     return b
 
 
+# ---------------------------------------------------------------- world map
+
+def road_build():
+    b = buffer(0.24)  # loops while a road is drawn
+    for k in range(4):
+        noise(b, k * 0.06, 0.04, 0.35, 20 + k, smooth=0.6, release=3)
+        tone(b, k * 0.06, 0.03, 330 + 40 * k, None, triangle, 0.2, release=2)
+    return b
+
+
+def pre_explosion():
+    b = buffer(1.4)
+    tone(b, 0, 1.35, 60, 240, square, 0.18, duty=0.5, attack=0.6, release=0.4, vibrato=0.05)
+    noise(b, 0, 1.35, 0.3, 31, smooth=0.9, attack=0.8, release=0.3)
+    return b
+
+
+def explosion():
+    b = buffer(0.9)
+    noise(b, 0, 0.85, 0.8, 33, smooth=0.7, release=2.5)
+    tone(b, 0, 0.5, 120, 40, triangle, 0.5, release=2)
+    return b
+
+
+def arrive():
+    b = buffer(0.12)
+    tone(b, 0, 0.1, 880, 1100, square, 0.15, duty=0.25, release=2)
+    return b
+
+
+def unlock_level():
+    b = buffer(0.5)
+    for k, n in enumerate(('C5', 'G5', 'C6', 'E6')):
+        tone(b, k * 0.07, 0.2, note_hz(n), None, square, 0.18, duty=0.25, release=1.5)
+    return b
+
+
+def ship_explode():
+    b = buffer(0.7)
+    noise(b, 0, 0.65, 0.7, 41, smooth=0.5, release=2)
+    tone(b, 0, 0.4, 300, 60, square, 0.25, duty=0.5, release=2)
+    return b
+
+
+def cant_afford():
+    b = buffer(0.3)
+    tone(b, 0, 0.12, 160, None, square, 0.25, duty=0.5, release=1)
+    tone(b, 0.14, 0.14, 120, None, square, 0.25, duty=0.5, release=1.5)
+    return b
+
+
+def armada_fly():
+    b = buffer(0.4)  # loops while the ships glide
+    tone(b, 0, 0.4, 110, 110, square, 0.08, duty=0.125, attack=0.0, release=0.01, vibrato=0.03)
+    noise(b, 0, 0.4, 0.12, 51, smooth=0.92, attack=0.0, release=0.01)
+    return b
+
+
+def armada_enter():
+    b = buffer(0.35)
+    tone(b, 0, 0.3, 900, 200, sine, 0.4, release=1.5)
+    noise(b, 0.05, 0.2, 0.3, 53, smooth=0.4, release=2)
+    return b
+
+
 # ---------------------------------------------------------------- music
 
 def spring():
@@ -416,6 +481,15 @@ SOUNDS = {
     'sounds/tools/horn_stun': stun,
     'sounds/menu/hover': hover,
     'sounds/menu/click': click,
+    'sounds/map/road_build': road_build,
+    'sounds/map/pre_explosion': pre_explosion,
+    'sounds/map/explosion': explosion,
+    'sounds/map/arrive': arrive,
+    'sounds/map/unlock_level': unlock_level,
+    'sounds/map/ship_explode': ship_explode,
+    'sounds/map/cant_afford': cant_afford,
+    'sounds/map/armada_fly': armada_fly,
+    'sounds/map/armada_enter': armada_enter,
     'sounds/music/title': title_music,
     'sounds/music/map': map_music,
     'sounds/music/level': level_music,

@@ -6,11 +6,11 @@
 #include "engine/object/type_registry.h"
 #include "engine/render/sprite.h"
 #include "frontend/dialogs/dialog_buttons.h"
-#include "frontend/level_list.h"
+#include "frontend/worldmap/register_world_map_types.h"
 
 void RegisterFrontendTypes() {
     engine::TypeRegistry& r = engine::TypeRegistry::Get();
-    r.Register<LevelList>("LevelList").Op("SaveGame", &LevelList::SaveGame);
+    RegisterWorldMapTypes();
     r.Register<Warning>("Warning")
         .Field("yes", &Warning::yes)
         .Field("no", &Warning::no)

@@ -1,6 +1,7 @@
 #include "frontend/world_map_link.h"
 
-#include "frontend/level_list.h"
+#include "frontend/worldmap/level_list.h"
+#include "frontend/worldmap/level_unlocker.h"
 
 namespace {
 
@@ -13,10 +14,15 @@ class WorldMap final : public WorldMapLink {
         return true;
     }
 
-    // The level unlocker and the minigame hub are not in the game yet, so neither ever holds
-    // the screen.
-    bool LevelUnlockerShowing() const override { return false; }
-    bool LevelUnlockerBusy() const override { return false; }
+    bool LevelUnlockerShowing() const override {
+        const LevelUnlocker* u = LevelUnlocker::Instance.get();
+        return u && (u->levelUnlocking || u->worldUnlocking || u->saveNotice);
+    }
+    bool LevelUnlockerBusy() const override {
+        const LevelUnlocker* u = LevelUnlocker::Instance.get();
+        return u && u->Busy();
+    }
+    // The minigames' own start menu is not in the game yet.
     bool MinigameMenuPresent() const override { return false; }
 };
 

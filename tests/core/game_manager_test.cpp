@@ -24,7 +24,8 @@
 #include "engine/render/camera.h"
 #include "engine/render/render_types.h"
 #include "engine/time/time.h"
-#include "frontend/level_list.h"
+#include "frontend/worldmap/level_list.h"
+#include "frontend/worldmap/world.h"
 #include "manager_fixture.h"
 #include "text/game_message.h"
 #include "text/hud.h"
@@ -384,7 +385,12 @@ TEST_F(GameManagerTest, SavingFromTheMapStartsTheSlotAndRaisesItsCompletion) {
         float stored;
     } cases[] = {{{}, 0}, {{0.5f, 0.25f}, 0.375f}, {{0.1f, 0.1f}, 0.375f}, {{1, 1, 0.7f}, 0.9f}};
     for (const auto& c : cases) {
-        list->worldPercents = c.worlds;
+        // Worlds as last computed; none has levels, so none recomputes before the save.
+        list->worlds.clear();
+        for (float percent : c.worlds) {
+            World* w = engine::GameObject::Create("World")->AddComponent<World>();
+            w->percentComplete = percent;
+        }
         gm->SaveGame();
         EXPECT_TRUE(data.GameStarted(-1));
         EXPECT_NEAR(data.GameCompletePercent(-1), c.stored, 1e-6);

@@ -98,7 +98,7 @@ TEST_F(StartupTest, AChosenLanguageGoesToTheTitleScreenWhoseSlotsEnterTheNextSce
     slots[0]->LoadSlot();  // what a press on the first slot does
     EXPECT_TRUE(GameManager::Instance->levelTransitioning);
     ASSERT_TRUE(RunUntil(kPlaceholderNextScene));
-    EXPECT_TRUE(log.Contains("loading: {Coming Soon} preoloaded: {Coming Soon} True"));
+    EXPECT_TRUE(log.Contains("loading: {World Select} preoloaded: {World Select} True"));
     EXPECT_TRUE(GameManager::Instance->gameData->GameStarted(0));
     EXPECT_TRUE(std::filesystem::exists(GameManager::Instance->gameData->SavePath()));
     EXPECT_EQ(Errors(), 0) << ErrorText();

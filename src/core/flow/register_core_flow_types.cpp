@@ -124,8 +124,7 @@ void ConnectSceneFlow() {
     SaveScreenSeams::enterLevel = [](const std::string& scene) {
         GameManager* gm = GameManager::Instance.get();
         if (!gm) return;
-        // Until the world map and the graphics choice are in the game, a slot enters the
-        // placeholder scene in their place.
+        // Until the graphics choice is in the game, a new slot goes straight to the map.
         bool exists = engine::SceneManager::Current().SceneExists(scene);
         gm->EnterLevel(exists ? scene : std::string(kPlaceholderNextScene), true);
     };

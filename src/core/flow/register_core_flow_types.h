@@ -1,8 +1,8 @@
 #pragma once
 
-// The scene a save slot enters while the scene it asks for (the world map, the graphics choice)
-// is not in the game yet.
-inline constexpr const char* kPlaceholderNextScene = "Coming Soon";
+// The scene a save slot enters while the scene it asks for (the graphics choice of a new game)
+// is not in the game yet: the world map.
+inline constexpr const char* kPlaceholderNextScene = "World Select";
 
 // Registers the scene flow's and the level state's components (transitions, fade overlay,
 // preloaders, level data, coin tracker, level results), the cutscene driver and the camera types

@@ -1,0 +1,441 @@
+#!/usr/bin/env python3
+"""Writes the world map: assets/scenes/World Select.json, its templates under
+assets/Prefabs/WorldMap/, its clips under assets/anim/worldmap/ and its text files.
+
+The worlds and their levels are the lists below (WORLDS): a level is its scene name (the Tiled
+file under assets/levels/ without ".tmj") and its shown name. Add a level to a world's list and
+run this script (`python3 scripts/make_world_select.py`); `--check` writes nothing and fails
+when a committed file differs (the test WorldMap.SceneMatchesItsScript runs it).
+"""
+import json
+import os
+import sys
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+ASSETS = os.path.normpath(os.path.join(HERE, '..', 'assets'))
+LANGUAGES = ['English', 'Chinese', 'ChineseSimple', 'Japanese', 'Korean', 'Polish', 'Russian']
+
+# name, icon, text file, levels opened before the world opens, backdrop colour, levels
+WORLDS = [
+    ('Grassy Zone', 'grassy', 'world_grassy', 0, [0.30, 0.55, 0.35, 1], [
+        ('first_steps', 'First Steps'),
+        ('slope_and_turn', 'Slope and Turn'),
+        ('gap_and_cloud', 'Gap and Cloud'),
+        ('tutorial/sign', 'Read the Sign'),
+        ('tools/block_step', 'Block Step'),
+        ('tools/umbrella_pit', 'Umbrella Pit'),
+        ('hero/wrong_way', 'Wrong Way'),
+        ('platform_ride', 'Platform Ride'),
+        ('flow/stuck_hint', 'Stuck'),
+        ('flow/fall_out', 'Fall Out'),
+        ('crusher', 'Crusher'),
+        ('stormy_shore', 'Stormy Shore'),
+        ('dark_space', 'Dark Space'),
+    ]),
+    # The other worlds have no levels yet; each opens once enough levels are open.
+    ('Beach Zone', 'beach', 'world_beach', 20, [0.85, 0.75, 0.45, 1], []),
+    ('City Zone', 'city', 'world_city', 40, [0.45, 0.45, 0.55, 1], []),
+    ('Toy Zone', 'toy', 'world_toy', 60, [0.80, 0.50, 0.60, 1], []),
+    ('Spooky Zone', 'spooky', 'world_spooky', 80, [0.30, 0.20, 0.40, 1], []),
+    ('Temple Zone', 'temple', 'world_temple', 100, [0.70, 0.55, 0.25, 1], []),
+    ('Wood Zone', 'wood', 'world_wood', 120, [0.40, 0.30, 0.20, 1], []),
+    ('Space Zone', 'space', 'world_space', 999, [0.10, 0.10, 0.25, 1], []),
+]
+# The level whose node carries the ship that is blown up once the level is beaten.
+SHIP_LEVEL = 'dark_space'
+
+SHEET = 'sprites/worldmap/worldmap'
+NUMS = [f'sprites/tools/tools#num {i}' for i in range(10)]
+
+
+class Ids:
+    def __init__(self):
+        self.n = 1000
+
+    def __call__(self):
+        self.n += 1
+        return self.n
+
+
+ID = Ids()
+
+
+def sprite(name):
+    return f'{SHEET}#{name}'
+
+
+def obj(name, pos=None, comps=None, children=None, oid=None, scale=None, **extra):
+    o = {}
+    if oid is not None:
+        o['id'] = oid
+    o['name'] = name
+    if pos is not None:
+        o['position'] = list(pos) + [0] * (3 - len(pos))
+    if scale is not None:
+        o['scale'] = scale
+    o.update(extra)
+    if comps:
+        o['components'] = comps
+    if children:
+        o['children'] = children
+    return o
+
+
+def comp(kind, **fields):
+    c = {'type': kind}
+    if fields:
+        c['fields'] = fields
+    return c
+
+
+def ref(i):
+    return {'ref': i}
+
+
+def renderer(spr, layer='Front', order=0, color=None, mask=None):
+    f = {'sprite': spr, 'sortingLayerName': layer, 'sortingOrder': order}
+    if color:
+        f['color'] = color
+    if mask:
+        f['maskInteraction'] = mask
+    return comp('SpriteRenderer', **f)
+
+
+def square(name, pos, size, color, layer, order, oid=None, mask=None):
+    return obj(name, pos, [renderer(sprite('white'), layer, order, color, mask)],
+               oid=oid, scale=[size[0], size[1], 1])
+
+
+def text(name, pos, layer, order, oid, key=None, db=None, **more):
+    f = {'font': 'fonts/basic', 'sortingLayerName': layer, 'sortingOrder': order}
+    if key:
+        f['key'] = key
+        f['textDatabase'] = ref(db)
+    f.update(more)
+    return obj(name, pos, [comp('GameText', **f)], oid=oid)
+
+
+def number(name, pos, oid, most=99, layer='Hud', order=12):
+    return obj(name, pos, [comp('Number', maxNumber=most, numbers=NUMS, sortLayerName=layer,
+                                sortOrder=order, zeroEmptyDigits=False)], oid=oid)
+
+
+def clip(path, frames, rate=8, loop=True):
+    name = path.split('/')[-1]
+    return path, {'name': name, 'sheet': SHEET, 'frameRate': rate, 'loop': loop,
+                  'frames': frames}
+
+
+# ---------------------------------------------------------------- clips
+
+def clips():
+    out = []
+    for _, icon, _, _, _, _ in WORLDS:
+        out.append(clip(f'anim/worldmap/icon_{icon}', [f'icon {icon}'], 1))
+        out.append(clip(f'anim/worldmap/icon_{icon}_locked', [f'icon {icon} locked'], 1))
+    out.append(clip('anim/worldmap/star_a', ['star 0', 'star 1', 'star 0', 'star 0'], 4))
+    out.append(clip('anim/worldmap/star_b', ['star 2', 'star 0', 'star 2', 'star 1'], 3))
+    out.append(clip('anim/worldmap/satellite', ['satellite 0', 'satellite 1'], 2))
+    out.append(clip('anim/worldmap/ship', ['ship'], 1))
+    out.append(clip('anim/worldmap/ship_wreck', ['ship wreck'], 1))
+    out.append(clip('anim/worldmap/puff', ['puff 0', 'puff 1', 'puff 2'], 10, False))
+    return out
+
+
+# ---------------------------------------------------------------- templates
+
+def templates():
+    t = {}
+    t['Prefabs/WorldMap/Level_Node'] = obj('Level Node', comps=[
+        renderer(sprite('dot locked'), 'Front', 12),
+        comp('Level', lockedSprite=sprite('dot locked'), notcompletedSprite=sprite('dot open'),
+             completedSprite=sprite('dot done'))])
+    t['Prefabs/WorldMap/Unlock_Puff'] = obj('Unlock Puff', comps=[
+        renderer(sprite('puff 0'), 'Effects', 5),
+        comp('Animator', clips=['anim/worldmap/puff']),
+        comp('DestroyAfterTimer', destroyTimer=0.4)])
+    t['Prefabs/WorldMap/Saving_Popup'] = obj('Saving Popup', comps=[
+        comp('LocalizedTextDatabase', textFile='worldmap'),
+        comp('DestroyAfterTimer', destroyTimer=1.2)], oid=1, children=[
+        square('Panel', (0, 0), (3.2, 0.8), [0.1, 0.1, 0.2, 0.9], 'Popup', 0),
+        text('Label', (0, 0), 'Popup', 2, 2, key='saving', db=1, centered=True)])
+    t['Prefabs/WorldMap/Icon_Spark'] = obj('Icon Spark', scale=[2, 2, 1], comps=[
+        renderer(sprite('spark'), 'Effects', 4)])
+    t['Prefabs/WorldMap/Icon_Explosion'] = obj('Icon Explosion', scale=[4, 4, 1], comps=[
+        renderer(sprite('puff 0'), 'Effects', 6),
+        comp('Animator', clips=['anim/worldmap/puff']),
+        comp('DestroyAfterTimer', destroyTimer=0.4)])
+    t['Prefabs/WorldMap/Icon_Ring'] = obj('Icon Ring', comps=[renderer(sprite('ring'), 'Default', 6)])
+    t['Prefabs/WorldMap/Ship_Explosion'] = obj('Ship Explosion', scale=[2, 2, 1], comps=[
+        renderer(sprite('puff 0'), 'Effects', 6, mask='VisibleInsideMask'),
+        comp('Animator', clips=['anim/worldmap/puff']),
+        comp('DestroyAfterTimer', destroyTimer=0.4)])
+    t['Prefabs/WorldMap/Map_Ship'] = obj('Map Ship', (0.5, 0.45), comps=[
+        renderer(sprite('ship'), 'Front', 13, mask='VisibleInsideMask'),
+        comp('Animator', clips=['anim/worldmap/ship', 'anim/worldmap/ship_wreck']),
+        comp('MapShip', ship='anim/worldmap/ship', shipDefeated='anim/worldmap/ship_wreck',
+             shipExplosion={'template': 'Prefabs/WorldMap/Ship_Explosion'},
+             shipWonSprite=sprite('dot done'))])
+    ships = []
+    for k in range(7):
+        ships.append(obj(f'Ship {k}', (-7 - k * 0.6, 4.2 - k * 0.35), comps=[
+            renderer(sprite('ship'), 'Effects', 2),
+            comp('ArmadaShip', levelNum=k, initalPause=1.0 + k * 0.9, pausePerDestination=0.2,
+                 enterParticle={'template': 'Prefabs/WorldMap/Icon_Explosion'},
+                 flySound='sounds/map/armada_fly', enterSound='sounds/map/armada_enter')]))
+    ships.append(obj('Ship Centre', (-8, 3), scale=[1.5, 1.5, 1], comps=[
+        renderer(sprite('ship'), 'Effects', 3),
+        comp('ArmadaShip', levelNum=-1, initalPause=6.5, shinkSize=1,
+             enterParticle={'template': 'Prefabs/WorldMap/Icon_Explosion'},
+             flySound='sounds/map/armada_fly', enterSound='sounds/map/armada_enter')]))
+    t['Prefabs/WorldMap/Armada'] = obj('Armada', children=ships)
+    t['Prefabs/WorldMap/Card_Sparkles'] = obj('Card Sparkles', (0.7, 0.9), comps=[
+        renderer(sprite('spark'), 'Popup', 14)])
+    t['Prefabs/WorldMap/World_Map'] = world_map_template()
+    return t
+
+
+# ---------------------------------------------------------------- the scene
+
+def world_objects(icon_ids):
+    worlds, ids = [], {}
+    for k, (name, icon, textfile, threshold, colour, levels) in enumerate(WORLDS):
+        wid = ID()
+        ids[name] = wid
+        nodes, refs = [], []
+        cols = 5
+        for i, (scene, shown) in enumerate(levels):
+            row, col = divmod(i, cols)
+            if row % 2:
+                col = cols - 1 - col
+            x = -3.4 + col * 1.7
+            y = 2.3 - row * 1.25
+            nid = ID()
+            refs.append(ref(nid))
+            node = obj(shown, (x, y), oid=nid, template='Prefabs/WorldMap/Level_Node',
+                       overrides={'Level': {'levelFileName': scene, 'levelName': shown}})
+            if scene == SHIP_LEVEL:
+                node['children'] = [obj('Ship', template='Prefabs/WorldMap/Map_Ship')]
+            nodes.append(node)
+        angle = k * 45
+        import math
+        park = (round(14 * math.cos(math.radians(angle)), 3), round(14 * math.sin(math.radians(angle)), 3))
+        backdrop = square('Backdrop', (0, 0), (14, 7.2), colour, 'Front', 1)
+        ground = square('Ground', (0, -2.3), (14, 2.6), [c * 0.8 for c in colour[:3]] + [1], 'Front', 2)
+        worlds.append(obj(name, park, oid=wid, comps=[
+            comp('World', worldName=name, levels=refs, unlockLevelCount=threshold,
+                 levelLineMaterial='materials/map_road', bossLineMaterial='materials/map_boss_road'),
+            comp('LocalizedWorldText', textFile=textfile)],
+            children=[backdrop, ground] + nodes))
+    return worlds, ids
+
+
+def info_bar():
+    bar = ID()
+    cover, wname, lname, bname, pct, title = ID(), ID(), ID(), ID(), ID(), ID()
+    found, total, carrot, empty, mystery, hide = ID(), ID(), ID(), ID(), ID(), ID()
+    coin, slash, pcts = ID(), ID(), ID()
+    children = [
+        square('Bar', (0, 0), (14, 1.5), [0.08, 0.08, 0.16, 1], 'Hud', 0),
+        square('Cover', (0, 0), (14, 1.5), [0.08, 0.08, 0.16, 1], 'Hud', 20, oid=cover),
+        text('World Name', (-4.3, 0.35), 'Hud', 19, wname),
+        text('Level Name', (-4.3, -0.3), 'Hud', 12, lname),
+        text('Boss Level Name', (-4.3, -0.3), 'Hud', 12, bname),
+        number('World Percent', (3.3, 0.35), pct),
+        obj('Percent Sign', (3.85, 0.35), [renderer(sprite('percent'), 'Hud', 12)], oid=pcts),
+        text('Levels Unlocked', (-4.3, -0.3), 'Hud', 12, title, key='levels', db=ID.n + 100),
+        obj('Coin', (1.9, -0.3), [renderer('sprites/level/level#coin 0', 'Hud', 12)], oid=coin),
+        number('Found Coins', (2.55, -0.3), found),
+        obj('Slash', (3.0, -0.3), [renderer('sprites/hud/hud#slash', 'Hud', 12)], oid=slash),
+        number('Total Coins', (3.5, -0.3), total),
+        obj('Mystery', (3.5, -0.3), [renderer(sprite('mystery'), 'Hud', 14)], oid=mystery),
+        square('Hide Coins', (2.7, -0.3), (2.2, 0.5), [0.08, 0.08, 0.16, 1], 'Hud', 15, oid=hide),
+        obj('Carrot Outline', (4.2, 0.35), [renderer(sprite('carrot empty'), 'Hud', 12)], oid=empty),
+        obj('Carrot', (4.2, 0.35), [renderer('sprites/hud/hud#carrot', 'Hud', 13)], oid=carrot),
+        obj('Border Left', (-4.75, 0), [renderer(sprite('white'), 'Hud', 21, [0, 0, 0, 1]),
+                                         comp('InfoBarBorders', side=1)], scale=[0.2, 1.5, 1]),
+        obj('Border Right', (4.75, 0), [renderer(sprite('white'), 'Hud', 21, [0, 0, 0, 1]),
+                                          comp('InfoBarBorders', side=-1)], scale=[0.2, 1.5, 1]),
+    ]
+    db = ID.n + 100
+    return obj('Level Info Bar', (0, -4.25), oid=bar, comps=[
+        comp('LocalizedTextDatabase', textFile='worldmap'),
+        comp('LevelInfoBar', cover=ref(cover), worldName=ref(wname), levelName=ref(lname),
+             bossLevelName=ref(bname), worldPercentComplete=ref(pct), levelsUnlockedTitle=ref(title),
+             foundCoins=ref(found), totalCoins=ref(total), bigCoin=ref(carrot),
+             bigCoinNotFound=ref(empty), mysteryCoinNumber=ref(mystery), hideCoinsCover=ref(hide),
+             worldDataSprites=[ref(pcts)], levelDataSprites=[ref(coin), ref(slash)])],
+        children=children), db
+
+
+def minigame_window(db):
+    win, carrots = ID(), ID()
+    cards, children = [], [
+        square('Panel', (0, 0.3), (9, 5.2), [0.12, 0.10, 0.22, 0.96], 'Popup', 10),
+        obj('Carrot Icon', (-0.4, 2.4), [renderer('sprites/hud/hud#carrot', 'Popup', 12)]),
+        number('Carrots', (0.2, 2.4), carrots, 99, 'Popup', 12),
+    ]
+    costs = [10, 12, 14, 16]
+    for k in range(4):
+        cid, face, shine, sil, cost = ID(), ID(), ID(), ID(), ID()
+        cards.append(ref(cid))
+        children.append(obj(f'Card {"ABCD"[k]}', (-3.15 + k * 2.1, 0.3), oid=cid, comps=[
+            comp('MinigameCard', gameNum=k, gameScene=f'Minigame {"ABCD"[k]}', cost=costs[k],
+                 unlockedArt=sprite(f'card {"abcd"[k]}'), gameSR=ref(face), shineSR=ref(shine),
+                 silouette=ref(sil), costNum=ref(cost), cantAffordSound='sounds/map/cant_afford',
+                 unlockParticleEffect={'template': 'Prefabs/WorldMap/Icon_Explosion'},
+                 unlockedGameSparkles={'template': 'Prefabs/WorldMap/Card_Sparkles'},
+                 boundsSize=[1.25, 1.6], window=ref(win))], children=[
+            obj('Face', oid=face, comps=[renderer(sprite('card locked'), 'Popup', 11)]),
+            obj('Shine', oid=shine, comps=[renderer(sprite('card shine'), 'Popup', 13)]),
+            obj('Silhouette', oid=sil),
+            number('Cost', (0.1, -1.15), cost, 99, 'Popup', 13),
+        ]))
+    children.append(obj('Exit Games', (3.9, 2.5), comps=[
+        renderer(sprite('exit'), 'Popup', 14),
+        comp('ExitMinigameScreenButton', allowExitWithBButton=True, minigameWindow=ref(win))]))
+    return obj('Minigame Window', (-30, 10), oid=win, comps=[
+        comp('LocalizedTextDatabase', textFile='worldmap'),
+        comp('MinigameWindow', carrots=ref(carrots), games=cards, bounceSound='sounds/hero/land')],
+        children=children), win
+
+
+def world_map_template():
+    """The map's machinery in its order: the bar's labels start before the registry shows the
+    first world, and the registry is made before the nodes and worlds that register with it."""
+    children = []
+    bar, bar_db = info_bar()
+    children.append(bar)
+    # The registry before the nodes: the nodes and worlds register with it when they are created.
+    children.append(obj('Level List', comps=[
+        comp('LevelList'),
+        comp('LevelUnlocker', armada={'template': 'Prefabs/WorldMap/Armada'},
+             demoArmada={'template': 'Prefabs/WorldMap/Armada'},
+             levelUnlockPoof={'template': 'Prefabs/WorldMap/Unlock_Puff'},
+             savingPopup={'template': 'Prefabs/WorldMap/Saving_Popup'}),
+        comp('LevelCursorInteractManager')]))
+    children.append(obj('World Select Audio', comps=[comp(
+        'WorldSelectAudio', worldSelectSpace='sounds/music/map', roadBuild='sounds/map/road_build',
+        preExplosion='sounds/map/pre_explosion', exlposion='sounds/map/explosion',
+        arriveAtMapPoint='sounds/map/arrive', hoverUI='sounds/menu/hover', clickUI='sounds/menu/click',
+        unlockLevel='sounds/map/unlock_level', shipExplode='sounds/map/ship_explode')]))
+    # The bar's text database is its own object's component.
+    bar_id = bar['id']
+    for child in bar['children']:
+        for c in child.get('components', []):
+            if c['type'] == 'GameText' and 'textDatabase' in c.get('fields', {}):
+                c['fields']['textDatabase'] = ref(bar_id)
+    mask, modal = ID(), ID()
+    children.append(obj('World Map Controller', (10, 0), comps=[
+        comp('WorldMapController', mask=ref(mask), modalMask=ref(modal))], children=[
+        obj('Modal', oid=modal, comps=[renderer(sprite('white'), 'Front', 0,
+                                                [0.02, 0.02, 0.08, 1], 'VisibleInsideMask')]),
+        obj('Mask', oid=mask, comps=[comp('SpriteMask', sprite='sprites/worldmap/mask#mask', alphaCutoff=1)]),
+    ]))
+    children.append(obj('Map Mouse', (0, 0), scale=[0.7, 0.7, 1], comps=[
+        renderer('sprites/hero/hero#still 0', 'Front', 20, mask='VisibleInsideMask'),
+        comp('Animator', clips=['anim/hero/still', 'anim/hero/walk', 'anim/hero/ganbare']),
+        comp('MapMouse', stand='anim/hero/still', ganbare='anim/hero/ganbare', walk='anim/hero/walk',
+             speed=3.5, mapFootstep='sounds/hero/step_left')]))
+    children.append(obj('Exit World', (-4.2, 3.0), comps=[
+        renderer(sprite('exit'), 'Hud', 30), comp('ExitWordMapButton')]))
+
+    return obj('World Map', children=children)
+
+
+def scene():
+    objects = [
+        obj('GameManager', oid=1, comps=[comp('GameManager'), comp('ResourceRefs'), comp('AudioManager'),
+                                          comp('LevelResults'), comp('LevelTransitions'), comp('Cheats')],
+            children=[obj('Input Manager', comps=[comp('InputManager')]),
+                      obj('Touch Manager', comps=[comp('MultiTouchManager')])]),
+        obj('Main Camera', (0, 0, -10), tag='MainCamera', comps=[
+            comp('Camera', backgroundColor=[0.03, 0.03, 0.1, 1]), comp('GameCamera'),
+            comp('PixelPerfectRenderer'), comp('CameraShake')]),
+        obj('Cursor', comps=[comp('GameCursor', disableMouseOnSwitch=False)]),
+    ]
+    objects.append(obj('World Map', template='Prefabs/WorldMap/World_Map'))
+    icon_ids = {name: ID() for name, *_ in WORLDS}
+    worlds, world_ids = world_objects(icon_ids)
+    icons = []
+    for name, icon, *_ in WORLDS:
+        extra = {}
+        if name == 'Space Zone':
+            extra['addObjectToIcon'] = {'template': 'Prefabs/WorldMap/Icon_Ring'}
+        icons.append(obj(f'Icon {name}', (0, 0.4) if name == 'Space Zone' else (0, 0), oid=icon_ids[name], comps=[
+            renderer(sprite(f'icon {icon} locked'), 'Default', 5),
+            comp('Animator', clips=[f'anim/worldmap/icon_{icon}_locked', f'anim/worldmap/icon_{icon}']),
+            comp('WorldIcon', world=ref(world_ids[name]), lockedClip=f'anim/worldmap/icon_{icon}_locked',
+                 unlockedClip=f'anim/worldmap/icon_{icon}',
+                 unlockParticleA={'template': 'Prefabs/WorldMap/Icon_Spark'},
+                 unlockParticleB={'template': 'Prefabs/WorldMap/Icon_Spark'},
+                 unlockParticleExplosion={'template': 'Prefabs/WorldMap/Icon_Explosion'}, **extra)]))
+    circle = [ref(icon_ids[name]) for name, *_ in WORLDS if name != 'Space Zone']
+    objects.append(obj('World Icons', comps=[comp('WorldIconPlacer', centerPt=[0, 0.4], worldIcons=circle)],
+                       children=icons))
+    objects.append(obj('Stars', (0, 0.5), comps=[comp(
+        'StarBuilder', starBounds=[-6, -3, 12, 6.5], numStars=40,
+        starSprites=['anim/worldmap/star_a', 'anim/worldmap/star_b'], commitSprites=[sprite('comet')])]))
+    window, win_id = minigame_window(None)
+    objects.append(obj('Satellite', (3.7, 2.5), comps=[
+        renderer(sprite('satellite 0'), 'Default', 5), comp('Animator', clips=['anim/worldmap/satellite']),
+        comp('MinigameSatellite', visual='anim/worldmap/satellite', unlocksAt=3, minigameWindow=ref(win_id))]))
+    objects.append(window)
+    objects.extend(worlds)
+    return {'objects': objects}
+
+
+# ---------------------------------------------------------------- text
+
+def texts():
+    out = {}
+    head = 'World map: {what}.\nEach record starts with <group>; <key name> gives its key.\n'
+    out['worldmap'] = head.format(what='the information bar, the saving notice and the minigame names') + ''.join(
+        f'<group><key {k}>{v}\n' for k, v in [('levels', 'Levels'), ('saving', 'Saving'),
+                                             ('GameA', 'Card Match'), ('GameB', 'Treasure Cat'),
+                                             ('GameC', 'Surf'), ('GameD', 'Marble Blocks')])
+    for name, _, textfile, _, _, levels in WORLDS:
+        body = f'<group><key world name>{name}\n' + ''.join(
+            f'<group><key {i + 1}>{shown}\n' for i, (_, shown) in enumerate(levels))
+        out[textfile] = head.format(what=f'the name of {name} and of its levels, numbered from 1') + body
+    return out
+
+
+def files():
+    f = {}
+    f['scenes/World Select.json'] = json.dumps(scene(), indent=1, ensure_ascii=False) + '\n'
+    for path, doc in templates().items():
+        f[path + '.json'] = json.dumps({'objects': [doc]}, indent=1, ensure_ascii=False) + '\n'
+    for path, doc in clips():
+        f[path + '.json'] = json.dumps(doc, indent=2) + '\n'
+    for name, body in texts().items():
+        for lang in LANGUAGES:
+            f[f'text/{lang}/{name}.txt'] = body
+    road = {'textures': {'_MainTex': {'path': 'sprites/worldmap/road.png', 'wrap': 'Repeat'}}}
+    boss = {'textures': {'_MainTex': {'path': 'sprites/worldmap/boss_road.png', 'wrap': 'Repeat'}}}
+    f['materials/map_road.json'] = json.dumps(road, indent=2) + '\n'
+    f['materials/map_boss_road.json'] = json.dumps(boss, indent=2) + '\n'
+    return f
+
+
+def main(argv):
+    check = '--check' in argv
+    stale = []
+    for rel, body in files().items():
+        path = os.path.join(ASSETS, rel)
+        old = open(path, encoding='utf-8').read() if os.path.exists(path) else None
+        if old == body:
+            continue
+        stale.append(rel)
+        if not check:
+            os.makedirs(os.path.dirname(path), exist_ok=True)
+            with open(path, 'w', encoding='utf-8') as out:
+                out.write(body)
+    if check and stale:
+        print('out of date (run scripts/make_world_select.py): ' + ', '.join(stale))
+        return 1
+    return 0
+
+
+if __name__ == '__main__':
+    sys.exit(main(sys.argv[1:]))

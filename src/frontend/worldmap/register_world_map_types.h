@@ -1,0 +1,3 @@
+#pragma once
+// Registers the world map's components (registry, unlocker, map, icons, minigame hub).
+void RegisterWorldMapTypes();
