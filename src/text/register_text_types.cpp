@@ -2,6 +2,7 @@
 
 #include "engine/anim/animation_clip.h"
 #include "engine/audio/audio_clip.h"
+#include "core/helpers/register_core_helper_types.h"
 #include "core/input/register_core_input_types.h"
 #include "core/movers/register_core_mover_types.h"
 #include "core/movers/stay_on_object_xy.h"
@@ -179,10 +180,11 @@ void RegisterTutorialTypes(engine::TypeRegistry& r) {
 }  // namespace
 
 void RegisterTextTypes() {
-    // The HUD keeps to the camera, the coins bob with the core's movers, and the HUD's touch
-    // group holds the core's touch buttons.
+    // The HUD keeps to the camera, the coins bob with the core's movers and carry the core's
+    // shadow and sparkle helpers, and the HUD's touch group holds the core's touch buttons.
     RegisterCoreMoverTypes();
     RegisterCoreInputTypes();
+    RegisterCoreHelperTypes();
     engine::TypeRegistry& r = engine::TypeRegistry::Get();
     if (r.Find("GameText")) return;
     RegisterHudTypes(r);

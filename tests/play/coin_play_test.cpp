@@ -2,7 +2,11 @@
 // every coin on his way, and the play report's count and the HUD's digits agree.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <filesystem>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "engine/object/world.h"
 #include "engine/render/sprite_renderer.h"
@@ -53,6 +57,33 @@ TEST(CoinPlay, TheHeroCollectsTheShoresCoinsAndTheHudCountsThem) {
     EXPECT_EQ(Drawn(*hud->coinsFound), 3);
     EXPECT_EQ(Drawn(*hud->totalCoins), 3);
     EXPECT_GT(seenBeforeWin, 0) << "the count rose coin by coin";
+}
+
+// Every shipped level played by its solution: whatever coins it has, the HUD shows the count the
+// play report gives, and a level with coins shows them.
+TEST(CoinPlay, EveryLevelsHudShowsTheCoinsThePlayReportCounts) {
+    const std::filesystem::path root = std::string(FZ_ASSETS_DIR) + "/levels";
+    std::vector<std::filesystem::path> levels;
+    for (const auto& e : std::filesystem::recursive_directory_iterator(root))
+        if (e.path().extension() == ".tmj") levels.push_back(e.path());
+    std::sort(levels.begin(), levels.end());
+    for (const auto& level : levels) {
+        engine::Runtime rt;
+        std::filesystem::path script = level;
+        script.replace_extension(".input");
+        std::string error;
+        ASSERT_TRUE(game_level::Start(level.string(), script.string(), error)) << level << error;
+        EXPECT_TRUE(game_level::RunUntil(true, [] {}, 60 * 60)) << level;
+        rt.Step();
+        const auto report = rt.GetSystem<LevelSession>().Report();
+        const int total = report["hero"]["coins"]["total"];
+        const int collected = report["hero"]["coins"]["collected"];
+        CoinHud* hud = engine::FindObjectOfType<CoinHud>();
+        if (total == 0 && !hud) continue;
+        ASSERT_TRUE(hud) << level << " has coins and no HUD";
+        EXPECT_EQ(Drawn(*hud->coinsFound), collected) << level;
+        EXPECT_EQ(Drawn(*hud->totalCoins), total) << level;
+    }
 }
 
 }  // namespace

@@ -5,7 +5,6 @@
 #include <string>
 
 #include "core/flow/level_coins.h"
-#include "core/helpers/register_core_helper_types.h"
 #include "engine/object/transform.h"
 #include "engine/object/world.h"
 #include "engine/physics/register_physics_types.h"
@@ -54,7 +53,6 @@ struct HudWorld : TextWorld {
         engine::RegisterAnimTypes();
         RegisterPlayerTypes();
         RegisterLevelTypes();  // the hero's template carries the wrong-way arrow
-        RegisterCoreHelperTypes();  // the coin's shadow and its pickup sparkle
     }
 
     Number& MakeNumber(int maxNumber, bool zeroEmpty, bool allowNegative, bool leftToRight,
