@@ -1,9 +1,12 @@
-// Levels of the tools that act while the press is held, played with their solution scripts: a
-// rope drawn over a gap carries the hero across, a whip swings him over a pit.
+// Levels of the tools that act while the press is held and of the dragged platform, played with
+// their solution scripts: a rope drawn over a gap carries the hero across, a whip swings him over
+// a pit, a platform dragged off its ledge hangs in a gap on its rope, the stopwatch holds him
+// for a ferry.
 #include <algorithm>
 #include <string>
 
 #include "engine/object/world.h"
+#include "level/grab/dragable_platform.h"
 #include "level/ropes/walkable_rope.h"
 #include "play_fixture.h"
 
@@ -58,6 +61,41 @@ TEST_F(PlayTest, TheHeroSwingsOverThePitOnAWhipAndIsFlungToTheFarSide) {
     // He let go beyond the pit's middle, out over it, and landed on the far side on his own.
     EXPECT_GT(leftAt, 9.5f);
     EXPECT_FALSE(bubbled);
+    EXPECT_TRUE(session().won());
+    EXPECT_FALSE(session().died());
+}
+
+TEST_F(PlayTest, ADraggedPlatformHangsInTheGapOnItsRopeAndTheHeroHopsAcrossOnIt) {
+    ASSERT_NO_FATAL_FAILURE(PlayWithSolution("tools/drag_platform.tmj"));
+    DragablePlatform* platform = nullptr;
+    bool grabbed = false, ridden = false;
+    ASSERT_TRUE(game_level::RunUntil(
+        true,
+        [&] {
+            if (!platform) platform = engine::FindObjectOfType<DragablePlatform>();
+            if (!platform) return;
+            grabbed = grabbed || platform->IsGrabbed();
+            ridden = ridden || hero().collisions.standingOn.get() == &platform->gameObject();
+        },
+        kMaxFrames));
+    EXPECT_TRUE(grabbed) << "the script never grabbed the platform";
+    EXPECT_TRUE(ridden) << "the hero never stood on the platform";
+    EXPECT_TRUE(session().won());
+    EXPECT_FALSE(session().died());
+}
+
+TEST_F(PlayTest, TheStopwatchHoldsTheHeroUntilTheFerryComesAndWhileItCrosses) {
+    ASSERT_NO_FATAL_FAILURE(PlayWithSolution("tools/stopwatch_ferry.tmj"));
+    int heldFrames = 0;
+    ASSERT_TRUE(game_level::RunUntil(
+        true,
+        [&] {
+            const std::string& s = hero().state;
+            if (s == "stopwatch" || s == "still") ++heldFrames;
+        },
+        kMaxFrames));
+    // Two holds: about four seconds at the edge and three on the ferry.
+    EXPECT_GT(heldFrames, 5 * 60);
     EXPECT_TRUE(session().won());
     EXPECT_FALSE(session().died());
 }
