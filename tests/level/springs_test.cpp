@@ -3,42 +3,18 @@
 #include <string>
 
 #include "engine/platform/log.h"
-#include "engine/scene/runtime.h"
 #include "level/springs/spring.h"
 #include "level/springs/trigger.h"
-#include "level_world.h"
+#include "springs_world.h"
 #include "player/hero/underwater_gravity.h"
-#include "text/register_text_types.h"
-#include "tools/register_tool_types.h"
 
 namespace level_test {
 namespace {
 
-class SpringsTest : public LevelWorld {
+class SpringsTest : public SpringsWorld {
   protected:
-    SpringsTest() {
-        RegisterToolTypes();  // the spring is a tool too
-        RegisterTextTypes();
-    }
-
-    void SetUp() override {
-        StartServices();
-        cam->cameraBounds = {{0, 0, 0}, {10, 6, 0}};
-        Ground({-20, -1}, {20, 0});
-    }
-
-    static engine::GameObject* Copy(const std::string& path, Vector2 at) {
-        std::string error;
-        engine::GameObject* t = engine::Runtime::Current().loader().Template(path, error);
-        EXPECT_NE(t, nullptr) << error;
-        return t ? engine::Instantiate(*t, Vector3(at.x, at.y, 0)) : nullptr;
-    }
-
     // The shipped spring standing on the ground at x = 0 (its middle is 0.25 up).
-    static Spring* MakeSpring() {
-        engine::GameObject* go = Copy("Prefabs/Tools/Spring", {0, 0.25f});
-        return go ? go->GetComponent<Spring>() : nullptr;
-    }
+    static Spring* MakeSpring() { return CopyOf<Spring>("Prefabs/Tools/Spring", {0, 0.25f}); }
 };
 
 TEST_F(SpringsTest, AFallingHeroMoreThanAFifthOfAUnitAboveTheSpringIsThrown) {

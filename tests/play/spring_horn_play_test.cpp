@@ -1,8 +1,10 @@
 // Scripted play of the spring and horn levels with their solution scripts, as `fuzzle --level`
-// plays them: a spring placed by the player throws the hero onto a ledge.
+// plays them: a spring placed by the player throws the hero onto a ledge; a horn blast stuns
+// the walking enemy in his way, and he walks past it.
 #include <algorithm>
 
 #include "core/manager/game_manager.h"
+#include "enemies/enemy.h"
 #include "engine/platform/log.h"
 #include "level/springs/spring.h"
 #include "play_fixture.h"
@@ -45,6 +47,37 @@ TEST_F(SpringHornPlay, APlacedSpringThrowsTheHeroOntoTheLedge) {
     TileInventory* stock = GameManager::Instance->inventory.get();
     ASSERT_NE(stock, nullptr);
     EXPECT_EQ(stock->GetNumTilePrefabs(), 0) << "the bubble's one spring was used";
+}
+
+TEST_F(SpringHornPlay, AHornBlastStunsTheEnemyAheadAndTheHeroWalksPastIt) {
+    ASSERT_NO_FATAL_FAILURE(PlayWithSolution("tools/horn_stun.tmj"));
+    GameManager::Instance->easyMode = false;  // a touch of the enemy would kill him
+    Enemy* walker = engine::FindObjectOfType<Enemy>();
+    ASSERT_NE(walker, nullptr);
+    engine::Ref<Enemy> e = walker;
+    float stunnedAtGap = -1, passedStunLeft = -1;
+    ASSERT_TRUE(game_level::RunUntil(
+        true,
+        [&] {
+            if (!e) return;
+            const float gap = e->transform().position().x - hero().transform().position().x;
+            if (stunnedAtGap < 0 && e->stunTimer > 0) stunnedAtGap = gap;
+            if (passedStunLeft < 0 && gap < 0) passedStunLeft = e->stunTimer;
+        },
+        kThirtySeconds));
+    EXPECT_TRUE(session().won());
+    EXPECT_FALSE(session().died());
+    EXPECT_GT(stunnedAtGap, 1) << "stunned while still ahead of the hero, out of the blast's reach";
+    EXPECT_GT(passedStunLeft, 0) << "the hero passed it while it was stunned";
+    EXPECT_EQ(hero().facing, 1) << "the blast was too far away to scare the hero";
+}
+
+TEST_F(SpringHornPlay, WithoutTheBlastTheWalkingEnemyKillsTheHero) {
+    std::string error;
+    ASSERT_TRUE(game_level::Start(LevelPath("tools/horn_stun.tmj"), "", error)) << error;
+    GameManager::Instance->easyMode = false;
+    ASSERT_TRUE(game_level::RunUntil(true, [] {}, kThirtySeconds));
+    EXPECT_TRUE(session().died());
 }
 
 }  // namespace
