@@ -29,6 +29,7 @@ WORLDS = [
         ('tools/rope_gap', 'Rope Gap'),
         ('tools/whip_pit', 'Whip Pit'),
         ('tools/cannon_wall', 'Cannon Wall'),
+        ('tools/break_through', 'Break Through'),
         ('hero/wrong_way', 'Wrong Way'),
         ('platform_ride', 'Platform Ride'),
         ('flow/stuck_hint', 'Stuck'),

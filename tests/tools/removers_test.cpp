@@ -144,6 +144,26 @@ TEST_F(RemoversTest, ATargetThatVanishesDuringTheSwingCostsNoStock) {
     EXPECT_EQ(stock->NumTilesLeft(), 3);
 }
 
+// The swing belongs to the template's component: another tool taken mid-swing holds the blow
+// back until the hammer is selected again, and its first step then strikes.
+TEST_F(RemoversTest, ABlowInterruptedByAnotherToolLandsWhenTheHammerComesBack) {
+    StartWith("Hammer", 3);
+    stock->GetTile(Template("Prefabs/Tools/Block"), nullptr, 3);
+    engine::Ref<engine::GameObject> block = Put("Prefabs/Breakable_Block", {0, 1});
+    ClickAt({0, 1}, 3);
+    ASSERT_TRUE(Hammer()->breaking);
+    stock->TouchSelectTile(1);
+    cursor = {5, 3};
+    rt.Run(kSwing);
+    EXPECT_TRUE(Alive(block));
+    EXPECT_TRUE(Hammer()->breaking);
+    stock->TouchSelectTile(0);
+    rt.Run(2);
+    EXPECT_FALSE(Alive(block));
+    EXPECT_FALSE(Hammer()->breaking);
+    EXPECT_EQ(stock->tileTotals[0], 2);
+}
+
 TEST_F(RemoversTest, MovingTheHammerBetweenBlocksHandsTheTintOverInOneFrame) {
     StartWith("Hammer", 3);
     auto* a = Put("Prefabs/Breakable_Block", {0, 1})->GetComponent<engine::SpriteRenderer>();
