@@ -3,6 +3,7 @@
 // two cannon tools differ on their last unit.
 #include <cmath>
 
+#include "core/touch/multi_touch_manager.h"
 #include "engine/render/sprite.h"
 #include "engine/render/sprite_renderer.h"
 #include "tools/cannon/cannon.h"
@@ -119,6 +120,32 @@ TEST_F(CannonTest, APressBeforeTheHeroHasSatATenthOfASecondIsIgnored) {
     rt.Run(Frames(0.05f) - 1);
     Fire();  // 0.1 s after entry
     EXPECT_EQ(hero->state, "jump");
+}
+
+TEST_F(CannonTest, ALiftedFingerTheGamepadsAAndTheRightTriggerFireToo) {
+    engine::GameObject::Create("Touch")->AddComponent<MultiTouchManager>();
+    const struct {
+        const char* device;
+        std::vector<std::pair<int, std::string>> press;
+    } cases[] = {
+        {"finger", {{0, "touch began 0 900 700"}, {3, "touch ended 0"}}},
+        {"A", {{0, "pad 0 button down A"}, {1, "pad 0 button up A"}}},
+        {"right trigger", {{0, "pad 0 button down RightTrigger"}, {1, "pad 0 button up RightTrigger"}}},
+    };
+    Start("Cannon", 3);
+    ASSERT_NE(PlaceCannon(), nullptr);
+    for (const auto& c : cases) {
+        if (hero->state != "cannon") {
+            rt.Run(Frames(0.25f));
+            hero->velocity = {};
+            hero->transform().SetPosition({kCannonAt.x, 0.1f, 0});
+        }
+        ASSERT_TRUE(WaitForEntry()) << c.device;
+        rt.Run(Frames(0.15f));
+        Input(c.press);
+        rt.Run(5);
+        EXPECT_EQ(hero->state, "jump") << c.device;
+    }
 }
 
 TEST_F(CannonTest, TheAimHoldsThePlacingControllerUntilATenthOfASecondAfterTheShot) {
