@@ -6,11 +6,15 @@
 #include "engine/object/type_registry.h"
 #include "engine/render/sprite.h"
 #include "frontend/dialogs/dialog_buttons.h"
+#include "frontend/title/title_screen.h"
 #include "frontend/worldmap/register_world_map_types.h"
 
 void RegisterFrontendTypes() {
     engine::TypeRegistry& r = engine::TypeRegistry::Get();
     RegisterWorldMapTypes();
+    r.Register<TitleScreen>("TitleScreen")
+        .Field("titleMusic", &TitleScreen::titleMusic)
+        .Field("gm", &TitleScreen::gm);
     r.Register<Warning>("Warning")
         .Field("yes", &Warning::yes)
         .Field("no", &Warning::no)
