@@ -232,6 +232,38 @@ def cannon_shoot():
     return b
 
 
+def cart_roll():
+    """A loop of wheels clattering over rail joints."""
+    b = buffer(0.5)
+    noise(b, 0, 0.5, 0.18, 21, smooth=0.9, attack=0.0, release=0.01)
+    for k in range(4):
+        noise(b, k * 0.125, 0.05, 0.5, 22 + k, smooth=0.6, release=3)
+        tone(b, k * 0.125, 0.04, 120, 80, triangle, 0.3, release=3)
+    return b
+
+
+def track_use():
+    b = buffer(0.18)
+    tone(b, 0, 0.06, 520, 620, square, 0.2, duty=0.25, release=2)
+    noise(b, 0.05, 0.08, 0.35, 23, smooth=0.5, release=2.5)
+    return b
+
+
+def mirror_use():
+    b = buffer(1.0)
+    for k, n in enumerate(('C6', 'G5', 'E5', 'C5', 'G4')):
+        tone(b, k * 0.12, 0.35, note_hz(n), None, sine, 0.22, vibrato=0.02, release=1.5)
+    return b
+
+
+def mirror_break():
+    b = buffer(0.5)
+    noise(b, 0, 0.45, 0.55, 31, smooth=0.1, release=2.5)
+    for k, n in enumerate(('E7', 'B6', 'G7', 'D7')):
+        tone(b, 0.02 + k * 0.05, 0.12, note_hz(n), None, sine, 0.15, release=2)
+    return b
+
+
 # ---------------------------------------------------------------- world map
 
 def road_build():
@@ -479,6 +511,10 @@ SOUNDS = {
     'sounds/level/spore_collide': squish,
     'sounds/tools/horn': horn,
     'sounds/tools/horn_stun': stun,
+    'sounds/level/cart_roll': cart_roll,
+    'sounds/tools/track_use': track_use,
+    'sounds/tools/mirror_use': mirror_use,
+    'sounds/tools/mirror_break': mirror_break,
     'sounds/menu/hover': hover,
     'sounds/menu/click': click,
     'sounds/map/road_build': road_build,

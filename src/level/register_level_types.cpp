@@ -3,6 +3,7 @@
 #include "engine/anim/animation_clip.h"
 #include "engine/audio/audio_clip.h"
 #include "engine/object/type_registry.h"
+#include "engine/particles/particle_system.h"
 #include "engine/render/sprite.h"
 #include "level/buttons/controller_button.h"
 #include "level/buttons/easy_bubble_button.h"
@@ -15,6 +16,9 @@
 #include "level/cutting/register_cutting_types.h"
 #include "level/horns/register_horn_types.h"
 #include "level/springs/register_spring_types.h"
+#include "level/cart/mine_cart.h"
+#include "level/cart/mine_cart_player_hitbox.h"
+#include "level/small/die_if_off_screen.h"
 #include "player/hero/player.h"
 
 namespace {
@@ -111,6 +115,58 @@ void RegisterUmbrella(engine::TypeRegistry& r) {
         .Field("time", &I::time);
 }
 
+void RegisterMineCart(engine::TypeRegistry& r) {
+    using M = MineCart;
+    r.Register<M>("MineCart")
+        .Field("rideLayers", &M::rideLayers)
+        .Field("collisionLayer", &M::collisionLayer)
+        .Field("enemyLayer", &M::enemyLayer)
+        .Field("emptyFlat", &M::emptyFlat)
+        .Field("invisiblePlayerRiding", &M::invisiblePlayerRiding)
+        .Field("rideFlat", &M::rideFlat)
+        .Field("rideJump", &M::rideJump)
+        .Field("rideAngleA", &M::rideAngleA)
+        .Field("rideAngleB", &M::rideAngleB)
+        .Field("rideAngleC", &M::rideAngleC)
+        .Field("rideAngleD", &M::rideAngleD)
+        .Field("rideDownAngleA", &M::rideDownAngleA)
+        .Field("rideDownAngleB", &M::rideDownAngleB)
+        .Field("rideDownAngleC", &M::rideDownAngleC)
+        .Field("rideDownAngleD", &M::rideDownAngleD)
+        .Field("emptyAngleA", &M::emptyAngleA)
+        .Field("emptyAngleB", &M::emptyAngleB)
+        .Field("emptyAngleC", &M::emptyAngleC)
+        .Field("emptyAngleD", &M::emptyAngleD)
+        .Field("emptyAngleDownA", &M::emptyAngleDownA)
+        .Field("emptyAngleDownB", &M::emptyAngleDownB)
+        .Field("emptyAngleDownC", &M::emptyAngleDownC)
+        .Field("emptyAngleDownD", &M::emptyAngleDownD)
+        .Field("preferHighTrack", &M::preferHighTrack)
+        .Field("jumpSound", &M::jumpSound)
+        .Field("landSound", &M::landSound)
+        .Field("trackSound", &M::trackSound)
+        .Field("trackSlot", &M::trackSlot)
+        .Field("sparksParticles", &M::sparksParticles)
+        .Field("hitParticke", &M::hitParticke)
+        .Field("rideOffset", &M::rideOffset)
+        .Field("maxSpeed", &M::maxSpeed)
+        .Field("minSpeed", &M::minSpeed)
+        .Field("acceloration", &M::acceloration)
+        .Field("deacceloration", &M::deacceloration)
+        .Field("lookAhead", &M::lookAhead)
+        .Field("startRollingImmediatly", &M::startRollingImmediatly)
+        .Field("slowRollSpeed", &M::slowRollSpeed)
+        .Field("activateRange", &M::activateRange)
+        .Field("cartPlayerHitbox", &M::cartPlayerHitbox)
+        .Field("hitOffCart", &M::hitOffCart);
+    r.Register<MineCartPlayerHitbox>("MineCartPlayerHitbox");
+}
+
+void RegisterSmall(engine::TypeRegistry& r) {
+    r.Register<DieIfOffScreen>("DieIfOffScreen")
+        .Field("dieIfOffscreenLeft", &DieIfOffScreen::dieIfOffscreenLeft);
+}
+
 }  // namespace
 
 void RegisterLevelTypes() {
@@ -122,4 +178,6 @@ void RegisterLevelTypes() {
     RegisterCuttingCells(r);
     RegisterSpringTypes(r);
     RegisterHornTypes(r);
+    RegisterMineCart(r);
+    RegisterSmall(r);
 }

@@ -12,11 +12,14 @@
 #include "tools/cannon/cannon.h"
 #include "tools/cannon/cannon_tools.h"
 #include "tools/bridge/register_bridge_tools.h"
+#include "tools/cart_track/cart_track_co.h"
 #include "tools/effects/billboard_sprite.h"
 #include "tools/effects/freeze_time_frame.h"
 #include "tools/effects/place_block_effect.h"
 #include "tools/held/register_held_tools.h"
 #include "tools/horn/horn_co.h"
+#include "tools/mirror/mirror.h"
+#include "tools/mirror/mirror_co.h"
 #include "tools/placing/block_place_controller.h"
 #include "tools/placing/cursor_object.h"
 #include "tools/removers/breakable_object.h"
@@ -93,6 +96,41 @@ void RegisterCannons(engine::TypeRegistry& r) {
     r.Register<CannonAimCO, CursorObject>("CannonAimCO");
     r.Register<CannonCO, CursorObject>("CannonCO");
     r.Register<CannonSpaceCO, CursorObject>("CannonSpaceCO");
+}
+
+void RegisterCartTrack(engine::TypeRegistry& r) {
+    using T = CartTrackCO;
+    r.Register<T, CursorObject>("CartTrackCO")
+        .Field("trackPt", &T::trackPt)
+        .Field("start", &T::start)
+        .Field("end", &T::end)
+        .Field("flat", &T::flat)
+        .Field("half", &T::half)
+        .Field("one", &T::one)
+        .Field("onehalf", &T::onehalf)
+        .Field("two", &T::two)
+        .Field("useTrackSound", &T::useTrackSound)
+        .Field("trackTilesPerUse", &T::trackTilesPerUse)
+        .Field("tilesUsed", &T::tilesUsed)
+        .Field("collisionYOffset", &T::collisionYOffset)
+        .Field("debug", &T::debug)
+        .Field("maxYDist", &T::maxYDist)
+        .Field("maxYChange", &T::maxYChange);
+}
+
+void RegisterMirrors(engine::TypeRegistry& r) {
+    r.Register<MirrorCO, CursorObject>("MirrorCO").Field("mirrorPrefab", &MirrorCO::mirrorPrefab);
+    using M = Mirror;
+    r.Register<M>("Mirror")
+        .Field("travelTime", &M::travelTime)
+        .Field("pauseTime", &M::pauseTime)
+        .Field("mirrorShake", &M::mirrorShake)
+        .Field("mirrorGlint", &M::mirrorGlint)
+        .Field("mirrorCrack", &M::mirrorCrack)
+        .Field("mirrorUseSound", &M::mirrorUseSound)
+        .Field("mirrorBreakSound", &M::mirrorBreakSound)
+        .Field("shatter", &M::shatter)
+        .Op("Shatter", &M::Shatter);
 }
 
 void RegisterController(engine::TypeRegistry& r) {
@@ -174,6 +212,8 @@ void RegisterToolTypes() {
     RegisterRemovers(r);
     RegisterCannons(r);
     RegisterHeldTools(r);
+    RegisterCartTrack(r);
+    RegisterMirrors(r);
     RegisterController(r);
     RegisterStock(r);
     RegisterEffects(r);
