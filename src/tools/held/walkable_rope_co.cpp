@@ -53,9 +53,10 @@ void WalkableRopeCO::CursorObjectUpdate() {
     TileInventory* stock = gm ? gm->inventory.get() : nullptr;
     const int kind = stock ? held_tool_stock::KindOf(*stock, gameObject()) : -1;
     const bool inStock = !stock || (kind >= 0 && stock->tileTotals[static_cast<size_t>(kind)] != 0);
-    if (Pressed() && !(hero && hero->state == "easyBubble") && OnScreen(at) && gm &&
+    // The rope runs this step too while it is held, so a held rope is never replaced by a press
+    // seen twice in one frame.
+    if (Pressed() && !HeldRope() && !(hero && hero->state == "easyBubble") && OnScreen(at) && gm &&
         gm->allowBlockPlace && inStock && WalkableRope) {
-        if (HeldRope()) ReleaseRope();
         PlaceBlockSound();
         engine::GameObject* copy = engine::Instantiate(*WalkableRope);
         ToolRope* made = copy->GetComponent<ToolRope>();
