@@ -163,7 +163,8 @@ void Spore::Explode() {
     const Vector3 at = transform().position();
     for (const engine::Ref<engine::GameObject>& t : explodeParticles)
         if (engine::GameObject* tmpl = t.get()) engine::Instantiate(*tmpl, at);
-    Player* hero = player.get();
+    // A burst called before the spore's first frame still finds the hero.
+    Player* hero = player ? player.get() : Player::Instance.get();
     if (hero && !noDamageExplode && !hero->postBubbleInv && !Untouchable(*hero)) {
         const Vector2 raised = Vector2(hero->transform().position()) + Vector2(0, 0.4f);
         if ((raised - Vector2(at)).magnitude() < 1.5f) hero->Death(false, Vector2(at), false);
