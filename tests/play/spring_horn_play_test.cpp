@@ -1,11 +1,14 @@
 // Scripted play of the spring and horn levels with their solution scripts, as `fuzzle --level`
 // plays them: a spring placed by the player throws the hero onto a ledge; a horn blast stuns
-// the walking enemy in his way, and he walks past it.
+// the walking enemy in his way, and he walks past it; a mushroom throws him out of a pit, a
+// loudspeaker keeps an enemy stunned above his way and a horn blast bursts a spore harmlessly.
 #include <algorithm>
+#include <cmath>
 
 #include "core/manager/game_manager.h"
 #include "enemies/enemy.h"
 #include "engine/platform/log.h"
+#include "level/springs/spore.h"
 #include "level/springs/spring.h"
 #include "play_fixture.h"
 #include "tools/placing/block_place_controller.h"
@@ -78,6 +81,40 @@ TEST_F(SpringHornPlay, WithoutTheBlastTheWalkingEnemyKillsTheHero) {
     GameManager::Instance->easyMode = false;
     ASSERT_TRUE(game_level::RunUntil(true, [] {}, kThirtySeconds));
     EXPECT_TRUE(session().died());
+}
+
+TEST_F(SpringHornPlay, TheMushroomTheSpeakerAndTheSecondHornSeeTheHeroThroughTheMeadow) {
+    ASSERT_NO_FATAL_FAILURE(PlayWithSolution("tools/spore_meadow.tmj"));
+    GameManager::Instance->easyMode = false;
+    engine::Ref<Spore> spore = engine::FindObjectOfType<Spore>();
+    engine::Ref<Enemy> walker = engine::FindObjectOfType<Enemy>();
+    ASSERT_TRUE(spore && walker);
+    bool bounced = false, harmless = false, stunnedOverHim = true;
+    ASSERT_TRUE(game_level::RunUntil(
+        true,
+        [&] {
+            Player& h = hero();
+            bounced |= h.velocity.x == 3 && h.velocity.y > 7;
+            if (spore && spore->popping) harmless = spore->noDamageExplode;
+            if (walker && std::abs(walker->transform().position().x - h.transform().position().x) < 0.5f)
+                stunnedOverHim &= walker->stunTimer > 0;
+        },
+        kThirtySeconds));
+    EXPECT_TRUE(session().won());
+    EXPECT_FALSE(session().died());
+    EXPECT_TRUE(bounced) << "the mushroom threw him out of the pit";
+    EXPECT_TRUE(harmless) << "the spore burst from the blast";
+    EXPECT_TRUE(stunnedOverHim) << "the enemy on the ledge was stunned while he passed under it";
+}
+
+TEST_F(SpringHornPlay, WithoutTheBlastTheBurstingSporeKillsTheHero) {
+    std::string error;
+    ASSERT_TRUE(game_level::Start(LevelPath("tools/spore_meadow.tmj"), "", error)) << error;
+    GameManager::Instance->easyMode = false;
+    engine::Ref<Spore> spore = engine::FindObjectOfType<Spore>();
+    ASSERT_TRUE(game_level::RunUntil(true, [] {}, kThirtySeconds));
+    EXPECT_TRUE(session().died());
+    EXPECT_FALSE(spore) << "it burst";
 }
 
 }  // namespace
