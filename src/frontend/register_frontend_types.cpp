@@ -6,15 +6,12 @@
 #include "engine/object/type_registry.h"
 #include "engine/render/sprite.h"
 #include "frontend/dialogs/dialog_buttons.h"
-#include "frontend/title/title_screen.h"
 #include "frontend/worldmap/register_world_map_types.h"
+#include "frontend/title/register_title_types.h"
 
 void RegisterFrontendTypes() {
     engine::TypeRegistry& r = engine::TypeRegistry::Get();
     RegisterWorldMapTypes();
-    r.Register<TitleScreen>("TitleScreen")
-        .Field("titleMusic", &TitleScreen::titleMusic)
-        .Field("gm", &TitleScreen::gm);
     r.Register<Warning>("Warning")
         .Field("yes", &Warning::yes)
         .Field("no", &Warning::no)
@@ -38,4 +35,5 @@ void RegisterFrontendTypes() {
         .Field("waitToAppear", &E::waitToAppear)
         .Field("timer", &E::timer)
         .Field("gm", &E::gm);
+    RegisterTitleTypes(r);
 }

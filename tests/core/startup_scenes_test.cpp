@@ -84,21 +84,22 @@ TEST_F(StartupTest, AFirstStartGoesToTheLanguageChoice) {
     EXPECT_EQ(log.CountEqual("GameManager Ini Compelte"), 1);
 }
 
-TEST_F(StartupTest, AChosenLanguageGoesToTheTitleScreenWhoseSlotsEnterTheNextScene) {
+TEST_F(StartupTest, AChosenLanguageGoesToTheTitleScreenWhoseEmptySlotEntersTheGraphicsChoice) {
     engine::Preferences::SetInt("languageSelect", 1);
     ASSERT_TRUE(BootUntil("Title Screen")) << Scene();
     rt.Run(10);
     EXPECT_EQ(Errors(), 0) << ErrorText();
     // With every slot empty the title screen has preloaded the first scene of a new game.
     EXPECT_TRUE(log.ContainsSubstring("No save data found"));
-    EXPECT_EQ(GameManager::Instance->preloadedScene, kPlaceholderNextScene);
+    EXPECT_EQ(GameManager::Instance->preloadedScene, "Choose Graphics Scene");
 
     auto slots = engine::World::Current().FindObjectsOfType<SaveSlot>();
     ASSERT_EQ(slots.size(), 4u);
     slots[0]->LoadSlot();  // what a press on the first slot does
     EXPECT_TRUE(GameManager::Instance->levelTransitioning);
-    ASSERT_TRUE(RunUntil(kPlaceholderNextScene));
-    EXPECT_TRUE(log.Contains("loading: {World Select} preoloaded: {World Select} True"));
+    ASSERT_TRUE(RunUntil("Choose Graphics Scene"));
+    EXPECT_TRUE(log.Contains(
+        "loading: {Choose Graphics Scene} preoloaded: {Choose Graphics Scene} True"));
     EXPECT_TRUE(GameManager::Instance->gameData->GameStarted(0));
     EXPECT_TRUE(std::filesystem::exists(GameManager::Instance->gameData->SavePath()));
     EXPECT_EQ(Errors(), 0) << ErrorText();

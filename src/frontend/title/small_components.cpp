@@ -1,0 +1,164 @@
+#include "frontend/title/small_components.h"
+
+#include <cmath>
+
+#include <nlohmann/json.hpp>
+
+#include "core/manager/game_manager.h"
+#include "core/manager/game_platform.h"
+#include "engine/object/game_object.h"
+#include "engine/object/transform.h"
+#include "engine/object/world.h"
+#include "engine/platform/browser.h"
+#include "engine/platform/log.h"
+#include "engine/render/sprite_mask.h"
+#include "engine/render/sprite_renderer.h"
+#include "engine/resources/resources.h"
+#include "engine/time/time.h"
+#include "text/hud.h"
+#include "text/tutorial/tutorial_effects.h"
+
+namespace {
+
+constexpr const char* kLinksFile = "settings/links.json";
+
+bool Paused(const engine::Ref<GameManager>& gm) {
+    return gm && gm->pause;
+}
+
+float FrameTime(bool unscaled) {
+    return unscaled ? engine::Time::unscaledDeltaTime : engine::Time::deltaTime;
+}
+
+void OpenSetting(const char* key) {
+    const std::string link = LinkSetting(key);
+    if (link.empty()) {
+        engine::Log::Warning(std::string("no \"") + key + "\" link in " + kLinksFile);
+        return;
+    }
+    // Only web links, handed to the system without a shell.
+    engine::Browser::OpenUrl(link);
+}
+
+}  // namespace
+
+std::string LinkSetting(const std::string& key) {
+    std::string text, error;
+    if (!engine::Resources::FileExists(kLinksFile) ||
+        !engine::Resources::ReadText(kLinksFile, text, error))
+        return {};
+    const nlohmann::json doc = nlohmann::json::parse(text, nullptr, false);
+    if (!doc.is_object() || !doc.contains(key) || !doc[key].is_string()) return {};
+    return doc[key].get<std::string>();
+}
+
+void LinkButton::Update() {
+    if (Paused(GameManager::Instance)) return;
+    Button::Update();
+}
+
+void TwitterButton::ButtonActivate() {
+    OpenSetting("socialPage");
+}
+
+void WishlistButton::ButtonActivate() {
+    OpenSetting("storePage");
+}
+
+void DebugModeWarning::Start() {
+    GameManager* gm = GameManager::Instance.get();
+    if (!gm || !gm->debugMode) engine::Destroy(&gameObject());
+}
+
+void DontShowIfProduction::Awake() {
+    GameManager* gm = GameManager::Instance.get();
+    if (kRunningInEditor || kDevelopmentBuild || (gm && gm->debugMode)) return;
+    engine::Destroy(&gameObject());
+}
+
+void HideShowIfCursorMode::Start() {
+    gm = GameManager::Instance;
+}
+
+void HideShowIfCursorMode::Update() {
+    const bool hide = (gm && gm->mouseMode) == hideIfMouse;
+    engine::Vector3 p = transform().localPosition();
+    if (hide && !hidden) {
+        transform().SetLocalPosition({p.x, p.y + 10, p.z});
+        hidden = true;
+    } else if (!hide && hidden) {
+        transform().SetLocalPosition({p.x, p.y - 10, p.z});
+        hidden = false;
+    }
+}
+
+void AutoHideHud::OnEnable() {
+    GameManager* gm = GameManager::Instance.get();
+    if (!gm) return;
+    gm->hideHud = true;
+    if (HUD* hud = HUD::Instance.get()) hud->Hide();
+    gm->showGrid = showGrid;
+}
+
+void MaskMimicsSR::MakeSame() {
+    engine::SpriteMask* m = mask.get();
+    engine::SpriteRenderer* r = sr.get();
+    if (m && r && m->enabled() != r->enabled()) m->SetEnabled(r->enabled());
+}
+
+void RemoveOnTutorial::Start() {
+    if (!TUTORIAL::Instance) return;
+    if (!moveInstead) {
+        engine::Destroy(&gameObject());
+        return;
+    }
+    GameManager* gm = GameManager::Instance.get();
+    const engine::Vector2 by = gm && gm->demo ? demoAmount : moveAmount;
+    engine::Vector3 p = transform().localPosition();
+    transform().SetLocalPosition({p.x + by.x, p.y + by.y, p.z});
+}
+
+void Rotate::Start() {
+    gm = GameManager::Instance;
+    transform().SetLocalEulerAngles({0, 0, roation});
+}
+
+void Rotate::Update() {
+    if (Paused(gm)) return;
+    roation += FrameTime(useUnscaledTime) * speed;
+    transform().SetLocalEulerAngles({0, 0, roation});
+}
+
+float SinRotate::SinWave() const {
+    return std::sin(frequency * sinTime);
+}
+
+void SinRotate::Start() {
+    gm = GameManager::Instance;
+}
+
+void SinRotate::Update() {
+    if (Paused(gm)) return;
+    sinTime += FrameTime(useUnscaledTime);
+    const float s = (std::sin(sinTime * frequency) + 1) / 2;
+    if (debug) engine::Log::Info(std::to_string(s));
+    const float a = (initialRot - rotAmmount) + (2 * rotAmmount) * s;
+    transform().SetLocalEulerAngles({0, 0, a});
+}
+
+float SinScale::SinWave() const {
+    return std::sin(frequency * sinTime);
+}
+
+void SinScale::Start() {
+    gm = GameManager::Instance;
+}
+
+void SinScale::Update() {
+    if (Paused(gm)) return;
+    sinTime += FrameTime(useUnscaledTime);
+    const float s = (std::sin(sinTime * frequency) + 1) / 2;
+    if (debug) engine::Log::Info(std::to_string(s));
+    const float k = minScale + (maxScale - minScale) * s;
+    transform().SetLocalScale({k, k, k});
+}

@@ -1,0 +1,129 @@
+#pragma once
+// Small pieces scenes attach to objects: the store, wishlist and social link buttons; objects
+// removed, hidden or shifted by edition, build, debug mode, mouse mode or tutorial; and movers
+// that rotate, swing or pulse an object.
+#include <string>
+
+#include "core/cursor/button.h"
+#include "engine/math/vector.h"
+#include "engine/object/component.h"
+#include "engine/object/object.h"
+
+namespace engine {
+class SpriteMask;
+class SpriteRenderer;
+}  // namespace engine
+
+class GameManager;
+
+// The deployment's links, from "settings/links.json" ({"socialPage": ..., "storePage": ...});
+// empty when the file or the key is missing.
+std::string LinkSetting(const std::string& key);
+
+// A link button works only while the game is not paused, so a menu over it holds it.
+class LinkButton : public Button {
+  public:
+    void Update() override;
+};
+
+class EShopButton : public LinkButton {
+  public:
+    void ButtonActivate() override {}
+};
+
+class TwitterButton : public LinkButton {
+  public:
+    void ButtonActivate() override;
+};
+
+class WishlistButton : public LinkButton {
+  public:
+    void ButtonActivate() override;
+};
+
+class DebugModeWarning : public engine::Component {
+  public:
+    void Start() override;
+};
+
+class DontShowIfProduction : public engine::Component {
+  public:
+    void Awake() override;
+};
+
+class HideShowIfCursorMode : public engine::Component {
+  public:
+    bool hideIfMouse = true;
+    bool hidden = false;
+    engine::Ref<GameManager> gm;
+
+    void Start() override;
+    void Update() override;
+};
+
+class AutoHideHud : public engine::Component {
+  public:
+    bool showGrid = true;
+
+    void OnEnable() override;
+};
+
+class MaskMimicsSR : public engine::Component {
+  public:
+    engine::Ref<engine::SpriteMask> mask;
+    engine::Ref<engine::SpriteRenderer> sr;
+
+    void Start() override { MakeSame(); }
+    void Update() override { MakeSame(); }
+    void MakeSame();
+};
+
+class RemoveOnTutorial : public engine::Component {
+  public:
+    bool moveInstead = false;
+    engine::Vector2 moveAmount;
+    engine::Vector2 demoAmount;
+
+    void Start() override;
+};
+
+class Rotate : public engine::Component {
+  public:
+    float roation = 0;  // degrees
+    float speed = 5;    // degrees a second
+    bool useUnscaledTime = false;
+    engine::Ref<GameManager> gm;
+
+    void Start() override;
+    void Update() override;
+};
+
+class SinRotate : public engine::Component {
+  public:
+    float initialRot = 0;
+    float rotAmmount = 0;
+    float frequency = 5;
+    float sinTime = 0;
+    bool useUnscaledTime = false;
+    bool debug = false;
+    engine::Ref<GameManager> gm;
+
+    void Start() override;
+    void Update() override;
+    float SinWave() const;
+};
+
+class SinScale : public engine::Component {
+  public:
+    float frequency = 5;
+    float sinTime = 0;
+    bool useUnscaledTime = false;
+    float maxScale = 1;
+    float minScale = 0.75f;
+    bool debug = false;
+    engine::Ref<GameManager> gm;
+
+    void Start() override;
+    void Update() override;
+    float SinWave() const;
+};
