@@ -105,8 +105,7 @@ TEST_F(TitleScreenPlay, ANewGameGoesFromThePromptThroughTheGraphicsChoiceIntoThe
     EXPECT_TRUE(ok->showing) << "a choice brings the OK button at once";
     ClickOn(ok->gameObject());
     ClickOn(ok->gameObject());
-    // The map, or its placeholder while the map scene is not in the game.
-    EXPECT_TRUE(RunUntilScene("World Select", "Coming Soon")) << Scene();
+    EXPECT_TRUE(RunUntilScene("World Select")) << Scene();
     EXPECT_EQ(log.Count(engine::LogLevel::Error), 0);
 }
 
