@@ -83,7 +83,7 @@ bool ScissorsCO::SnipPressed() const {
 
 void ScissorsCO::CursorObjectUpdate() {
     if (!preview) return;
-    const Vector2 at = cursor ? cursor->adjustedPos : ToolCursor::CursorPos();
+    const Vector2 at = ToolCursor::AdjustedPos();
     preview->transform().SetPosition({at.x, at.y, 0});
     if (!cutting) {
         MultiTouchManager* tm = MultiTouchManager::Instance.get();
