@@ -9,6 +9,9 @@
 #include "engine/render/sprite.h"
 #include "engine/render/sprite_mask.h"
 #include "engine/render/sprite_renderer.h"
+#include "frontend/worldmap/level.h"
+#include "text/game_text.h"
+#include "frontend/title/demo.h"
 #include "frontend/title/graphics_style.h"
 #include "frontend/title/small_components.h"
 #include "frontend/title/title_screen.h"
@@ -135,10 +138,41 @@ void RegisterSmall(engine::TypeRegistry& r) {
         .Field("debug", &SinScale::debug);
 }
 
+void RegisterDemo(engine::TypeRegistry& r) {
+    r.Register<DemoMode>("DemoMode");
+    r.Register<DemoWorld>("DemoWorld").Field("currentWorld", &DemoWorld::currentWorld);
+    r.Register<DemoFlag>("DemoFlag");
+    r.Register<HideDemoButtons>("HideDemoButtons");
+    r.Register<QuitDemo, Button>("QuitDemo");
+    r.Register<ExitListener>("ExitListener").Op("ExitListen", &ExitListener::ExitListen);
+    r.Register<DemoEnd>("DemoEnd")
+        .Field("stage", &DemoEnd::stage)
+        .Field("stageTime", &DemoEnd::stageTime)
+        .Field("thankYouText", &DemoEnd::thankYouText)
+        .Field("blackbar", &DemoEnd::blackbar)
+        .Field("greaterAdventureA", &DemoEnd::greaterAdventureA)
+        .Field("greaterAdventureB", &DemoEnd::greaterAdventureB)
+        .Field("music", &DemoEnd::music)
+        .Field("eShop", &DemoEnd::eShop)
+        .Field("wishlist", &DemoEnd::wishlist)
+        .Field("twitter", &DemoEnd::twitter)
+        .Field("feedback", &DemoEnd::feedback)
+        .Field("quit", &DemoEnd::quit)
+        .Field("lastLevel", &DemoEnd::lastLevel)
+        .Field("eShopGoalPos", &DemoEnd::eShopGoalPos)
+        .Field("wishlistGoalPos", &DemoEnd::wishlistGoalPos)
+        .Field("twitterGoalPos", &DemoEnd::twitterGoalPos)
+        .Field("feedbackGoalPos", &DemoEnd::feedbackGoalPos)
+        .Field("quitPos", &DemoEnd::quitPos)
+        .Op("SaveLevelCompleted", &DemoEnd::SaveLevelCompleted)
+        .Op("SaveWorldsCompleted", &DemoEnd::SaveWorldsCompleted);
+}
+
 }  // namespace
 
 void RegisterTitleTypes(engine::TypeRegistry& r) {
     RegisterTitle(r);
     RegisterGraphicsStyle(r);
     RegisterSmall(r);
+    RegisterDemo(r);
 }
