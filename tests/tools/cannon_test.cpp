@@ -239,7 +239,11 @@ TEST_P(CannonLastUnitTest, TheLastCannonLeavesTheRightToolSelected) {
 INSTANTIATE_TEST_SUITE_P(Tools, CannonLastUnitTest,
                          ::testing::Values(LastUnit{"Cannon", false, ""},
                                            LastUnit{"Cannon", true, "Block"},
-                                           LastUnit{"Cannon_Space", false, "Cannon_Space"}));
+                                           LastUnit{"Cannon_Space", false, "Cannon_Space"}),
+                         [](const ::testing::TestParamInfo<LastUnit>& p) {
+                             return std::string(p.param.tool) +
+                                    (p.param.withBlock ? "_AndABlock" : "_Alone");
+                         });
 
 }  // namespace
 }  // namespace tools_test
