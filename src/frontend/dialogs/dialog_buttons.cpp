@@ -1,32 +1,32 @@
 #include "frontend/dialogs/dialog_buttons.h"
 
-#include "core/audio/audio_manager.h"
-#include "core/links/text.h"
 #include "core/manager/game_manager.h"
 #include "engine/object/game_object.h"
 #include "engine/object/transform.h"
 #include "engine/object/world.h"
+#include "engine/platform/display.h"
 #include "engine/platform/log.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/time/time.h"
+#include "frontend/menus/menu_input.h"
+#include "text/game_message.h"
 
 namespace {
 
 constexpr float kHideDrop = 15;
 
-void Play(const std::shared_ptr<engine::AudioClip>& clip) {
-    GameManager* gm = GameManager::Instance.get();
-    AudioManager* am = gm ? gm->am.get() : nullptr;
-    if (clip && am) am->Play(clip, 1, 0, 0, 1, false, -1, false);
-}
-
-void End(engine::Component* message) {
-    if (auto* box = dynamic_cast<LevelMessage*>(message)) box->EndMessage();
-}
-
 void MoveUp(engine::Transform& t, float by) {
     engine::Vector3 p = t.localPosition();
     t.SetLocalPosition({p.x, p.y + by, p.z});
+}
+
+void CloseWhenWritten(GameMessage* message) {
+    if (message) message->messageTime = 0;
+}
+
+void EndOpenMessage() {
+    if (GameManager* gm = GameManager::Instance.get())
+        if (LevelMessage* open = gm->OpennedGameMessage()) open->EndMessage();
 }
 
 }  // namespace
@@ -36,6 +36,8 @@ void Warning::Singleton() {
         engine::Destroy(&gameObject());
         return;
     }
+    if (answered_ && answered_.get() != this) engine::Destroy(&answered_->gameObject());
+    answered_.reset();
     Instance = this;
 }
 
@@ -45,6 +47,17 @@ void Warning::OnDestroy() {
 
 void Warning::Die() {
     engine::Destroy(&gameObject());
+}
+
+void Warning::Answer(bool accept) {
+    (accept ? yes : no) = true;
+    if (Instance.get() == this) Instance.reset();
+    engine::Transform& t = transform();
+    if (!t.parent()) return;  // the window itself: it goes with it
+    t.SetParent(nullptr, true);
+    gameObject().SetActive(false);
+    if (answered_ && answered_.get() != this) engine::Destroy(&answered_->gameObject());
+    answered_ = this;
 }
 
 void WarningYesNoButton::Start() {
@@ -67,42 +80,64 @@ void WarningYesNoButton::Update() {
 }
 
 void WarningYesNoButton::ButtonActivate() {
-    if (Warning* w = warning.get()) (acceptButton ? w->yes : w->no) = true;
-    // The answer stays readable this frame: the window goes at the end of it.
-    End(message.get());
-    Play(sound);
-    if (GameManager* gm = GameManager::Instance.get()) End(gm->opennedGameMessage.get());
+    if (Warning* w = warning.get()) w->Answer(acceptButton);
+    CloseWhenWritten(message.get());
+    menu_input::Play(sound, 1);
+    EndOpenMessage();
 }
 
-void EnableSecondChanceButton::Start() {
+void ExitYesNoButton::Start() {
+    WarningYesNoButton::Start();
+    if (!message) engine::Log::Error("ExitYesNoButton on \"" + gameObject().name + "\": no message");
+}
+
+void ExitYesNoButton::ButtonActivate() {
+    if (acceptButton)
+        Exit();
+    else
+        EndOpenMessage();
+    CloseWhenWritten(message.get());
+    menu_input::Play(sound, 1);
+}
+
+void ExitYesNoButton::Exit() {
+    engine::Log::Info("Quit");
+    engine::Display::RequestQuit();
+}
+
+void ClosePopupDialouge::Start() {
     gm = GameManager::Instance;
     Button::Start();
 }
 
-void EnableSecondChanceButton::Update() {
+void ClosePopupDialouge::Update() {
     timer += engine::Time::unscaledDeltaTime;
     if (timer <= waitToAppear) return;
     if (sr) sr->SetEnabled(true);
     Button::Update();
 }
 
-void EnableSecondChanceButton::MouseOver() {
+void ClosePopupDialouge::MouseOver() {
     Button::MouseOver();
     if (mouseOverSprite && sr) sr->sprite = mouseOverSprite;
-    Play(mouseOverSound);
+    menu_input::Play(mouseOverSound, 1);
 }
 
-void EnableSecondChanceButton::MouseOut() {
+void ClosePopupDialouge::MouseOut() {
     Button::MouseOut();
     if (mouseOverSprite && sr && up) sr->sprite = up;
 }
 
-void EnableSecondChanceButton::ButtonActivate() {
-    if (GameManager* g = gm.get()) g->tempEasyMode = activate;
-    End(message.get());
+void ClosePopupDialouge::ButtonActivate() {
+    CloseWhenWritten(message.get());
     engine::Transform* parent = transform().parent();
     engine::Log::Info("activate button: " + (parent ? parent->gameObject().name : std::string()));
-    Play(sound);
+    menu_input::Play(sound, 1);
     MouseOut();
     SetEnabled(false);
+}
+
+void EnableSecondChanceButton::ButtonActivate() {
+    if (GameManager* g = gm.get()) g->tempEasyMode = activate;
+    ClosePopupDialouge::ButtonActivate();
 }

@@ -9,6 +9,7 @@
 #include "core/links/hero_links.h"
 #include "core/manager/game_manager.h"
 #include "core/touch/speedrun_button.h"
+#include "engine/input/input.h"
 #include "engine/object/type_registry.h"
 #include "engine/object/world.h"
 #include "engine/physics/box_collider_2d.h"
@@ -198,7 +199,10 @@ void BlockPlaceController::LateUpdate() {
 }
 
 void BlockPlaceController::ListenForPause() {
-    const bool start = playerInputs && playerInputs->Start.WasPressed();
+    // On the keyboard Return pauses and closes a message box; in a menu it confirms the entry.
+    const bool returnKey = engine::Input::GetKeyDown(engine::Key::Return) &&
+                           (!gm->pause || gm->OpennedGameMessage());
+    const bool start = (playerInputs && playerInputs->Start.WasPressed()) || returnKey;
     if (!start) return;
     if (!gm->pause) {
         gm->PauseGame(true, false);
