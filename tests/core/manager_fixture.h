@@ -13,10 +13,12 @@
 #include "engine/audio/register_audio_types.h"
 #include "engine/object/type_registry.h"
 #include "engine/object/world.h"
+#include "engine/physics/register_physics_types.h"
 #include "engine/platform/display.h"
 #include "engine/platform/files.h"
 #include "engine/platform/log.h"
 #include "engine/platform/preferences.h"
+#include "engine/render/render_types.h"
 #include "engine/scene/runtime.h"
 #include "fake_display.h"
 #include "feedback/feedback_link.h"
@@ -54,6 +56,9 @@ struct TempDataFolder {
 struct ManagerWorld {
     ManagerWorld() {
         engine::RegisterAudioTypes();
+        // The shipped menus the game manager opens are sprites with box colliders.
+        engine::RegisterPhysicsTypes();
+        engine::RegisterRenderTypes();
         RegisterCoreManagerTypes();
         RegisterTextTypes();
         RegisterFrontendTypes();
