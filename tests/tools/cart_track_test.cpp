@@ -2,6 +2,8 @@
 // of rise capped, one unit of stock per ten points, and a drag never outlives its selection.
 #include "tools/cart_track/cart_track_co.h"
 
+#include "core/cursor/game_cursor.h"
+
 #include "engine/physics/physics_2d.h"
 #include "engine/physics/polygon_collider_2d.h"
 #include "engine/render/sprite.h"
@@ -141,6 +143,33 @@ TEST_F(CartTrackTest, TheLastUnitEndsTheTrackOnItsTenthPointAndLetsTimeRun) {
     EXPECT_EQ(engine::Time::timeScale, 1);
     EXPECT_FALSE(bpc->preview);
     EXPECT_EQ(stock->GetNumTilePrefabs(), 0);
+}
+
+// With a gamepad the cursor is not the mouse's: each point pushes it half a unit right, ahead
+// of the stick.
+TEST_F(CartTrackTest, WithoutMouseModeEveryPointPushesTheCursorHalfAUnitRight) {
+    StartWith("Cart_Track", 5);
+    ToolCursor::standIn = nullptr;
+    GameCursor* real = GameCursor::Instance.get();
+    ASSERT_NE(real, nullptr);
+    real->mouseMode = false;
+    auto put = [&](Vector2 p) {
+        real->SetMenuCursorPos(p);
+        real->lastCursorPos = real->cursorPos;
+    };
+    put({1.05f, 1.05f});
+    Input({{0, "pad 0 button down A"}});
+    rt.Step();
+    ASSERT_FALSE(gm->mouseMode);
+    ASSERT_EQ(Live("TRACK").size(), 1u);
+    EXPECT_EQ(At(Live("TRACK")[0]), Vector2(1.5f, 1)) << "the first point from the pushed cursor";
+    EXPECT_NEAR(real->cursorPos.x, 1.55f, 1e-4f);
+    rt.Step();
+    EXPECT_TRUE(Live("Track Piece").empty()) << "a push alone adds no point";
+    put({2.05f, 1.05f});
+    rt.Step();
+    EXPECT_EQ(Live("Track Piece").size(), 1u);
+    EXPECT_NEAR(real->cursorPos.x, 2.55f, 1e-4f);
 }
 
 // A retry rebuilds the level while the template's tool lives on: the drag must not carry into

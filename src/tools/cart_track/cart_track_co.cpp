@@ -134,7 +134,11 @@ void CartTrackCO::DropTrackPt(bool first) {
         y = std::fmax(y, camY - h + 0.25f);
     }
     if (gm && !gm->mouseMode)
-        if (GameCursor* c = GameCursor::Instance.get()) c->cursorPos.x += 0.5f;
+        if (GameCursor* c = GameCursor::Instance.get()) {
+            // The stick moves the cursor from its last and camera-relative places: both move.
+            c->SetMenuCursorPos(c->cursorPos + Vector2{0.5f, 0});
+            c->lastCursorPos = c->cursorPos;
+        }
     const Vector2 previous = lastPt;
     if (first) {
         lastPt = {x, y};

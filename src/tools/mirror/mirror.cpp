@@ -140,7 +140,7 @@ void Mirror::PlaySound(const Sound& clip, float volume) {
 }
 
 void Mirror::SetHeroScale(float s) {
-    // The depth scale stays 1 so the hero's matrix keeps its inverse.
+    // Only width and height shrink; the depth scale stays 1, as everywhere else.
     player->transform().SetLocalScale({s, s, 1});
 }
 
