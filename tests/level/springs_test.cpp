@@ -1,12 +1,14 @@
 // The spring from its shipped template: who is thrown, how hard, and the contact sensor that
 // tells it who stands on it.
+#include <algorithm>
 #include <string>
 
+#include "enemies/enemy.h"
 #include "engine/platform/log.h"
 #include "level/springs/spring.h"
 #include "level/springs/trigger.h"
-#include "springs_world.h"
 #include "player/hero/underwater_gravity.h"
+#include "springs_world.h"
 
 namespace level_test {
 namespace {
@@ -80,6 +82,33 @@ TEST_F(SpringsTest, AHeroFacingLeftIsThrownLeftAndAnUnderwaterLevelScalesTheForc
     // The level's tuning also marks the hero underwater, which halves the launch.
     EXPECT_TRUE(hero->underwater);
     EXPECT_NEAR(hero->velocity.y, 7.5f, 1e-4f);
+}
+
+TEST_F(SpringsTest, AnEnemyStandingOnASpringIsThrownOnlyWhenItIsOnScreen) {
+    struct Case {
+        const char* name;
+        float x;  // the view reaches 10 units either side; the margin takes 0.375 off each
+        bool launched;
+    };
+    const Case cases[] = {{"in view", 2, true}, {"beyond the margin", 10.1f, false}};
+    MakeHero({-8, 0})->SetEnabled(false);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        engine::GameObject* go = Copy("Prefabs/Tools/Spring", {c.x, 0.25f});
+        Enemy* e = CopyOf<Enemy>("Prefabs/Walking_Enemy", {c.x, 1.5f});
+        ASSERT_TRUE(go && e);
+        e->activeImmediatly = true;
+        e->velocity = {0, 0};
+        float highest = 0;
+        for (int i = 0; i < 60; ++i) {
+            rt.Run(1);
+            highest = std::max(highest, e->velocity.y);
+        }
+        EXPECT_EQ(highest >= 9, c.launched) << highest;
+        engine::Destroy(go);
+        engine::Destroy(&e->gameObject());
+        rt.Run(1);
+    }
 }
 
 TEST_F(SpringsTest, ASensorsSideFlagsLookOutOfTheOppositeSideAndTheLastAskedSideDecides) {

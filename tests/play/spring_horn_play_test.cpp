@@ -73,6 +73,8 @@ TEST_F(SpringHornPlay, AHornBlastStunsTheEnemyAheadAndTheHeroWalksPastIt) {
     EXPECT_GT(stunnedAtGap, 1) << "stunned while still ahead of the hero, out of the blast's reach";
     EXPECT_GT(passedStunLeft, 0) << "the hero passed it while it was stunned";
     EXPECT_EQ(hero().facing, 1) << "the blast was too far away to scare the hero";
+    EXPECT_EQ(GameManager::Instance->inventory->GetNumTilePrefabs(), 0)
+        << "the one horn was used up when its blow ended";
 }
 
 TEST_F(SpringHornPlay, WithoutTheBlastTheWalkingEnemyKillsTheHero) {
