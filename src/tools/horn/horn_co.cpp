@@ -8,10 +8,8 @@
 #include "engine/object/world.h"
 #include "engine/physics/box_collider_2d.h"
 #include "engine/render/sprite_renderer.h"
-#include "engine/time/time.h"
 #include "player/hero/player.h"
 #include "tools/placing/tool_links.h"
-#include "tools/stock/tile_inventory.h"
 
 using engine::Vector2;
 
@@ -56,13 +54,7 @@ void HornCO::CursorObjectUpdate() {
     engine::Animator* a = anim.get();
     if (a && blast && a->IsPlaying(blast->name)) return;
     blasting = false;
-    TileInventory* inv = gm ? gm->inventory.get() : nullptr;
-    if (!inv) return;
-    if (inv->NumTilesLeft() == 1) {
-        engine::Time::timeScale = 1;
-        if (preview) engine::Destroy(preview.get());
-    }
-    inv->UseTile(-1, false);
+    DrawOneUnit();
 }
 
 void HornCO::MakeBlast() {

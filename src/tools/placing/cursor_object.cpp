@@ -275,14 +275,18 @@ engine::GameObject* CursorObject::PlaceTemplate(Vector2 at) {
     engine::GameObject* copy =
         engine::Instantiate(*bpc->platform, Vector3{at.x, at.y, 0}, engine::Quaternion::identity());
     if (bpc->blockContainer) copy->transform().SetParent(&bpc->blockContainer->transform(), true);
+    DrawOneUnit();
+    return copy;
+}
+
+void CursorObject::DrawOneUnit() {
     TileInventory* inv = gm ? gm->inventory.get() : nullptr;
-    if (!inv) return copy;
+    if (!inv) return;
     if (inv->NumTilesLeft() == 1) {
         engine::Time::timeScale = 1;
         if (preview) engine::Destroy(preview.get());
     }
     inv->UseTile(-1, false);
-    return copy;
 }
 
 void CursorObject::PlaceHere(Vector2 at, bool solid) {

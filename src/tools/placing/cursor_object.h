@@ -83,6 +83,8 @@ class CursorObject : public engine::Component {
     // The end of the placing sequence: the template's copy at `at` in the container, then one
     // unit of stock (the last one also ends the tool and lets time run).
     engine::GameObject* PlaceTemplate(engine::Vector2 at);
+    // One unit of the stock; the last one also lets time run and removes the preview.
+    void DrawOneUnit();
     // The single-click sequence: on screen and placing allowed, sound, push-out when `solid`,
     // then PlaceTemplate.
     void PlaceHere(engine::Vector2 at, bool solid);
