@@ -30,6 +30,13 @@ float FrameTime(bool unscaled) {
     return unscaled ? engine::Time::unscaledDeltaTime : engine::Time::deltaTime;
 }
 
+// The movers' phase: 0 to 1 along a sine of `frequency` radians a second.
+float Phase(float sinTime, float frequency, bool debug) {
+    const float s = (std::sin(sinTime * frequency) + 1) / 2;
+    if (debug) engine::Log::Info(std::to_string(s));
+    return s;
+}
+
 void OpenSetting(const char* key) {
     const std::string link = LinkSetting(key);
     if (link.empty()) {
@@ -140,8 +147,7 @@ void SinRotate::Start() {
 void SinRotate::Update() {
     if (Paused(gm)) return;
     sinTime += FrameTime(useUnscaledTime);
-    const float s = (std::sin(sinTime * frequency) + 1) / 2;
-    if (debug) engine::Log::Info(std::to_string(s));
+    const float s = Phase(sinTime, frequency, debug);
     const float a = (initialRot - rotAmmount) + (2 * rotAmmount) * s;
     transform().SetLocalEulerAngles({0, 0, a});
 }
@@ -157,8 +163,7 @@ void SinScale::Start() {
 void SinScale::Update() {
     if (Paused(gm)) return;
     sinTime += FrameTime(useUnscaledTime);
-    const float s = (std::sin(sinTime * frequency) + 1) / 2;
-    if (debug) engine::Log::Info(std::to_string(s));
+    const float s = Phase(sinTime, frequency, debug);
     const float k = minScale + (maxScale - minScale) * s;
     transform().SetLocalScale({k, k, k});
 }
