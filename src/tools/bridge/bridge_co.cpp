@@ -62,13 +62,7 @@ void BridgeCO::CursorObjectUpdate() {
     if (!OnScreen(at) || !gm || !gm->allowBlockPlace) return;
     PlaceBlockSound();
     if (!PlaceSteak(at, bpc ? bpc->platform.get() : nullptr)) return;
-    TileInventory* inv = gm->inventory.get();
-    if (!inv) return;
-    if (inv->NumTilesLeft() == 1) {
-        engine::Time::timeScale = 1;
-        engine::Destroy(preview.get());
-    }
-    inv->UseTile(-1, false);
+    DrawOneUnit();
 }
 
 bool BridgeCO::CanBePlaced() {

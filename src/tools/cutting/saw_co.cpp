@@ -205,11 +205,5 @@ void SawCO::FinishCut() {
         cutDictionary[key] = currentCut;
         currentCut = nullptr;
     }
-    TileInventory* inv = gm ? gm->inventory.get() : nullptr;
-    if (!inv) return;
-    if (inv->NumTilesLeft() == 1) {
-        engine::Time::timeScale = 1;
-        if (preview) engine::Destroy(preview.get());
-    }
-    inv->UseTile(-1, false);
+    DrawOneUnit();
 }

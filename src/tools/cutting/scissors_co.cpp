@@ -108,13 +108,7 @@ void ScissorsCO::CursorObjectUpdate() {
     cutting = false;
     // A target that went away during the snip (or a bridge cut meanwhile) costs nothing.
     if (!Snip()) return;
-    TileInventory* inv = gm ? gm->inventory.get() : nullptr;
-    if (!inv) return;
-    if (inv->NumTilesLeft() == 1) {
-        engine::Time::timeScale = 1;
-        engine::Destroy(preview.get());
-    }
-    inv->UseTile(-1, false);
+    DrawOneUnit();
 }
 
 bool ScissorsCO::Snip() {
