@@ -53,9 +53,14 @@ class MapWorld {
         engine::Files::SetDataFolder(data_);
         engine::Preferences::UseFolder(data_);
         app::RegisterAllTypes();
+        std::string error;
+        // A window as on a desktop; the clicks of later scripts count frames from here.
+        EXPECT_TRUE(rt.GetSystem<engine::InputSystem>().UseScriptText(
+            "frame 0 window size 1920 1080\n", "window", error))
+            << error;
         std::string ignored;
         app::OpenRenderer(true, false, ignored);
-        std::string error;
+        rt.Run(1);
         Load(R"({"objects": [{"template": "Prefabs/Game_Manager", "name": "GameManager"}]})");
         gm = GameManager::Instance.get();
     }
@@ -100,7 +105,8 @@ class MapWorld {
         std::string objects =
             R"({"name": "Main Camera", "tag": "MainCamera", "position": [0, 0, -10], "components": [)"
             R"({"type": "Camera"}, {"type": "GameCamera"}, {"type": "PixelPerfectRenderer"}, {"type": "CameraShake"}]},)"
-            R"({"name": "Cursor", "components": [{"type": "GameCursor"}]},)"
+            R"({"name": "Input Manager", "components": [{"type": "InputManager"}]},)"
+            R"({"name": "Cursor", "components": [{"type": "GameCursor", "fields": {"disableMouseOnSwitch": false}}]},)"
             R"({"template": "Prefabs/WorldMap/World_Map", "name": "World Map"})";
         std::string icons;
         int id = 100;

@@ -1,0 +1,138 @@
+// The world map played as a player meets it: a new save slot on the title screen, the armada
+// intro, a click on the first world's icon, a click on its first level, the level won by the
+// hero, and the map again with the next level opened and both records in the save file.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "app/open_renderer.h"
+#include "app/register_types.h"
+#include "core/camera/pixel_perfect_renderer.h"
+#include "core/manager/game_manager.h"
+#include "core/save/game_save_data.h"
+#include "core/save/save_file.h"
+#include "core/save/save_slot.h"
+#include "engine/input/input_system.h"
+#include "engine/object/world.h"
+#include "engine/platform/log.h"
+#include "engine/scene/runtime.h"
+#include "engine/scene/scene_manager.h"
+#include "frontend/worldmap/armada_ship.h"
+#include "frontend/worldmap/level.h"
+#include "frontend/worldmap/level_list.h"
+#include "frontend/worldmap/level_unlocker.h"
+#include "frontend/worldmap/map_mouse.h"
+#include "frontend/worldmap/world.h"
+#include "frontend/worldmap/world_icon.h"
+#include "frontend/worldmap/world_map_controller.h"
+
+namespace {
+
+class WorldMapPlay : public ::testing::Test {
+  protected:
+    WorldMapPlay() {
+        app::RegisterAllTypes();
+        std::string ignored;
+        app::OpenRenderer(true, false, ignored);
+        Script("frame 0 window size 1920 1080\n");
+        rt.Run(1);
+    }
+
+    void Script(const std::string& text) {
+        std::string error;
+        ASSERT_TRUE(rt.GetSystem<engine::InputSystem>().UseScriptText(text, "play", error)) << error;
+    }
+
+    // The mouse goes to a world point, then clicks there a few frames later.
+    void ClickAt(engine::Vector3 world) {
+        PixelPerfectRenderer* out = PixelPerfectRenderer::Main();
+        ASSERT_NE(out, nullptr);
+        engine::Vector3 at = out->WorldToScreenPoint(world);
+        const int f = rt.framesRun();
+        std::string x = std::to_string(static_cast<int>(at.x)), y = std::to_string(static_cast<int>(at.y));
+        Script("frame " + std::to_string(f + 1) + " mouse move " + x + " " + y + "\n" +
+               "frame " + std::to_string(f + 6) + " mouse down Left\n" +
+               "frame " + std::to_string(f + 9) + " mouse up Left\n");
+        rt.Run(12);
+    }
+
+    template <class F>
+    bool RunUntil(F done, int frames) {
+        for (int i = 0; i < frames; ++i) {
+            if (done()) return true;
+            rt.Step();
+        }
+        return done();
+    }
+
+    std::string Scene() const { return engine::SceneManager::Current().GetActiveScene().name; }
+    bool MapAtRest() const {
+        const GameManager* gm = GameManager::Instance.get();
+        const LevelUnlocker* u = LevelUnlocker::Instance.get();
+        return Scene() == "World Select" && gm && !gm->levelTransitioning && !gm->pause && u &&
+               u->setup && !u->Busy() && !u->saveNotice && !u->armadaCutscene;
+    }
+
+    engine::Runtime rt;
+    engine::LogCapture log;
+};
+
+TEST_F(WorldMapPlay, ANewSlotReachesTheMapAndItsFirstLevelAndComesBackWithTheNextOpen) {
+    std::string error;
+    ASSERT_TRUE(rt.scenes().LoadSceneNow("Title Screen", error)) << error;
+    rt.Run(5);
+    SaveSlot* slotA = nullptr;
+    for (SaveSlot* s : engine::World::Current().FindObjectsOfType<SaveSlot>())
+        if (s->slotNo == 0) slotA = s;
+    ASSERT_NE(slotA, nullptr);
+    ASSERT_TRUE(slotA->emptySlot);
+    slotA->LoadSlot();
+
+    bool armadaSeen = false;
+    ASSERT_TRUE(RunUntil([&] {
+        armadaSeen = armadaSeen || !engine::World::Current().FindObjectsOfType<ArmadaShip>().empty();
+        return armadaSeen && MapAtRest();
+    }, 60 * 40)) << "scene " << Scene();
+    World* grassy = LevelList::Instance->GetWorldByName("Grassy Zone");
+    ASSERT_NE(grassy, nullptr);
+    EXPECT_FALSE(grassy->locked) << "the first world opens after the armada";
+    ASSERT_TRUE(grassy->worldIcon);
+    ASSERT_TRUE(RunUntil([&] { return grassy->worldIcon->unlocked; }, 60 * 5));
+
+    ClickAt(grassy->worldIcon->transform().position());
+    ASSERT_TRUE(RunUntil([&] {
+        const WorldMapController* wmc = WorldMapController::Instance.get();
+        return wmc->inWorld && !wmc->transitioning;
+    }, 120)) << "the click on the icon did not enter the world";
+
+    Level* first = grassy->levels[0].get();
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(first->levelFileName, "first_steps");
+    EXPECT_EQ(MapMouse::Instance->currentLevel, 0);
+    ClickAt(first->transform().position());
+    ASSERT_TRUE(RunUntil([&] { return Scene() == "first_steps"; }, 300)) << "the level was not entered";
+    ASSERT_TRUE(RunUntil([&] { return Scene() == "World Select"; }, 60 * 60)) << "the level was not won";
+    ASSERT_TRUE(RunUntil([&] { return MapAtRest(); }, 60 * 20));
+
+    Level* second = LevelList::Instance->GetLevel("slope_and_turn");
+    ASSERT_NE(second, nullptr);
+    EXPECT_TRUE(second->unlocked);
+    EXPECT_TRUE(LevelList::Instance->GetLevel("first_steps")->completed);
+    EXPECT_TRUE(WorldMapController::Instance->inWorld) << "back in the world the level belongs to";
+    EXPECT_TRUE(RunUntil([] { return MapMouse::Instance->currentLevel == 1; }, 120))
+        << "the figure walks to the opened level";
+
+    GameSaveData::SaveSlots disk;
+    ASSERT_TRUE(SaveFile::ReadFile(GameManager::Instance->gameData->SavePath(), disk, error)) << error;
+    ASSERT_TRUE(disk.slots[0]);
+    auto won = disk.slots[0]->levelDictionary.Find("first_steps");
+    auto opened = disk.slots[0]->levelDictionary.Find("slope_and_turn");
+    ASSERT_TRUE(won && opened);
+    EXPECT_TRUE(won->completed);
+    EXPECT_TRUE(opened->unlocked);
+    EXPECT_FALSE(opened->completed);
+    EXPECT_GT(disk.slots[0]->gameCompletionPercent, 0);
+    EXPECT_EQ(log.Count(engine::LogLevel::Error), 0);
+}
+
+}  // namespace
