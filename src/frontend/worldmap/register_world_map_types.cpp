@@ -115,7 +115,8 @@ void RegisterMap(engine::TypeRegistry& r) {
         .Field("worldSetupComplete", &M::worldSetupComplete)
         .Field("enteringLevel", &M::enteringLevel)
         .Field("levelArriveSoundPlayed", &M::levelArriveSoundPlayed)
-        .Op("NoWorld", &M::NoWorld);
+        .Op("NoWorld", &M::NoWorld)
+        .Op("Footstep", &M::PlayFootstep);  // the walk clip's footstep event
     r.Register<LevelCursorInteractManager>("LevelCursorInteractManager");
     using I = LevelCursorInteract;
     r.Register<I>("LevelCursorInteract")
