@@ -30,6 +30,14 @@ WORLDS = [
         ('tools/whip_pit', 'Whip Pit'),
         ('tools/cannon_wall', 'Cannon Wall'),
         ('tools/break_through', 'Break Through'),
+        ('tools/stopwatch_ferry', 'Stopwatch Ferry'),
+        ('tools/drag_platform', 'Drag Platform'),
+        ('tools/horn_stun', 'Horn Stun'),
+        ('tools/spore_meadow', 'Spore Meadow'),
+        ('tools/mirror_wall', 'Mirror Wall'),
+        ('tools/cart_gap', 'Cart Gap'),
+        ('tools/saw_logs', 'Saw Logs'),
+        ('tools/vine_drop', 'Vine Drop'),
         ('hero/wrong_way', 'Wrong Way'),
         ('platform_ride', 'Platform Ride'),
         ('flow/stuck_hint', 'Stuck'),
@@ -209,13 +217,13 @@ def world_objects(icon_ids):
         wid = ID()
         ids[name] = wid
         nodes, refs = [], []
-        cols = 5
+        cols = 7
         for i, (scene, shown) in enumerate(levels):
             row, col = divmod(i, cols)
             if row % 2:
                 col = cols - 1 - col
-            x = -3.4 + col * 1.7
-            y = 2.3 - row * 1.25
+            x = -3.6 + col * 1.2
+            y = 2.4 - row * 1.05
             nid = ID()
             refs.append(ref(nid))
             node = obj(shown, (x, y), oid=nid, template='Prefabs/WorldMap/Level_Node',

@@ -1,6 +1,6 @@
-// The world map played as a player meets it: a new save slot on the title screen, the armada
-// intro, a click on the first world's icon, a click on its first level, the level won by the
-// hero, and the map again with the next level opened and both records in the save file.
+// The world map played as a player meets it: a new save slot on the title screen, the graphics
+// choice, the armada intro, a click on the first world's icon, a click on its first level, the
+// level won by the hero, and the map again with the next level opened and both records saved.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -17,6 +17,7 @@
 #include "engine/platform/log.h"
 #include "engine/scene/runtime.h"
 #include "engine/scene/scene_manager.h"
+#include "frontend/title/graphics_style.h"
 #include "frontend/worldmap/armada_ship.h"
 #include "frontend/worldmap/level.h"
 #include "frontend/worldmap/level_list.h"
@@ -87,6 +88,16 @@ TEST_F(WorldMapPlay, ANewSlotReachesTheMapAndItsFirstLevelAndComesBackWithTheNex
     ASSERT_NE(slotA, nullptr);
     ASSERT_TRUE(slotA->emptySlot);
     slotA->LoadSlot();
+    // A new game's graphics choice first: a style, then OK.
+    ASSERT_TRUE(RunUntil([&] {
+        return Scene() == "Choose Graphics Scene" && !GameManager::Instance->levelTransitioning;
+    }, 600)) << Scene();
+    auto* style = engine::FindObjectOfType<ChooseGraphicStyleSmooth>();
+    auto* ok = engine::FindObjectOfType<ChooseGraphicStyleButton>();
+    ASSERT_TRUE(style && ok);
+    ClickAt(style->transform().position());
+    ClickAt(ok->transform().position());
+    ClickAt(ok->transform().position());
 
     bool armadaSeen = false;
     ASSERT_TRUE(RunUntil([&] {
