@@ -16,6 +16,7 @@
 #include "frontend/menus/menu_item.h"
 #include "frontend/menus/menu_selection.h"
 #include "frontend/menus/pause_entries.h"
+#include "frontend/settings/register_settings_types.h"
 #include "frontend/title/register_title_types.h"
 #include "frontend/worldmap/register_world_map_types.h"
 #include "text/game_message.h"
@@ -152,5 +153,6 @@ void RegisterFrontendTypes() {
     RegisterDialogs(r);
     RegisterMenuFramework(r);
     RegisterPauseEntries(r);
+    RegisterSettingsTypes();
     RegisterTitleTypes(r);
 }

@@ -327,7 +327,13 @@ void GameManager::RetryLevel(bool fadeOut) {
     if (!fadeOut)
         if (GameSaveData::GameData* record = CurrentRecord(*this)) ++record->levelRestarts;
     Links::Hero().StopDeathRest();
-    if (!levelTransitioning) StartRoutine(ResetLevelTransition(*this, fadeOut, false, false));
+    if (!levelTransitioning) StartRoutine(::ResetLevelTransition(*this, fadeOut, false, false));
+}
+
+void GameManager::ResetLevelTransition(bool transitionOut, bool pixelate, bool pixelateIn) {
+    Links::Hero().StopDeathRest();
+    if (!levelTransitioning)
+        StartRoutine(::ResetLevelTransition(*this, transitionOut, pixelate, pixelateIn));
 }
 
 void GameManager::InterstitalGoToLevel(const std::string& level, bool pixelate, bool pixelateIn,

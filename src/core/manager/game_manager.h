@@ -199,6 +199,8 @@ class GameManager : public engine::Component {
     void ExitLevel(bool levelWon, const std::string& goToLevel, bool pixelateOut);
     void ExitToTitle(const std::string& goToLevel);
     void RetryLevel(bool fadeOut);
+    // Restarts the active level without counting a restart.
+    void ResetLevelTransition(bool transitionOut, bool pixelate, bool pixelateIn);
     void InterstitalGoToLevel(const std::string& level, bool pixelate, bool pixelateIn,
                               bool getReady);
     void LoadSceneNoEffects(const std::string& levelName, bool fadeIn);

@@ -1,0 +1,44 @@
+#pragma once
+// Settings entries that open or change something larger: the language (with a confirmation
+// inside a level), the screen size (the resolution list) and the screen scale.
+#include <string>
+
+#include "engine/time/routine.h"
+#include "frontend/menus/menu_item.h"
+
+class GameText;
+
+// Sets its language. On the first-run screen (goToTitle) it then enters the title screen;
+// elsewhere it reloads the scene, inside a level after asking first.
+class MenuItemSetLanguage : public MenuItem {
+  public:
+    bool inWarning = false;
+    std::string language;
+    bool goToTitle = false;
+    std::string titleScene = "Title Screen";
+    void ClickItem() override;
+    void SetLanguage();
+
+  private:
+    engine::Routine Warning();
+};
+
+// Shows the window height and opens "ResListPopup" in place of its menu.
+class MenuItemScreenSize : public MenuItem {
+  public:
+    engine::Ref<GameText> txt;
+    engine::Ref<GameText> number;
+    void Start() override;
+    void ClickItem() override;
+    void UpdateResTxt();
+};
+
+class MenuItemScreenScale : public MenuItem {
+  public:
+    void ClickItem() override;
+};
+
+namespace settings_dialogs {
+// Instantiates a template at the camera's position (x, y, depth 0); logs when there is none.
+void OpenAtCamera(const std::string& name);
+}  // namespace settings_dialogs

@@ -1,0 +1,3 @@
+#pragma once
+// Registers the settings, resolution, difficulty and cheat entries with the type registry.
+void RegisterSettingsTypes();
