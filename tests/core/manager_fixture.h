@@ -10,6 +10,7 @@
 #include "core/input/register_core_input_types.h"
 #include "core/links/links.h"
 #include "core/manager/game_manager.h"
+#include "core/save/register_core_save_types.h"
 #include "engine/audio/register_audio_types.h"
 #include "engine/object/type_registry.h"
 #include "engine/object/world.h"
@@ -60,6 +61,7 @@ struct ManagerWorld {
         engine::RegisterPhysicsTypes();
         engine::RegisterRenderTypes();
         RegisterCoreManagerTypes();
+        RegisterCoreSaveTypes();  // the sprite button the menus' buttons derive from
         RegisterTextTypes();
         RegisterFrontendTypes();
         RegisterFeedbackTypes();
