@@ -1,14 +1,12 @@
 #include "frontend/title/graphics_style.h"
 
 #include "core/audio/audio_manager.h"
-#include "core/flow/register_core_flow_types.h"
 #include "core/input/input_manager.h"
 #include "core/input/player_inputs.h"
 #include "core/manager/game_manager.h"
 #include "engine/object/game_object.h"
 #include "engine/object/transform.h"
 #include "engine/render/sprite_renderer.h"
-#include "engine/scene/scene_manager.h"
 #include "engine/time/time.h"
 
 namespace {
@@ -109,9 +107,6 @@ void ChooseGraphicStyleButton::Update() {
 
 void ChooseGraphicStyleButton::LoadLevel() {
     if (loading) return;
-    // A scene not in the game yet enters the placeholder, as the save slots do.
-    const bool exists = engine::SceneManager::Current().SceneExists(goToScene);
-    if (GameManager* g = gm.get())
-        g->EnterLevel(exists ? goToScene : std::string(kPlaceholderNextScene), true);
+    if (GameManager* g = gm.get()) g->EnterLevel(goToScene, true);
     loading = true;
 }
