@@ -12,9 +12,16 @@ target_compile_definitions(fz_options INTERFACE
   FZ_ASSETS_DIR="${PROJECT_SOURCE_DIR}/assets"
   FZ_SOURCE_DIR="${PROJECT_SOURCE_DIR}"
   $<$<CONFIG:Debug>:FZ_DEVELOPMENT_BUILD=1>)
+# Debug info is most of a debug build's size: compressed, the dev, release and sanitizer builds
+# fit side by side on a small disk.
+target_compile_options(fz_options INTERFACE $<$<CONFIG:Debug,RelWithDebInfo>:-gz>)
+target_link_options(fz_options INTERFACE $<$<CONFIG:Debug,RelWithDebInfo>:-gz>)
 if(FZ_SANITIZE)
-  target_compile_options(fz_options INTERFACE -fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
-  target_link_options(fz_options INTERFACE -fsanitize=address,undefined)
+  # Position-dependent: the sanitizers' check data is mostly pointers, which a PIE binary would
+  # carry a second time as load-time relocations (a third of every test binary's size).
+  target_compile_options(fz_options INTERFACE -fsanitize=address,undefined -fno-omit-frame-pointer
+                         -fno-sanitize-recover=undefined -fno-pie)
+  target_link_options(fz_options INTERFACE -fsanitize=address,undefined -no-pie)
 endif()
 # Fuzzing: every library gets libFuzzer's coverage and the sanitizers, so a target reaches the
 # code it drives; fz_fuzz adds libFuzzer's main.
