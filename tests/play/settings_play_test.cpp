@@ -1,6 +1,7 @@
 // The settings as a player meets them: a first start with only the keyboard chooses a language
-// on "Language Select" and reaches the title, and a second start goes straight there; in a level
-// the settings menu turns the music down and the stored preference keeps it after a restart.
+// on "Language Select" and reaches the ways-to-play screen, and a second start goes straight to
+// the title; in a level the settings menu turns the music down and the stored preference keeps
+// it after a restart.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -42,12 +43,15 @@ TEST(SettingsPlay, AFirstStartChoosesALanguageWithTheKeyboardAndTheNextGoesToThe
             "frame 118 key down Up\nframe 120 key up Up\n"       // English
             "frame 124 key down Up\nframe 126 key up Up\n"       // wraps to Russian
             "frame 130 key down Up\nframe 132 key up Up\n"       // Polish
-            "frame 140 key down Return\nframe 142 key up Return\n",
+            "frame 140 key down Return\nframe 142 key up Return\n"
+            "frame 420 key down Return\nframe 422 key up Return\n",  // leaves the ways to play
             "keys", error))
             << error;
         ASSERT_TRUE(rt.scenes().LoadSceneNow("Language Select", error)) << error;
         rt.Run(100);
         EXPECT_EQ(ActiveScene(rt), "Language Select");
+        rt.Run(200);
+        EXPECT_EQ(ActiveScene(rt), "Ways To Play");
         rt.Run(200);
         EXPECT_EQ(ActiveScene(rt), "Title Screen");
         EXPECT_EQ(GameManager::Instance->language, "Polish");

@@ -24,6 +24,7 @@
 #include "engine/resources/resources.h"
 #include "engine/scene/runtime.h"
 #include "engine/time/time.h"
+#include "frontend/menus/menu_input.h"
 
 using engine::Time;
 using engine::Vector3;
@@ -43,8 +44,10 @@ std::string LocalizedPath(const std::string& name, bool isTemplate) {
     GameManager* gm = GameManager::Instance.get();
     const std::string language = gm ? gm->language : "English";
     const std::string own = "text/" + language + "/" + name;
+    // The clip loader never answers null (a missing file gives an empty clip and an error line),
+    // so a clip is looked for as a file.
     const bool found = isTemplate ? engine::Runtime::Current().loader().HasTemplateFile(own)
-                                  : static_cast<bool>(engine::Resources::Load<engine::AnimationClip>(own));
+                                  : engine::Resources::FileExists(own + ".json");
     return found ? own : "text/English/" + name;
 }
 
@@ -233,7 +236,10 @@ void WaysToPlayScreen::Update() {
     const bool press = (im && im->IsTouch(TouchPhase::Began, false)) ||
                        (playerInputs && (playerInputs->Click.WasPressed() ||
                                          playerInputs->RightTrigger.WasPressed() ||
-                                         playerInputs->AButton.WasPressed()));
+                                         playerInputs->AButton.WasPressed())) ||
+                       // The action map binds no key to these: without the menus' confirm keys
+                       // a player on the keyboard alone could never leave this screen.
+                       menu_input::ConfirmKeyPressed();
     if (press) GoToScene();
 }
 
@@ -247,11 +253,11 @@ void GetLocalizedAnimation::LoadLocalizedGetReady() {
     const std::string path = LocalizedPath(LocalizedAnimName, false);
     engine::Log::Info(path + " !!!");
     if (!anim) anim = GetComponent<engine::Animator>();
-    auto clip = engine::Resources::Load<engine::AnimationClip>(path);
-    if (!clip) {
+    if (!engine::Resources::FileExists(path + ".json")) {
         engine::Log::Error("no localised animation \"" + path + "\"");
         return;
     }
+    auto clip = engine::Resources::Load<engine::AnimationClip>(path);
     if (engine::Animator* a = anim.get()) a->Play(clip, 1);
 }
 
