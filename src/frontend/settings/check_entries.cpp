@@ -12,7 +12,6 @@
 #include "engine/platform/preferences.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/scene/runtime.h"
-#include "frontend/dialogs/dialog_buttons.h"
 #include "frontend/settings/open_entries.h"
 #include "player/hero/player.h"
 
@@ -192,7 +191,7 @@ void MenuItemSnesMode::ClickItem() {
     if (!gm->gameplayLevel) {
         Apply();
     } else if (!inWarning) {
-        StartRoutine(Warning());
+        StartRoutine(settings_dialogs::ConfirmLevelRestart(inWarning, 1, [this] { Apply(); }));
     }
 }
 
@@ -212,17 +211,3 @@ void MenuItemSnesMode::Apply() {
     g->ResumeGame();
 }
 
-engine::Routine MenuItemSnesMode::Warning() {
-    inWarning = true;
-    settings_dialogs::OpenAtCamera("ResetLevelWarning");
-    co_await engine::WaitForSecondsRealtime(0.01f);
-    engine::Ref<::Warning> answer = ::Warning::Instance;
-    // A window closed without an answer (its box ended by the pause key) counts as no.
-    while (answer && !answer->yes && !answer->no) co_await engine::NextFrame();
-    if (answer && answer->yes) {
-        co_await engine::WaitForSecondsRealtime(1);
-        if (Player* hero = Player::Instance.get()) hero->ReduceTries();
-        Apply();
-    }
-    inWarning = false;
-}

@@ -2,7 +2,6 @@
 // Settings entries with a check box: a click flips the setting, shows it and stores it as 1 or 0.
 #include <memory>
 
-#include "engine/time/routine.h"
 #include "frontend/menus/menu_item.h"
 
 namespace engine {
@@ -109,7 +108,4 @@ class MenuItemSnesMode : public MenuCheckItem {
 
   protected:
     bool Shown() const override;
-
-  private:
-    engine::Routine Warning();
 };

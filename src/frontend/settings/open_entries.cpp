@@ -25,6 +25,21 @@ void OpenAtCamera(const std::string& name) {
     engine::Instantiate(*source, MainCameraPoint());
 }
 
+engine::Routine ConfirmLevelRestart(bool& busy, float delay, std::function<void()> apply) {
+    busy = true;
+    OpenAtCamera("ResetLevelWarning");
+    co_await engine::WaitForSecondsRealtime(0.01f);
+    engine::Ref<::Warning> answer = ::Warning::Instance;
+    // A window closed without an answer (its box ended by the pause key) counts as no.
+    while (answer && !answer->yes && !answer->no) co_await engine::NextFrame();
+    if (answer && answer->yes) {
+        co_await engine::WaitForSecondsRealtime(delay);
+        if (Player* hero = Player::Instance.get()) hero->ReduceTries();
+        apply();
+    }
+    busy = false;
+}
+
 }  // namespace settings_dialogs
 
 void MenuItemSetLanguage::ClickItem() {
@@ -32,7 +47,7 @@ void MenuItemSetLanguage::ClickItem() {
     if (!gm->gameplayLevel)
         SetLanguage();
     else if (!inWarning)
-        StartRoutine(Warning());
+        StartRoutine(settings_dialogs::ConfirmLevelRestart(inWarning, 0.2f, [this] { SetLanguage(); }));
 }
 
 void MenuItemSetLanguage::SetLanguage() {
@@ -52,21 +67,6 @@ void MenuItemSetLanguage::SetLanguage() {
         g->LoadLevel(engine::Runtime::Current().scenes().GetActiveScene().name, false, false, 0.2f,
                      true, 0.35f);
     g->ResumeGame();
-}
-
-engine::Routine MenuItemSetLanguage::Warning() {
-    inWarning = true;
-    settings_dialogs::OpenAtCamera("ResetLevelWarning");
-    co_await engine::WaitForSecondsRealtime(0.01f);
-    engine::Ref<::Warning> answer = ::Warning::Instance;
-    // A window closed without an answer (its box ended by the pause key) counts as no.
-    while (answer && !answer->yes && !answer->no) co_await engine::NextFrame();
-    if (answer && answer->yes) {
-        co_await engine::WaitForSecondsRealtime(0.2f);
-        if (Player* hero = Player::Instance.get()) hero->ReduceTries();
-        SetLanguage();
-    }
-    inWarning = false;
 }
 
 void MenuItemScreenSize::Start() {

@@ -1,6 +1,7 @@
 #pragma once
 // Settings entries that open or change something larger: the language (with a confirmation
 // inside a level), the screen size (the resolution list) and the screen scale.
+#include <functional>
 #include <string>
 
 #include "engine/time/routine.h"
@@ -18,9 +19,6 @@ class MenuItemSetLanguage : public MenuItem {
     std::string titleScene = "Title Screen";
     void ClickItem() override;
     void SetLanguage();
-
-  private:
-    engine::Routine Warning();
 };
 
 // Shows the window height and opens "ResListPopup" in place of its menu.
@@ -41,4 +39,8 @@ class MenuItemScreenScale : public MenuItem {
 namespace settings_dialogs {
 // Instantiates a template at the camera's position (x, y, depth 0); logs when there is none.
 void OpenAtCamera(const std::string& name);
+// The confirmation of a change that restarts the level: opens "ResetLevelWarning" and, on yes,
+// waits `delay` seconds of real time, takes a try off the hero and runs `apply`. `busy` is set
+// while it runs, so a second click opens no second window.
+engine::Routine ConfirmLevelRestart(bool& busy, float delay, std::function<void()> apply);
 }  // namespace settings_dialogs

@@ -102,9 +102,21 @@ void HideShowIfCursorMode::Update() {
 void AutoHideHud::OnEnable() {
     GameManager* gm = GameManager::Instance.get();
     if (!gm) return;
+    hideHudBefore_ = gm->hideHud;
+    showGridBefore_ = gm->showGrid;
+    applied_ = true;
     gm->hideHud = true;
     if (HUD* hud = HUD::Instance.get()) hud->Hide();
     gm->showGrid = showGrid;
+}
+
+void AutoHideHud::OnDisable() {
+    GameManager* gm = GameManager::Instance.get();
+    if (!applied_ || !gm) return;
+    applied_ = false;
+    // A tutorial trigger or the win may have brought the HUD back already; that stands.
+    if (gm->hideHud) gm->hideHud = hideHudBefore_;
+    if (gm->showGrid == showGrid) gm->showGrid = showGridBefore_;
 }
 
 void MaskMimicsSR::MakeSame() {

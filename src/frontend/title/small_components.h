@@ -61,11 +61,19 @@ class HideShowIfCursorMode : public engine::Component {
     void Update() override;
 };
 
+// Hides the HUD and sets the grid while it is on. Switched off (its scene left), it hands back
+// what it changed and nobody has changed since, so the player's HUD and grid choices come back.
 class AutoHideHud : public engine::Component {
   public:
     bool showGrid = true;
 
     void OnEnable() override;
+    void OnDisable() override;
+
+  private:
+    bool applied_ = false;
+    bool hideHudBefore_ = false;
+    bool showGridBefore_ = false;
 };
 
 class MaskMimicsSR : public engine::Component {

@@ -4,7 +4,6 @@
 #include "core/manager/game_manager.h"
 #include "engine/object/world.h"
 #include "engine/render/sprite_renderer.h"
-#include "engine/time/time.h"
 #include "tools/placing/block_place_controller.h"
 #include "tools/placing/tool_links.h"
 #include "tools/stock/tile_inventory.h"
@@ -46,18 +45,13 @@ void CannonCO::CursorObjectUpdate() {
     const engine::Vector3 at = preview->transform().position();
     if (!OnScreen({at.x, at.y}) || !gm->allowBlockPlace || !bpc->platform) return;
     PlaceBlockSound();
-    engine::GameObject* copy = engine::Instantiate(*bpc->platform, engine::Vector3{p.x, p.y, 0},
-                                                   engine::Quaternion::identity());
-    if (bpc->blockContainer) copy->transform().SetParent(&bpc->blockContainer->transform(), true);
-    TileInventory* inv = gm->inventory.get();
-    if (!inv) return;
-    if (inv->NumTilesLeft() == 1) {
-        engine::Time::timeScale = 1;
-        engine::Destroy(preview.get());
+    CopyTemplate(p);
+    // The last cannon also lets go of the template, before the stock moves on to another tool.
+    if (TileInventory* inv = gm->inventory.get(); inv && inv->NumTilesLeft() == 1) {
         if (bpc->cursorObject) bpc->cursorObject->End();
         bpc->platform = nullptr;
     }
-    inv->UseTile(-1, false);
+    DrawOneUnit();
 }
 
 bool CannonSpaceCO::CanBePlaced() {

@@ -16,7 +16,6 @@
 #include "engine/physics/polygon_collider_2d.h"
 #include "engine/render/camera.h"
 #include "engine/render/sprite_renderer.h"
-#include "engine/time/time.h"
 #include "player/hero/player.h"
 #include "tools/placing/block_place_controller.h"
 #include "tools/placing/tool_links.h"
@@ -218,12 +217,10 @@ void CartTrackCO::UseTile() {
     if (inv->NumTilesLeft() > 0 && useTrackSound && gm->am)
         gm->am->Play(useTrackSound, 1, 0, 0, 1, false, -1, false);
     if (inv->NumTilesLeft() == 1) {
-        engine::Time::timeScale = 1;
         EndTrack();
         mouseDown = false;
-        if (preview) engine::Destroy(preview.get());
     }
-    inv->UseTile(-1, false);
+    DrawOneUnit();
 }
 
 void CartTrackCO::EndTrack() {

@@ -3,19 +3,15 @@
 #include "core/manager/game_manager.h"
 #include "engine/object/world.h"
 #include "engine/physics/box_collider_2d.h"
-#include "engine/physics/contact_filter_2d.h"
-#include "engine/time/time.h"
 #include "tools/mirror/mirror.h"
 #include "tools/placing/block_place_controller.h"
 #include "tools/placing/tool_links.h"
-#include "tools/stock/tile_inventory.h"
 
 using engine::Vector2;
 using engine::Vector3;
 
 namespace {
 
-constexpr int kMaxColliders = 10;
 constexpr float kHalfSpan = 1.5f;
 
 }  // namespace
@@ -30,12 +26,7 @@ void MirrorCO::SubSetup() {
 }
 
 void MirrorCO::FindCollisionsB() {
-    colliders.assign(kMaxColliders, nullptr);
-    colliderCount = 0;
-    if (!miorrorBCollider) return;
-    std::vector<engine::Collider2D*> found;
-    miorrorBCollider->Overlap(engine::ContactFilter2D::NoFilter(), found, kMaxColliders);
-    for (engine::Collider2D* c : found) colliders[static_cast<size_t>(colliderCount++)] = c;
+    FindCollisionsOf(miorrorBCollider.get());
 }
 
 bool MirrorCO::CanBePlaced() {
@@ -49,8 +40,7 @@ void MirrorCO::CursorObjectUpdate() {
     const Vector2 p = SnapPreview();
     const bool ok = CanBePlaced();
     TintPreview(ok);
-    bool click = PlaceBlockOnRelease();
-    if (!click) click = PlaceOnPress();
+    const bool click = PlaceGate();
     if (!ok || !click || !preview || !gm) return;
     const Vector3 at = preview->transform().position();
     if (!OnScreen({at.x, at.y}) || !gm->allowBlockPlace) return;
@@ -69,11 +59,5 @@ void MirrorCO::CursorObjectUpdate() {
         pair[0]->linked = pair[1];
         pair[1]->linked = pair[0];
     }
-    TileInventory* inv = gm->inventory.get();
-    if (!inv) return;
-    if (inv->NumTilesLeft() == 1) {
-        engine::Time::timeScale = 1;
-        if (preview) engine::Destroy(preview.get());
-    }
-    inv->UseTile(-1, false);
+    DrawOneUnit();
 }

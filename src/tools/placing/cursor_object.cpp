@@ -103,10 +103,14 @@ Vector2 CursorObject::SnapToGrid(Vector2 position, float gridSizeAdjust) {
 }
 
 void CursorObject::FindCollisions() {
+    FindCollisionsOf(previewCollider.get());
+}
+
+void CursorObject::FindCollisionsOf(engine::Collider2D* collider) {
     colliders.assign(kMaxColliders, nullptr);
     colliderCount = 0;
-    if (!previewCollider) return;
-    previewCollider->Overlap(engine::ContactFilter2D::NoFilter(), found_, kMaxColliders);
+    if (!collider) return;
+    collider->Overlap(engine::ContactFilter2D::NoFilter(), found_, kMaxColliders);
     for (engine::Collider2D* c : found_) colliders[static_cast<size_t>(colliderCount++)] = c;
 }
 
@@ -271,11 +275,16 @@ bool CursorObject::HasStock() const {
 }
 
 engine::GameObject* CursorObject::PlaceTemplate(Vector2 at) {
+    engine::GameObject* copy = CopyTemplate(at);
+    if (copy) DrawOneUnit();
+    return copy;
+}
+
+engine::GameObject* CursorObject::CopyTemplate(Vector2 at) {
     if (!bpc || !bpc->platform) return nullptr;
     engine::GameObject* copy =
         engine::Instantiate(*bpc->platform, Vector3{at.x, at.y, 0}, engine::Quaternion::identity());
     if (bpc->blockContainer) copy->transform().SetParent(&bpc->blockContainer->transform(), true);
-    DrawOneUnit();
     return copy;
 }
 

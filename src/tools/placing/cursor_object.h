@@ -75,6 +75,8 @@ class CursorObject : public engine::Component {
     bool PlaceGate() { return PlaceBlockOnRelease() || PlaceOnPress(); }
 
   protected:
+    // The overlap query of another collider of the preview into `colliders`.
+    void FindCollisionsOf(engine::Collider2D* collider);
     // Moves the preview to the snapped cursor position and returns that position.
     engine::Vector2 SnapPreview();
     void TintPreview(bool placeable);
@@ -83,6 +85,8 @@ class CursorObject : public engine::Component {
     // The end of the placing sequence: the template's copy at `at` in the container, then one
     // unit of stock (the last one also ends the tool and lets time run).
     engine::GameObject* PlaceTemplate(engine::Vector2 at);
+    // The template's copy at `at` in the container alone; null without a template.
+    engine::GameObject* CopyTemplate(engine::Vector2 at);
     // One unit of the stock; the last one also lets time run and removes the preview.
     void DrawOneUnit();
     // The single-click sequence: on screen and placing allowed, sound, push-out when `solid`,

@@ -9,26 +9,13 @@
 #include "engine/object/world.h"
 #include "engine/physics/box_collider_2d.h"
 #include "engine/render/sprite_renderer.h"
-#include "engine/time/time.h"
 #include "tools/placing/block_place_controller.h"
 #include "tools/placing/tool_links.h"
 #include "tools/removers/breakable_object.h"
-#include "tools/stock/tile_inventory.h"
 
 namespace {
 
 constexpr engine::Vector2 kProbe{0.1f, 0.1f};
-
-// One unit of stock for a removal; the last one also ends the tool and lets time run.
-void UseOneUnit(CursorObject& tool, GameManager* gm) {
-    TileInventory* inv = gm ? gm->inventory.get() : nullptr;
-    if (!inv) return;
-    if (inv->NumTilesLeft() == 1) {
-        engine::Time::timeScale = 1;
-        if (tool.preview) engine::Destroy(tool.preview.get());
-    }
-    inv->UseTile(-1, false);
-}
 
 void MovePreview(CursorObject& tool, engine::Vector2 to) {
     if (tool.preview) tool.preview->transform().SetPosition({to.x, to.y, 0});
@@ -64,7 +51,7 @@ void EraserCO::CursorObjectUpdate() {
     if (!PlaceGate() || !target || !HasStock()) return;
     engine::Destroy(target.get());
     target = nullptr;
-    UseOneUnit(*this, gm.get());
+    DrawOneUnit();
 }
 
 // Hammer
@@ -147,7 +134,7 @@ void HammerCO::Blow() {
     engine::Destroy(target.get());
     target = nullptr;
     targetSr = nullptr;
-    UseOneUnit(*this, gm.get());
+    DrawOneUnit();
 }
 
 void HammerCO::End() {
