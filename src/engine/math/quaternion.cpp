@@ -91,8 +91,24 @@ Vector3 Quaternion::eulerAngles() const {
     return {Wrap360(ax), Wrap360(ay), Wrap360(az)};
 }
 
+namespace {
+bool FiniteNonZero(float v) {
+    return v != 0 && std::isfinite(v);
+}
+}  // namespace
+
 Matrix4x4 Matrix4x4::TRS(Vector3 t, Quaternion r, Vector3 s) {
     Matrix4x4 m;
+    // No turn: the rotations below would give exactly the scales on the diagonal and +0
+    // elsewhere (zero and non-finite scales aside, where signs of zero and NaNs can differ).
+    if (r.x == 0 && r.y == 0 && r.z == 0 && r.w == 1 && FiniteNonZero(s.x) &&
+        FiniteNonZero(s.y) && FiniteNonZero(s.z)) {
+        m.m[0] = s.x;
+        m.m[5] = s.y;
+        m.m[10] = s.z;
+        m.m[12] = t.x; m.m[13] = t.y; m.m[14] = t.z;
+        return m;
+    }
     Vector3 cx = r * Vector3{s.x, 0, 0};
     Vector3 cy = r * Vector3{0, s.y, 0};
     Vector3 cz = r * Vector3{0, 0, s.z};

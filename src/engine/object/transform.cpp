@@ -15,6 +15,20 @@ uint64_t NextVersion() {
     return ++v;
 }
 float SafeDiv(float a, float b) { return std::fabs(b) > 1e-12f ? a / b : 0.0f; }
+
+// Column 3 of parent * TRS(t, any rotation, any scale), bit for bit as operator* sums it.
+Vector3 TranslationOf(const Matrix4x4& parent, Vector3 t) {
+    float out[3];
+    for (int r = 0; r < 3; ++r) {
+        float s = 0;
+        s += parent.at(r, 0) * t.x;
+        s += parent.at(r, 1) * t.y;
+        s += parent.at(r, 2) * t.z;
+        s += parent.at(r, 3);  // times the local matrix's 1
+        out[r] = s;
+    }
+    return {out[0], out[1], out[2]};
+}
 }  // namespace
 
 Transform* Transform::root() {
@@ -127,8 +141,12 @@ void Transform::SetLocalScale(Vector3 s) {
 }
 
 Vector3 Transform::position() const {
-    const Matrix4x4& m = localToWorldMatrix();
-    return {m.m[12], m.m[13], m.m[14]};
+    if (!dirty_) return {world_.m[12], world_.m[13], world_.m[14]};
+    // Only the world matrix's translation: the sums its full product would make, in the same
+    // order, so a transform moved every frame and read only for its position (a scrolling
+    // tile) skips the rest. The matrix stays dirty until something reads it whole.
+    if (!parent_) return localPosition_;
+    return TranslationOf(parent_->localToWorldMatrix(), localPosition_);
 }
 
 void Transform::SetPosition(Vector3 p) {
@@ -174,11 +192,20 @@ void Transform::Rotate(Vector3 e, Space relativeTo) {
 }
 
 Vector3 Transform::InverseTransformPoint(Vector3 p) const {
-    return localToWorldMatrix().inverse().MultiplyPoint(p);
+    return inverseWorld().MultiplyPoint(p);
 }
 
 Vector3 Transform::InverseTransformVector(Vector3 v) const {
-    return localToWorldMatrix().inverse().MultiplyVector(v);
+    return inverseWorld().MultiplyVector(v);
+}
+
+const Matrix4x4& Transform::inverseWorld() const {
+    const Matrix4x4& world = localToWorldMatrix();
+    if (inverseVersion_ != version_) {
+        inverse_ = world.inverse();
+        inverseVersion_ = version_;
+    }
+    return inverse_;
 }
 
 const Matrix4x4& Transform::localToWorldMatrix() const {

@@ -91,7 +91,7 @@ public:
     }
 
     const Matrix4x4& localToWorldMatrix() const;
-    Matrix4x4 worldToLocalMatrix() const { return localToWorldMatrix().inverse(); }
+    Matrix4x4 worldToLocalMatrix() const { return inverseWorld(); }
 
     // Changes whenever this transform's world matrix changes (own or an ancestor's change).
     uint64_t worldVersion() const;
@@ -112,6 +112,9 @@ private:
         for (TransformWatcher* w = watchers_; w; w = w->nextWatcher_) w->OnTransformChanged();
     }
     void DetachFromParent();
+    // The inverse of the world matrix, kept until the world matrix changes: children set their
+    // world positions through it, often many to one parent in a frame.
+    const Matrix4x4& inverseWorld() const;
 
     GameObject& owner_;
     Transform* parent_ = nullptr;
@@ -123,6 +126,8 @@ private:
     mutable Matrix4x4 world_;
     mutable bool dirty_ = true;
     mutable uint64_t version_ = 0;
+    mutable Matrix4x4 inverse_;
+    mutable uint64_t inverseVersion_ = 0;  // the world matrix's version inverse_ belongs to
     TransformWatcher* watchers_ = nullptr;
     static inline uint64_t changes_ = 0;
     static inline uint64_t hierarchyChanges_ = 0;
