@@ -124,7 +124,7 @@ TEST_F(BackgroundTest, ATileWithoutSizeLeavesTheBackgroundOutWithOneError) {
 }
 
 TEST_F(BackgroundTest, TheShippedPlacementGridFollowsTheGridSetting) {
-    GameManager* g = StartScene(R"({"template": "Prefabs/Level_Play"})");
+    GameManager* g = StartScene(R"({"template": "Prefabs/Level_Camera"})");
     rt.Step(kFrame);
     engine::GameObject* grid = FindObject("Placement Grid");
     ASSERT_NE(grid, nullptr);

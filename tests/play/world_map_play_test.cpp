@@ -7,7 +7,11 @@
 
 #include "app/open_renderer.h"
 #include "app/register_types.h"
+#include "core/camera/camera_man.h"
+#include "core/camera/game_camera.h"
 #include "core/camera/pixel_perfect_renderer.h"
+#include "core/cursor/game_cursor.h"
+#include "core/input/input_manager.h"
 #include "core/manager/game_manager.h"
 #include "core/save/game_save_data.h"
 #include "core/save/save_file.h"
@@ -15,6 +19,7 @@
 #include "engine/input/input_system.h"
 #include "engine/object/world.h"
 #include "engine/platform/log.h"
+#include "engine/render/camera.h"
 #include "engine/scene/runtime.h"
 #include "engine/scene/scene_manager.h"
 #include "frontend/title/graphics_style.h"
@@ -122,6 +127,16 @@ TEST_F(WorldMapPlay, ANewSlotReachesTheMapAndItsFirstLevelAndComesBackWithTheNex
     EXPECT_EQ(MapMouse::Instance->currentLevel, 0);
     ClickAt(first->transform().position());
     ASSERT_TRUE(RunUntil([&] { return Scene() == "first_steps"; }, 300)) << "the level was not entered";
+    rt.Run(2);
+    // Entered from the map, a level has what a player needs to place tools: the game camera and
+    // its rig, the input manager and the cursor.
+    engine::Camera* cam = engine::Camera::main();
+    ASSERT_NE(cam, nullptr) << "the level has no camera";
+    EXPECT_NE(cam->gameObject().GetComponent<GameCamera>(), nullptr);
+    EXPECT_NE(PixelPerfectRenderer::Main(), nullptr);
+    EXPECT_FALSE(engine::World::Current().FindObjectsOfType<CameraMan>().empty());
+    EXPECT_TRUE(InputManager::Instance);
+    EXPECT_FALSE(engine::World::Current().FindObjectsOfType<GameCursor>().empty());
     ASSERT_TRUE(RunUntil([&] { return Scene() == "World Select"; }, 60 * 60)) << "the level was not won";
     ASSERT_TRUE(RunUntil([&] { return MapAtRest(); }, 60 * 20));
 

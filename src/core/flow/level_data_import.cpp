@@ -83,5 +83,8 @@ bool AddLevelData(const engine::TiledMap& map, json& scene, std::string& error) 
     // The time and speed buttons outlive the level; a later level's copy removes itself.
     objects.insert(objects.begin() + 1,
                    json{{"name", "Touch Buttons"}, {"template", kTouchButtonsTemplate}});
+    // First of all, so the level's objects find the camera when they wake, as they do in a level
+    // played on its own.
+    objects.insert(objects.begin(), json{{"name", "Level Camera"}, {"template", kLevelCameraTemplate}});
     return true;
 }

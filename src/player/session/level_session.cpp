@@ -88,7 +88,7 @@ bool LevelSession::StartMap(engine::TiledMap map, const std::string& mapDir,
             engine::Log::Warning("level without the game manager: " + err);
     }
     // A level played on its own still needs what the first scene gives the game: the input
-    // and touch managers, and the game camera with its output and rig.
+    // and touch managers (the level brings its own camera).
     if (options.withGameManager && !InputManager::Instance &&
         engine::TypeRegistry::Get().Find("InputManager") &&
         engine::TypeRegistry::Get().Find("GameCamera")) {
@@ -97,7 +97,7 @@ bool LevelSession::StartMap(engine::TiledMap map, const std::string& mapDir,
             engine::GameObject* services = engine::Instantiate(*t);
             engine::DontDestroyOnLoad(services);
         } else {
-            engine::Log::Warning("level without input and camera: " + err);
+            engine::Log::Warning("level without the input managers: " + err);
         }
     }
     GameManager* gm = GameManager::Instance.get();
