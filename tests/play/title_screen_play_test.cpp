@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 
 #include "app/open_renderer.h"
@@ -15,6 +16,7 @@
 #include "core/manager/game_platform.h"
 #include "core/manager_fixture.h"
 #include "core/manager/game_manager.h"
+#include "core/save/erase_slot.h"
 #include "core/save/game_save_data.h"
 #include "core/save/save_slot.h"
 #include "engine/input/input_system.h"
@@ -128,6 +130,37 @@ TEST_F(TitleScreenPlay, ANewGameGoesFromThePromptThroughTheGraphicsChoiceIntoThe
     ClickOn(ok->gameObject());
     EXPECT_TRUE(RunUntilScene("World Select")) << Scene();
     EXPECT_EQ(log.Count(engine::LogLevel::Error), 0);
+}
+
+// The press brings in the edition's slots: A to C in the full game, D in the demo, whose panel
+// also rises 10 units; the erase button is in view in both.
+TEST_F(TitleScreenPlay, ThePressBringsInTheEditionsSlotsAndTheEraseButton) {
+    for (bool demo : {false, true}) {
+        SCOPED_TRACE(demo ? "demo" : "full game");
+        ASSERT_TRUE(rt.scenes().LoadSceneNow("Title Screen", error)) << error;
+        GameManager::Instance->demo = demo;
+        rt.Run(130);
+        ClickOn(engine::FindObjectOfType<ClickToStart>()->gameObject());
+        rt.Run(2);
+        auto inView = [](const engine::GameObject& go) {
+            const engine::Vector3 p = go.transform().position();
+            return std::abs(p.x) < 4.6f && std::abs(p.y) < 3.0f;
+        };
+        SaveSlot* demoSlot = nullptr;
+        for (SaveSlot* s : engine::World::Current().FindObjectsOfType<SaveSlot>()) {
+            SCOPED_TRACE(s->gameObject().name);
+            EXPECT_EQ(inView(s->gameObject()), (s->slotNo == 3) == demo);
+            if (s->slotNo == 3) demoSlot = s;
+        }
+        auto* erase = engine::FindObjectOfType<EraseSlot>();
+        ASSERT_TRUE(erase && demoSlot);
+        EXPECT_TRUE(inView(erase->gameObject()));
+        if (!demo) continue;
+        ClickOn(demoSlot->gameObject());
+        EXPECT_TRUE(GameManager::Instance->levelTransitioning) << "the click did not enter slot D";
+        EXPECT_EQ(GameManager::Instance->gameData->currentSlot, 3);
+        GameManager::Instance->demo = false;
+    }
 }
 
 TEST_F(TitleScreenPlay, TheHeroJumpsOntoTheTitleAndTheFlashFades) {
