@@ -8,6 +8,7 @@
 #include "engine/audio/register_audio_types.h"
 #include "engine/physics/register_physics_types.h"
 #include "engine/render/render_types.h"
+#include "core/backgrounds/register_core_background_types.h"
 #include "engine/scene/runtime.h"
 #include "level/register_level_types.h"
 #include "player/session/level_session.h"
@@ -26,6 +27,7 @@ inline void RegisterAll() {
     RegisterPlayerTypes();
     RegisterLevelTypes();  // the hero's template carries the wrong-way arrow
     RegisterTextTypes();   // the HUD and the coins of the levels
+    RegisterCoreBackgroundTypes();  // water and darkness: without them such levels don't start
 }
 
 inline LevelSessionOptions Options() {
