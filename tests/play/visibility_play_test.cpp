@@ -155,6 +155,36 @@ TEST_F(Visibility, TheTutorialsPauseMenuLeavesOutTheCheatsEntry) {
     }
 }
 
+// A part that shifts instead: by demoAmount in the demo edition, by moveAmount otherwise, and
+// not at all outside a tutorial.
+TEST_F(Visibility, APartThatShiftsInATutorialTakesTheEditionsAmount) {
+    struct Case {
+        const char* level;
+        bool demo;
+        engine::Vector2 by;
+    };
+    for (const Case c : {Case{kTutorial, false, {1, -2}}, Case{kTutorial, true, {-3, 0.5f}},
+                         Case{kPlain, false, {0, 0}}}) {
+        SCOPED_TRACE(std::string(c.level) + (c.demo ? " demo" : ""));
+        Fresh();
+        Start(c.level);
+        gm->demo = c.demo;
+        engine::GameObject* part = engine::World::Current().CreateObject("part");
+        part->transform().SetLocalPosition({2, 3, 10});
+        auto* shift = part->AddComponent<RemoveOnTutorial>();
+        shift->moveInstead = true;
+        shift->moveAmount = {1, -2};
+        shift->demoAmount = {-3, 0.5f};
+        rt().Step();
+        const engine::Vector3 p = part->transform().localPosition();
+        EXPECT_FLOAT_EQ(p.x, 2 + c.by.x);
+        EXPECT_FLOAT_EQ(p.y, 3 + c.by.y);
+        EXPECT_FLOAT_EQ(p.z, 10);
+        EXPECT_FALSE(part->destroyRequested());
+        gm->demo = false;
+    }
+}
+
 TEST_F(Visibility, AMessageWindowsMaskIsOnOnlyWhileItShows) {
     Start(kTutorial);
     GameMessage* message = engine::FindObjectOfType<GameMessage>();
