@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
-"""Writes the world map: assets/scenes/World Select.json, its templates under
-assets/Prefabs/WorldMap/, its clips under assets/anim/worldmap/ and its text files.
+"""Writes the world map: assets/scenes/World Select.json, the demo edition's map
+assets/scenes/Demo World.json, their templates under assets/Prefabs/WorldMap/, their clips
+under assets/anim/worldmap/ and their text files.
 
 The worlds and their levels are the lists below (WORLDS): a level is its scene name (the Tiled
 file under assets/levels/ without ".tmj") and its shown name. Add a level to a world's list and
@@ -57,6 +58,12 @@ WORLDS = [
 ]
 # The level whose node carries the ship that is blown up once the level is beaten.
 SHIP_LEVEL = 'dark_space'
+
+# The demo edition's map: the first world with these of its levels, then a last node that
+# enters the thank-you screen.
+DEMO_LEVELS = ['first_steps', 'slope_and_turn', 'gap_and_cloud', 'tools/block_step']
+DEMO_END = ('Demo End', 'Thanks')
+DEMO_TEXT = 'world_grassy_demo'
 
 SHEET = 'sprites/worldmap/worldmap'
 NUMS = [f'sprites/tools/tools#num {i}' for i in range(10)]
@@ -211,23 +218,44 @@ def templates():
 
 # ---------------------------------------------------------------- the scene
 
-def world_objects(icon_ids):
+def demo_levels(levels):
+    """The first world's levels the demo keeps, and its last node (a scene, not a level)."""
+    kept = [lv for lv in levels if lv[0] in DEMO_LEVELS]
+    return [(scene, shown, {}) for scene, shown in kept] + [
+        ('demo_end', DEMO_END[1], {'levelScene': DEMO_END[0]})]
+
+
+def node_places(count, demo):
+    if demo:  # one row, evenly spread
+        return [(round(1.7 * (i - (count - 1) / 2), 3), 2.3) for i in range(count)]
+    cols, out = 7, []
+    for i in range(count):
+        row, col = divmod(i, cols)
+        if row % 2:
+            col = cols - 1 - col
+        out.append((-3.6 + col * 1.2, 2.4 - row * 1.05))
+    return out
+
+
+def world_objects(icon_ids, demo=False):
     worlds, ids = [], {}
     for k, (name, icon, textfile, threshold, colour, levels) in enumerate(WORLDS):
         wid = ID()
         ids[name] = wid
         nodes, refs = [], []
-        cols = 7
-        for i, (scene, shown) in enumerate(levels):
-            row, col = divmod(i, cols)
-            if row % 2:
-                col = cols - 1 - col
-            x = -3.6 + col * 1.2
-            y = 2.4 - row * 1.05
+        if demo:
+            levels = demo_levels(levels) if k == 0 else []
+            # The names are looked up by place in the world, so the demo's world has its own.
+            if k == 0:
+                textfile = DEMO_TEXT
+        else:
+            levels = [(scene, shown, {}) for scene, shown in levels]
+        for (scene, shown, more), (x, y) in zip(levels, node_places(len(levels), demo)):
             nid = ID()
             refs.append(ref(nid))
+            fields = dict(more, levelFileName=scene, levelName=shown)
             node = obj(shown, (x, y), oid=nid, template='Prefabs/WorldMap/Level_Node',
-                       overrides={'Level': {'levelFileName': scene, 'levelName': shown}})
+                       overrides={'Level': fields})
             if scene == SHIP_LEVEL:
                 node['children'] = [obj('Ship', template='Prefabs/WorldMap/Map_Ship')]
             nodes.append(node)
@@ -351,26 +379,35 @@ def world_map_template():
         comp('Animator', clips=['anim/hero/still', 'anim/hero/walk', 'anim/hero/ganbare']),
         comp('MapMouse', stand='anim/hero/still', ganbare='anim/hero/ganbare', walk='anim/hero/walk',
              speed=3.5, mapFootstep='sounds/hero/step_left')]))
-    children.append(obj('Exit World', (-4.2, 3.0), comps=[
-        renderer(sprite('exit'), 'Hud', 30), comp('ExitWordMapButton')]))
-
     return obj('World Map', children=children)
 
 
-def scene():
+def first_visit_only(comps, demo):
+    """In the demo a new game's first visit keeps the player on the first level: what leads
+    away from it is gone until the map is entered again."""
+    return comps + [comp('HideDemoButtons')] if demo else comps
+
+
+def scene(demo=False):
     objects = [
         obj('GameManager', oid=1, comps=[comp('GameManager'), comp('ResourceRefs'), comp('AudioManager'),
                                           comp('LevelResults'), comp('LevelTransitions'), comp('Cheats')],
             children=[obj('Input Manager', comps=[comp('InputManager')]),
                       obj('Touch Manager', comps=[comp('MultiTouchManager')])]),
+    ]
+    if demo:
+        objects.append(obj('Demo World', comps=[comp('DemoWorld', currentWorld=WORLDS[0][0])]))
+    objects += [
         obj('Main Camera', (0, 0, -10), tag='MainCamera', comps=[
             comp('Camera', backgroundColor=[0.03, 0.03, 0.1, 1]), comp('GameCamera'),
             comp('PixelPerfectRenderer'), comp('CameraShake')]),
         obj('Cursor', comps=[comp('GameCursor', disableMouseOnSwitch=False)]),
     ]
     objects.append(obj('World Map', template='Prefabs/WorldMap/World_Map'))
+    objects.append(obj('Exit World', (-4.2, 3.0), comps=first_visit_only([
+        renderer(sprite('exit'), 'Hud', 30), comp('ExitWordMapButton')], demo)))
     icon_ids = {name: ID() for name, *_ in WORLDS}
-    worlds, world_ids = world_objects(icon_ids)
+    worlds, world_ids = world_objects(icon_ids, demo)
     icons = []
     for name, icon, *_ in WORLDS:
         extra = {}
@@ -391,9 +428,10 @@ def scene():
         'StarBuilder', starBounds=[-6, -3, 12, 6.5], numStars=40,
         starSprites=['anim/worldmap/star_a', 'anim/worldmap/star_b'], commitSprites=[sprite('comet')])]))
     window, win_id = minigame_window(None)
-    objects.append(obj('Satellite', (3.7, 2.5), comps=[
+    objects.append(obj('Satellite', (3.7, 2.5), comps=first_visit_only([
         renderer(sprite('satellite 0'), 'Default', 5), comp('Animator', clips=['anim/worldmap/satellite']),
-        comp('MinigameSatellite', visual='anim/worldmap/satellite', unlocksAt=3, minigameWindow=ref(win_id))]))
+        comp('MinigameSatellite', visual='anim/worldmap/satellite', unlocksAt=3, minigameWindow=ref(win_id))],
+        demo)))
     objects.append(window)
     objects.extend(worlds)
     return {'objects': objects}
@@ -412,6 +450,10 @@ def texts():
         body = f'<group><key world name>{name}\n' + ''.join(
             f'<group><key {i + 1}>{shown}\n' for i, (_, shown) in enumerate(levels))
         out[textfile] = head.format(what=f'the name of {name} and of its levels, numbered from 1') + body
+    name, levels = WORLDS[0][0], demo_levels(WORLDS[0][5])
+    out[DEMO_TEXT] = head.format(what=f'the name of {name} and of its levels in the demo edition') + (
+        f'<group><key world name>{name}\n' + ''.join(
+            f'<group><key {i + 1}>{shown}\n' for i, (_, shown, _) in enumerate(levels)))
     return out
 
 
@@ -429,6 +471,8 @@ def files():
     boss = {'textures': {'_MainTex': {'path': 'sprites/worldmap/boss_road.png', 'wrap': 'Repeat'}}}
     f['materials/map_road.json'] = json.dumps(road, indent=2) + '\n'
     f['materials/map_boss_road.json'] = json.dumps(boss, indent=2) + '\n'
+    # Last, so that the full game's files keep their ids.
+    f['scenes/Demo World.json'] = json.dumps(scene(demo=True), indent=1, ensure_ascii=False) + '\n'
     return f
 
 

@@ -107,6 +107,7 @@ void ChooseGraphicStyleButton::Update() {
 
 void ChooseGraphicStyleButton::LoadLevel() {
     if (loading) return;
-    if (GameManager* g = gm.get()) g->EnterLevel(goToScene, true);
+    // The demo edition has its own map, as a save slot enters it.
+    if (GameManager* g = gm.get()) g->EnterLevel(g->demo ? "Demo World" : goToScene, true);
     loading = true;
 }

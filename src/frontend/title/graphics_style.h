@@ -50,7 +50,7 @@ class ChooseGraphicStyleButton : public Button {
     float waitToAppear = 2;  // real seconds
     bool showing = false;
     float timer = 0;
-    std::string goToScene;
+    std::string goToScene;  // the full game's; the demo edition enters its own map
     bool loading = false;
     engine::Ref<GameManager> gm;
 

@@ -37,26 +37,40 @@ float Phase(float sinTime, float frequency, bool debug) {
     return s;
 }
 
-void OpenSetting(const char* key) {
-    const std::string link = LinkSetting(key);
-    if (link.empty()) {
-        engine::Log::Warning(std::string("no \"") + key + "\" link in " + kLinksFile);
-        return;
-    }
-    // Only web links, handed to the system without a shell.
-    engine::Browser::OpenUrl(link);
-}
-
 }  // namespace
 
 std::string LinkSetting(const std::string& key) {
+    if (!engine::Resources::FileExists(kLinksFile)) return {};
     std::string text, error;
-    if (!engine::Resources::FileExists(kLinksFile) ||
-        !engine::Resources::ReadText(kLinksFile, text, error))
+    if (!engine::Resources::ReadText(kLinksFile, text, error)) {
+        engine::Log::Error(std::string(kLinksFile) + ": " + error);
         return {};
+    }
     const nlohmann::json doc = nlohmann::json::parse(text, nullptr, false);
-    if (!doc.is_object() || !doc.contains(key) || !doc[key].is_string()) return {};
-    return doc[key].get<std::string>();
+    if (!doc.is_object()) {
+        engine::Log::Error(std::string(kLinksFile) + ": not a JSON object");
+        return {};
+    }
+    if (!doc.contains(key)) return {};
+    const nlohmann::json& value = doc[key];
+    if (!value.is_string()) {
+        engine::Log::Error(std::string(kLinksFile) + ": \"" + key + "\" must be a text");
+        return {};
+    }
+    std::string link = value.get<std::string>();
+    if (!link.empty() && !engine::Browser::IsWebUrl(link)) {
+        engine::Log::Error(std::string(kLinksFile) + ": \"" + key +
+                           "\" is not an http or https link");
+        return {};
+    }
+    return link;
+}
+
+void LinkButton::Awake() {
+    const char* key = LinkKey();
+    if (!key || !LinkSetting(key).empty()) return;
+    engine::Log::Info(gameObject().name + " hidden: no \"" + key + "\" link in " + kLinksFile);
+    engine::Destroy(&gameObject());
 }
 
 void LinkButton::Update() {
@@ -64,12 +78,8 @@ void LinkButton::Update() {
     Button::Update();
 }
 
-void TwitterButton::ButtonActivate() {
-    OpenSetting("socialPage");
-}
-
-void WishlistButton::ButtonActivate() {
-    OpenSetting("storePage");
+void LinkButton::ButtonActivate() {
+    if (const char* key = LinkKey()) engine::Browser::OpenUrl(LinkSetting(key));
 }
 
 void DebugModeWarning::Start() {

@@ -16,29 +16,35 @@ class SpriteRenderer;
 
 class GameManager;
 
-// The deployment's links, from "settings/links.json" ({"socialPage": ..., "storePage": ...});
-// empty when the file or the key is missing.
+// The deployment's links, from "settings/links.json" ({"socialPage": ..., "storePage": ...}):
+// the http or https link under `key`, else empty. A file that is not such an object, or a value
+// that is not such a link, is logged as an error naming the file and the key.
 std::string LinkSetting(const std::string& key);
 
-// A link button works only while the game is not paused, so a menu over it holds it.
+// A link button works only while the game is not paused, so a menu over it holds it. One whose
+// link the deployment leaves empty removes itself when created: a button that opens nothing
+// is not shown.
 class LinkButton : public Button {
   public:
+    void Awake() override;
     void Update() override;
+    void ButtonActivate() override;
+
+  protected:
+    // The setting that holds the link; null for a button that opens none.
+    virtual const char* LinkKey() const { return nullptr; }
 };
 
-class EShopButton : public LinkButton {
-  public:
-    void ButtonActivate() override {}
-};
+class EShopButton : public LinkButton {};
 
 class TwitterButton : public LinkButton {
-  public:
-    void ButtonActivate() override;
+  protected:
+    const char* LinkKey() const override { return "socialPage"; }
 };
 
 class WishlistButton : public LinkButton {
-  public:
-    void ButtonActivate() override;
+  protected:
+    const char* LinkKey() const override { return "storePage"; }
 };
 
 class DebugModeWarning : public engine::Component {
