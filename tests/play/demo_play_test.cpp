@@ -245,7 +245,7 @@ TEST_F(DemoPlay, TheDemoEditionPlaysFromItsFirstSceneToTheThankYouScreen) {
     RecordedReports reports;
     ASSERT_TRUE(rt.scenes().LoadSceneNow("Demo", error)) << error;
 
-    // A first start: the logos, then the language.
+    // A first start: the logos, then the language and how to play.
     ASSERT_TRUE(RunUntilScene("Language Select")) << Scene();
     MenuItemSetLanguage* english = nullptr;
     for (auto* item : engine::World::Current().FindObjectsOfType<MenuItemSetLanguage>())
@@ -253,6 +253,10 @@ TEST_F(DemoPlay, TheDemoEditionPlaysFromItsFirstSceneToTheThankYouScreen) {
     ASSERT_NE(english, nullptr);
     rt.Run(30);
     ClickOn(*english);
+    // How to play, until a press after its first two seconds.
+    ASSERT_TRUE(RunUntilScene("Ways To Play")) << Scene();
+    rt.Run(150);
+    ClickAt({0, 0, 0});
 
     // The title: the prompt, then the demo's slot, empty, into the graphics choice.
     ASSERT_TRUE(RunUntilScene("Title Screen")) << Scene();
