@@ -164,17 +164,6 @@ class DemoPlay : public ::testing::Test {
                wmc->inWorld && !wmc->transitioning && mouse && !mouse->walking;
     }
 
-    // A level entered from the map brings no camera of its own yet, so the pointer could not
-    // reach it: it gets the services a level played on its own gets (the managers in them
-    // remove themselves).
-    void GiveTheLevelACamera() {
-        if (engine::Camera::main()) return;
-        std::string err;
-        engine::GameObject* services = rt.loader().Template("Prefabs/Level_Play", err);
-        ASSERT_NE(services, nullptr) << err;
-        engine::Instantiate(*services);
-    }
-
     // The level's solution script (what wins it under `fuzzle --level`), from `frame` on.
     void PlaySolution(const std::string& level, int frame) {
         std::ifstream in(std::string(FZ_ASSETS_DIR) + "/levels/" + level + ".input");
@@ -270,8 +259,7 @@ TEST_F(DemoPlay, TheDemoEditionPlaysFromItsFirstSceneToTheThankYouScreen) {
     ASSERT_NE(demoSlot, nullptr);
     ASSERT_TRUE(demoSlot->emptySlot);
     rt.Run(30);
-    // What a press on the slot does: the title's demo layout does not bring the slot into view yet.
-    demoSlot->LoadSlot();
+    ClickOn(*demoSlot);
     ASSERT_TRUE(RunUntilScene("Choose Graphics Scene")) << Scene();
     ChooseGraphicStyleSmooth* other = nullptr;
     for (auto* b : engine::World::Current().FindObjectsOfType<ChooseGraphicStyleSmooth>())
@@ -300,7 +288,6 @@ TEST_F(DemoPlay, TheDemoEditionPlaysFromItsFirstSceneToTheThankYouScreen) {
             << "the figure walks to the opened level";
         ClickOn(*node);
         ASSERT_TRUE(RunUntil([&] { return Scene() == levels[i]; }, 300)) << "not entered";
-        GiveTheLevelACamera();
         // The solution's frame 0 is the level's first frame of play: the hero's first step from
         // his start.
         ASSERT_TRUE(Player::Instance && LevelData::Instance);
