@@ -43,6 +43,7 @@
 #include "frontend/dialogs/dialog_buttons.h"
 #include "core/flow/level_data.h"
 #include "player/hero/player.h"
+#include "play/scene_play.h"
 
 namespace {
 
@@ -96,43 +97,16 @@ class RecordedReports : public FeedbackLink {
     FeedbackLink* before_;
 };
 
-class DemoPlay : public ::testing::Test {
+class DemoPlay : public ScenePlay {
   protected:
-    engine::Runtime rt;
-    engine::LogCapture log;
-    std::string error;
     std::vector<std::string> opened;  // what the system browser was asked to open
 
     void SetUp() override {
-        app::RegisterAllTypes();
-        std::string ignored;
-        app::OpenRenderer(true, false, ignored);
-        Script("frame 0 window size 1920 1080\n");
-        rt.Run(1);
         engine::Browser::SetOpener([this](const std::string& url) {
             opened.push_back(url);
             return true;
         });
     }
-
-    std::string Scene() { return rt.scenes().GetActiveScene().name; }
-
-    void Script(const std::string& text) {
-        ASSERT_TRUE(rt.GetSystem<engine::InputSystem>().UseScriptText(text, "demo", error)) << error;
-    }
-
-    // The mouse goes to a world point and clicks there a few frames later.
-    void ClickAt(engine::Vector3 world) {
-        PixelPerfectRenderer* out = PixelPerfectRenderer::Main();
-        ASSERT_NE(out, nullptr);
-        const engine::Vector3 at = out->WorldToScreenPoint(world);
-        const int f = rt.framesRun();
-        Script("frame " + std::to_string(f + 1) + " mouse move " + std::to_string(int(at.x)) + " " +
-               std::to_string(int(at.y)) + "\nframe " + std::to_string(f + 4) +
-               " mouse down Left\nframe " + std::to_string(f + 7) + " mouse up Left\n");
-        rt.Run(9);
-    }
-    void ClickOn(const engine::Component& c) { ClickAt(c.transform().position()); }
 
     void PressStart() {
         const int f = rt.framesRun();
@@ -141,14 +115,6 @@ class DemoPlay : public ::testing::Test {
         rt.Run(5);
     }
 
-    template <class F>
-    bool RunUntil(F done, int frames) {
-        for (int i = 0; i < frames; ++i) {
-            if (done()) return true;
-            rt.Step();
-        }
-        return done();
-    }
     bool RunUntilScene(const std::string& scene, int frames = 600) {
         return RunUntil([&] {
             return Scene() == scene && !GameManager::Instance->levelTransitioning;

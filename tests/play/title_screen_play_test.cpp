@@ -32,41 +32,12 @@
 #include "frontend/title/graphics_style.h"
 #include "frontend/title/small_components.h"
 #include "frontend/title/title_screen.h"
+#include "play/scene_play.h"
 
 namespace {
 
-class TitleScreenPlay : public ::testing::Test {
+class TitleScreenPlay : public ScenePlay {
   protected:
-    engine::Runtime rt;
-    engine::LogCapture log;
-    std::string error;
-
-    void SetUp() override {
-        app::RegisterAllTypes();
-        std::string ignored;
-        app::OpenRenderer(true, false, ignored);
-        Script("frame 0 window size 1920 1080\n");
-        rt.Run(1);
-    }
-
-    void Script(const std::string& text) {
-        ASSERT_TRUE(rt.GetSystem<engine::InputSystem>().UseScriptText(text, "title", error))
-            << error;
-    }
-
-    // A click (move, press, release) on `go` a frame from now.
-    void ClickOn(const engine::GameObject& go) {
-        engine::Vector3 at =
-            PixelPerfectRenderer::Main()->WorldToScreenPoint(go.transform().position());
-        const std::string pos = std::to_string(static_cast<int>(at.x)) + " " +
-                                std::to_string(static_cast<int>(at.y));
-        const int f = rt.framesRun();
-        Script("frame " + std::to_string(f + 1) + " mouse move " + pos + "\nframe " +
-               std::to_string(f + 3) + " mouse down Left\nframe " + std::to_string(f + 6) +
-               " mouse up Left\n");
-        rt.Run(7);
-    }
-
     // A click in the middle of the window a frame from now.
     void Click() {
         const int f = rt.framesRun();
@@ -78,14 +49,9 @@ class TitleScreenPlay : public ::testing::Test {
 
     engine::GameObject* Find(const char* name) { return engine::World::Current().Find(name); }
 
-    std::string Scene() { return rt.scenes().GetActiveScene().name; }
-
     bool RunUntilScene(const std::string& a, const std::string& b = "") {
-        for (int i = 0; i < 600; ++i) {
-            rt.Step();
-            if (Scene() == a || (!b.empty() && Scene() == b)) return true;
-        }
-        return false;
+        rt.Step();
+        return RunUntil([&] { return Scene() == a || (!b.empty() && Scene() == b); }, 599);
     }
 };
 

@@ -31,56 +31,18 @@
 #include "frontend/worldmap/world.h"
 #include "frontend/worldmap/world_icon.h"
 #include "frontend/worldmap/world_map_controller.h"
+#include "play/scene_play.h"
 
 namespace {
 
-class WorldMapPlay : public ::testing::Test {
+class WorldMapPlay : public ScenePlay {
   protected:
-    WorldMapPlay() {
-        app::RegisterAllTypes();
-        std::string ignored;
-        app::OpenRenderer(true, false, ignored);
-        Script("frame 0 window size 1920 1080\n");
-        rt.Run(1);
-    }
-
-    void Script(const std::string& text) {
-        std::string error;
-        ASSERT_TRUE(rt.GetSystem<engine::InputSystem>().UseScriptText(text, "play", error)) << error;
-    }
-
-    // The mouse goes to a world point, then clicks there a few frames later.
-    void ClickAt(engine::Vector3 world) {
-        PixelPerfectRenderer* out = PixelPerfectRenderer::Main();
-        ASSERT_NE(out, nullptr);
-        engine::Vector3 at = out->WorldToScreenPoint(world);
-        const int f = rt.framesRun();
-        std::string x = std::to_string(static_cast<int>(at.x)), y = std::to_string(static_cast<int>(at.y));
-        Script("frame " + std::to_string(f + 1) + " mouse move " + x + " " + y + "\n" +
-               "frame " + std::to_string(f + 6) + " mouse down Left\n" +
-               "frame " + std::to_string(f + 9) + " mouse up Left\n");
-        rt.Run(12);
-    }
-
-    template <class F>
-    bool RunUntil(F done, int frames) {
-        for (int i = 0; i < frames; ++i) {
-            if (done()) return true;
-            rt.Step();
-        }
-        return done();
-    }
-
-    std::string Scene() const { return engine::SceneManager::Current().GetActiveScene().name; }
     bool MapAtRest() const {
         const GameManager* gm = GameManager::Instance.get();
         const LevelUnlocker* u = LevelUnlocker::Instance.get();
         return Scene() == "World Select" && gm && !gm->levelTransitioning && !gm->pause && u &&
                u->setup && !u->Busy() && !u->saveNotice && !u->armadaCutscene;
     }
-
-    engine::Runtime rt;
-    engine::LogCapture log;
 };
 
 TEST_F(WorldMapPlay, ANewSlotReachesTheMapAndItsFirstLevelAndComesBackWithTheNextOpen) {
