@@ -1,5 +1,6 @@
 #include "core/backgrounds/repeating_background.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "core/flow/level_transitions.h"
@@ -119,10 +120,23 @@ void RepeatingBackground::UpdateTiles() {
     const float dy = (cam.y - self.y) - previousPosRelativeToCamera.y - scrollSpeed.y * dt;
     const float gridWidth = tileWidth * static_cast<float>(tileCols);
     const float gridHeight = tileHeight * static_cast<float>(tileRows);
-    for (auto& tile : tiles) {
-        if (!tile) continue;
-        engine::Transform& t = tile->transform();
-        Vector3 p = t.position();
+    if (const uint64_t v = transform().worldVersion();
+        v != tilePositionsVersion_ || tilePositions_.size() != tiles.size()) {
+        tilePositions_.resize(tiles.size());
+        for (size_t i = 0; i < tiles.size(); ++i)
+            if (tiles[i]) tilePositions_[i] = tiles[i]->transform().position();
+        tilePositionsVersion_ = v;
+        UpdateTileBounds();
+    }
+    const bool scrolls = scrollSpeed.x * dt != 0 || scrollSpeed.y * dt != 0;
+    const bool mayWrap = (dx > 0 && tileMin_.x + tileWidth < viewLeft) ||
+                         (dx < 0 && tileMax_.x > viewRight) ||
+                         (dy > 0 && tileMin_.y < viewBottom) ||
+                         (dy < 0 && tileMax_.y - tileHeight > viewTop);
+    const size_t moving = scrolls || mayWrap ? tiles.size() : 0;
+    for (size_t i = 0; i < moving; ++i) {
+        const Vector3 was = tilePositions_[i];
+        Vector3 p = was;
         p.x += scrollSpeed.x * dt;
         p.y += scrollSpeed.y * dt;
         // The tile's position is its top-left corner.
@@ -134,8 +148,15 @@ void RepeatingBackground::UpdateTiles() {
             p.y += gridHeight;
         else if (dy < 0 && p.y - tileHeight > viewTop)
             p.y -= gridHeight;
-        t.SetPosition(p);
+        // Most frames a still tile stays put (the hidden placement grid has hundreds): setting
+        // it anyway would redo its parent's inverse and dirty it for every later read.
+        if (p.x == was.x && p.y == was.y && p.z == was.z) continue;
+        if (engine::GameObject* tile = tiles[i].get()) {
+            tile->transform().SetPosition(p);
+            tilePositions_[i] = tile->transform().position();
+        }
     }
+    if (moving) UpdateTileBounds();
     previousDelta = dt;
     const Vector3 now = transform().position();
     previousPosRelativeToCamera = {cam.x - now.x, cam.y - now.y};
@@ -148,6 +169,15 @@ void RepeatingBackground::UpdateTiles() {
             m.SetFloat("_xOffset", shaderScrollSpeed.x * t * -0.1f);
             m.SetFloat("_yOffset", shaderScrollSpeed.y * t * -0.1f);
         }
+    }
+}
+
+void RepeatingBackground::UpdateTileBounds() {
+    if (tilePositions_.empty()) return;
+    tileMin_ = tileMax_ = {tilePositions_[0].x, tilePositions_[0].y};
+    for (const Vector3& p : tilePositions_) {
+        tileMin_ = {std::min(tileMin_.x, p.x), std::min(tileMin_.y, p.y)};
+        tileMax_ = {std::max(tileMax_.x, p.x), std::max(tileMax_.y, p.y)};
     }
 }
 

@@ -3,6 +3,7 @@
 // placement-grid overlay): it builds a grid just larger than the view once, then moves tiles that
 // fall off one side of the view to the other. UpdateTiledBackgrounds on the main camera updates
 // every registered background just before the camera draws.
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -57,6 +58,16 @@ class RepeatingBackground : public engine::Component {
   private:
     // The game's full resolution in pixels.
     engine::Vector2 FullRes() const;
+    void UpdateTileBounds();
+
+    // Each tile's world position as last read or set, valid while this object's world matrix
+    // keeps `tilePositionsVersion_`: the tiles are only ever moved from here, so a frame reads
+    // no tile transform unless it moves that tile.
+    std::vector<engine::Vector3> tilePositions_;
+    uint64_t tilePositionsVersion_ = ~uint64_t{0};
+    // The least and greatest tile corner among them: while no tile can wrap, a still
+    // background skips its tiles.
+    engine::Vector2 tileMin_, tileMax_;
 };
 
 class UpdateTiledBackgrounds : public engine::Component {

@@ -4,6 +4,7 @@
 // OnEnable right after it when enabled, Start before the first Update, then Update and
 // LateUpdate each frame; OnDisable and OnDestroy on the way out.
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "engine/object/object.h"
@@ -16,6 +17,22 @@ class Transform;
 class Collider2D;
 struct Collision2D;
 class World;
+
+class Component;
+
+// Whether T, or a class between it and Component, declares Update (LateUpdate). The world leaves
+// the others out of those frame passes; where the trait can't tell (a private override) it
+// assumes one.
+template <class T, class = void>
+inline constexpr bool kDeclaresUpdate = true;
+template <class T>
+inline constexpr bool kDeclaresUpdate<
+    T, std::enable_if_t<std::is_same_v<decltype(&T::Update), void (Component::*)()>>> = false;
+template <class T, class = void>
+inline constexpr bool kDeclaresLateUpdate = true;
+template <class T>
+inline constexpr bool kDeclaresLateUpdate<
+    T, std::enable_if_t<std::is_same_v<decltype(&T::LateUpdate), void (Component::*)()>>> = false;
 
 class Component : public Object {
 public:
@@ -66,9 +83,20 @@ public:
     bool awoken() const { return awoken_; }
     bool started() const { return started_; }
 
+    // Called where a component of a known type is made (AddComponent<T>, the type registry).
+    template <class T>
+    void NoteFrameHooks() {
+        runsUpdate_ = kDeclaresUpdate<T>;
+        runsLateUpdate_ = kDeclaresLateUpdate<T>;
+    }
+
 protected:
     // Copying is only for Instantiate: the copy is a new component with the same field values.
-    Component(const Component& other) : Object(), enabled_(other.enabled_) {}
+    Component(const Component& other)
+        : Object(),
+          enabled_(other.enabled_),
+          runsUpdate_(other.runsUpdate_),
+          runsLateUpdate_(other.runsLateUpdate_) {}
 
 private:
     friend class World;
@@ -78,6 +106,8 @@ private:
     bool awoken_ = false;
     bool started_ = false;
     bool onEnableCalled_ = false;
+    bool runsUpdate_ = true;
+    bool runsLateUpdate_ = true;
 };
 
 }  // namespace engine

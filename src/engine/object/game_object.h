@@ -124,7 +124,9 @@ T* GameObject::GetComponentInParent() const {
 
 template <class T, class... Args>
 T* GameObject::AddComponent(Args&&... args) {
-    return static_cast<T*>(AddComponent(std::make_unique<T>(std::forward<Args>(args)...)));
+    auto c = std::make_unique<T>(std::forward<Args>(args)...);
+    c->template NoteFrameHooks<T>();
+    return static_cast<T*>(AddComponent(std::move(c)));
 }
 
 template <class T>

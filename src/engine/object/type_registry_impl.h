@@ -104,7 +104,11 @@ TypeRegistry::Builder<T, Base> TypeRegistry::Register(std::string name) {
     }
     TypeInfo& info = Add(std::move(name), typeid(T), base);
     if constexpr (!std::is_abstract_v<T> && std::is_default_constructible_v<T>) {
-        info.create = [] { return std::unique_ptr<Component>(std::make_unique<T>()); };
+        info.create = [] {
+            auto c = std::make_unique<T>();
+            c->template NoteFrameHooks<T>();
+            return std::unique_ptr<Component>(std::move(c));
+        };
     }
     if constexpr (!std::is_abstract_v<T> && std::is_copy_constructible_v<T>) {
         info.clone = [](const Component& c) {

@@ -63,6 +63,8 @@ void World::Wake(const std::vector<GameObject*>& roots) {
 
 void World::OnComponentAdded(Component& c) {
     componentOrder_.push_back(&c);
+    if (c.runsUpdate_) updaters_.push_back(&c);
+    if (c.runsLateUpdate_) lateUpdaters_.push_back(&c);
     GameObject& go = c.gameObject();
     if (!go.constructing_ && go.activeInHierarchy()) AwakeAndEnable(c);
 }
@@ -76,6 +78,7 @@ void World::AwakeAndEnable(Component& c) {
     if (c.enabled_ && !c.onEnableCalled_ && !c.destroyRequested_ &&
         c.gameObject().activeInHierarchy()) {
         c.onEnableCalled_ = true;
+        if (!c.started_) startPending_ = true;
         c.OnEnable();
     }
 }
@@ -164,8 +167,10 @@ void World::FlushDestroyed() {
                 DestroyComponentNow(*static_cast<Component*>(batch[i]));
         }
         if (dead.empty()) continue;
-        std::erase_if(componentOrder_,
-                      [&](Component* c) { return dead.count(&c->gameObject()) != 0; });
+        auto isDead = [&](Component* c) { return dead.count(&c->gameObject()) != 0; };
+        std::erase_if(componentOrder_, isDead);
+        std::erase_if(updaters_, isDead);
+        std::erase_if(lateUpdaters_, isDead);
         std::erase_if(objectOrder_, [&](GameObject* g) { return dead.count(g) != 0; });
         std::erase_if(owned_,
                       [&](const std::unique_ptr<GameObject>& g) { return dead.count(g.get()) != 0; });
@@ -178,6 +183,8 @@ void World::DestroyComponentNow(Component& c) {
     if (c.awoken_) c.OnDestroy();
     c.life_->alive = false;
     std::erase(componentOrder_, &c);
+    std::erase(updaters_, &c);
+    std::erase(lateUpdaters_, &c);
     auto& v = go.components_;
     auto it = std::find_if(v.begin(), v.end(), [&](auto& p) { return p.get() == &c; });
     if (it != v.end()) {
@@ -309,6 +316,8 @@ GameObject* World::Instantiate(GameObject& original, Vector3 position, Quaternio
 }
 
 void World::RunStart() {
+    if (!startPending_) return;
+    startPending_ = false;  // what this pass enables before its place gets its Start next frame
     for (size_t i = 0; i < componentOrder_.size(); ++i) {
         Component* c = componentOrder_[i];
         if (c->started_ || !c->onEnableCalled_ || c->destroyRequested_) continue;
@@ -318,17 +327,17 @@ void World::RunStart() {
 }
 
 void World::RunUpdate() {
-    size_t n = componentOrder_.size();  // components added now get their first Update next frame
-    for (size_t i = 0; i < n; ++i) {
-        Component* c = componentOrder_[i];
+    size_t n = updaters_.size();  // components added now get their first Update next frame
+    for (size_t i = 0; i < n && i < updaters_.size(); ++i) {
+        Component* c = updaters_[i];
         if (c->started_ && c->onEnableCalled_ && !c->destroyRequested_) c->Update();
     }
 }
 
 void World::RunLateUpdate() {
-    size_t n = componentOrder_.size();
-    for (size_t i = 0; i < n; ++i) {
-        Component* c = componentOrder_[i];
+    size_t n = lateUpdaters_.size();
+    for (size_t i = 0; i < n && i < lateUpdaters_.size(); ++i) {
+        Component* c = lateUpdaters_[i];
         if (c->started_ && c->onEnableCalled_ && !c->destroyRequested_) c->LateUpdate();
     }
 }

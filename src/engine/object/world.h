@@ -98,6 +98,12 @@ class World {
     std::vector<std::unique_ptr<GameObject>> owned_;
     std::vector<GameObject*> objectOrder_;
     std::vector<Component*> componentOrder_;
+    // The components whose types run Update (LateUpdate), in componentOrder_'s order: the
+    // frame passes skip the many that don't (sprites, colliders, tiles).
+    std::vector<Component*> updaters_;
+    std::vector<Component*> lateUpdaters_;
+    // Set when a component is enabled before its Start: until then RunStart has nothing to do.
+    bool startPending_ = false;
     std::vector<Object*> pendingDestroy_;
     RoutineScheduler routines_;
     int activeScene_ = 0;

@@ -1,6 +1,7 @@
 #pragma once
 // The longest shipped level: the one the hero, walking alone, takes the most frames to win
 // (headless, without the game manager). Shared by the level benchmarks.
+#include <cstdlib>
 #include <filesystem>
 #include <string>
 
@@ -51,8 +52,10 @@ inline int FramesToWin(const std::string& path) {
     return 0;
 }
 
+// FZ_BENCH_LEVEL names the level instead, which spares a profiler the search.
 inline const std::string& LongestLevel() {
-    static std::string longest = [] {
+    static std::string longest = []() -> std::string {
+        if (const char* given = std::getenv("FZ_BENCH_LEVEL")) return given;
         std::string best;
         int bestFrames = -1;
         for (const auto& e :
