@@ -2,7 +2,9 @@
 // The broadphase: Box2D's dynamic AABB tree with one leaf per collider piece, one tree per
 // layer, so a query for a few layers never walks the leaves of the others (the ground's rays
 // skip every enemy and trigger). Only the tree is taken from Box2D; what counts as a hit is
-// decided by the callers.
+// decided by the callers. Rays on a big layer walk a tree of its own built for them (see
+// ray_tree.h), once enough rays have been asked of the layer to pay for building it.
+#include <algorithm>
 #include <array>
 #include <bit>
 #include <cstdint>
@@ -13,6 +15,7 @@
 
 #include "engine/math/vector.h"
 #include "engine/physics/collider_2d.h"
+#include "engine/physics/ray_tree.h"
 
 namespace engine {
 
@@ -22,6 +25,9 @@ class Broadphase {
     // Trees up to this many leaves are searched as a flat list of their leaves, in the order
     // the tree's own walk meets them: the walk's bookkeeping costs more than a few box tests.
     static constexpr int kFlatLeaves = 12;
+    // Leaves that changed since the layer's ray tree was built are tested one by one; past
+    // this many the ray tree is dropped until it is rebuilt.
+    static constexpr size_t kMaxPending = 32;
 
     // A leaf's id holds its layer, so it moves and goes without being told the layer again.
     int32_t Add(const ShapePiece& piece, ColliderProxy* proxy, int layer) {
@@ -30,18 +36,29 @@ class Broadphase {
         if (!l.tree) l.tree = std::make_unique<b2DynamicTree>();
         if (l.count++ == 0) used_ |= 1u << layer;
         l.flatStale = true;
-        return l.tree->CreateProxy(Box(piece.lower, piece.upper), proxy) * 32 + layer;
+        const int32_t leaf = l.tree->CreateProxy(Box(piece.lower, piece.upper), proxy);
+        if (l.raysBuilt) Pend(l, leaf);
+        return leaf * 32 + layer;
     }
     void Move(int32_t id, const ShapePiece& piece) {
         Layer& l = layers_[static_cast<size_t>(LayerOf(id))];
-        if (l.tree->MoveProxy(id / 32, Box(piece.lower, piece.upper), b2Vec2(0, 0)))
+        if (l.tree->MoveProxy(id / 32, Box(piece.lower, piece.upper), b2Vec2(0, 0))) {
             l.flatStale = true;
+            if (l.raysBuilt) {
+                l.rays.Forget(id / 32);
+                Pend(l, id / 32);
+            }
+        }
     }
     void Remove(int32_t id) {
         const int layer = LayerOf(id);
         Layer& l = layers_[static_cast<size_t>(layer)];
         l.tree->DestroyProxy(id / 32);
         l.flatStale = true;
+        if (l.raysBuilt) {
+            l.rays.Forget(id / 32);
+            std::erase(l.pending, id / 32);
+        }
         if (--l.count == 0) used_ &= ~(1u << layer);
     }
     static int LayerOf(int32_t id) { return id & 31; }
@@ -73,16 +90,27 @@ class Broadphase {
         input.p1 = {from.x, from.y};
         input.p2 = {to.x, to.y};
         RayVisitor<F> v{f, nullptr, 1};
-        SegmentAxis axis;
+        RaySegment s(input.p1, input.p2, 1);
         for (uint32_t bits = used_ & layers; bits && v.fraction > 0; bits &= bits - 1) {
             input.maxFraction = v.fraction;
+            if (s.fraction != v.fraction) s.Cut(v.fraction);
             const Layer& l = layers_[static_cast<size_t>(std::countr_zero(bits))];
             if (const std::vector<Leaf>* flat = Flat(l)) {
-                if (!axis.ready) axis = SegmentAxis(input.p1, input.p2);
-                FlatRayCast(*flat, input, axis, v);
+                if (!FlatRayCast(*flat, s, v)) return;
                 continue;
             }
             v.tree = l.tree.get();
+            if (const RayTree* rays = Rays(l)) {
+                if (!rays->RayCast(s, [&v](ColliderProxy& p) { return v.Hit(p); })) return;
+                for (const int32_t leaf : l.pending) {
+                    const b2AABB& box = v.tree->GetFatAABB(leaf);
+                    if (!s.Touches(box, box.GetCenter(), box.GetExtents())) continue;
+                    const float value = v.RayCastCallback(input, leaf);
+                    if (value == 0.0f) return;
+                    if (value > 0.0f) s.Cut(value);
+                }
+                continue;
+            }
             v.tree->RayCast(&v, input);
         }
     }
@@ -100,7 +128,37 @@ class Broadphase {
         mutable std::vector<Leaf> flat;
         mutable bool flatStale = true;
         mutable bool flatWhole = false;
+        // The ray tree, with the leaves added or moved out of their boxes since it was built.
+        mutable RayTree rays;
+        mutable std::vector<int32_t> pending;
+        mutable bool raysBuilt = false;
+        mutable int32_t raysAsked = 0;  // rays on the layer since it last had a ray tree
     };
+
+    // A tree is built after as many rays as would, walked through the dynamic tree, cost about
+    // what building it does, so a layer that keeps changing can't spend more on building.
+    static int32_t RaysBeforeBuild(int32_t leaves) { return std::max(leaves / 2, 16); }
+
+    static const RayTree* Rays(const Layer& l) {
+        if (!l.raysBuilt) {
+            if (++l.raysAsked < RaysBeforeBuild(l.count)) return nullptr;
+            l.raysAsked = 0;
+            if (!l.rays.Build(*l.tree, l.count)) return nullptr;
+            l.raysBuilt = true;
+            l.pending.clear();
+        }
+        return &l.rays;
+    }
+    static void Pend(Layer& l, int32_t leaf) {
+        if (std::find(l.pending.begin(), l.pending.end(), leaf) != l.pending.end()) return;
+        if (l.pending.size() < kMaxPending) {
+            l.pending.push_back(leaf);
+            return;
+        }
+        l.raysBuilt = false;
+        l.raysAsked = 0;
+        l.pending.clear();
+    }
 
     // The layer's leaves as a flat list, or null when the tree is too big for one.
     static const std::vector<Leaf>* Flat(const Layer& l) {
@@ -132,44 +190,16 @@ class Broadphase {
     }
 
     // The tree's ray walk over a flat list: the same tests on each leaf, in the same order, so
-    // the callback meets the same leaves with the same fractions.
-    // The segment's normal, worked out as the tree's walk does, once for all layers.
-    struct SegmentAxis {
-        b2Vec2 n = b2Vec2(0, 0), absN = b2Vec2(0, 0);
-        bool ready = false;
-        SegmentAxis() = default;
-        SegmentAxis(b2Vec2 p1, b2Vec2 p2) : ready(true) {
-            b2Vec2 r = p2 - p1;
-            r.Normalize();
-            n = b2Cross(1.0f, r);
-            absN = b2Abs(n);
-        }
-    };
-
+    // the callback meets the same leaves with the same fractions. False when a hit returned 0.
     template <class V>
-    static void FlatRayCast(const std::vector<Leaf>& leaves, const b2RayCastInput& input,
-                            const SegmentAxis& axis, V& v) {
-        const b2Vec2 p1 = input.p1, p2 = input.p2;
-        const b2Vec2 n = axis.n, absN = axis.absN;
-        float maxFraction = input.maxFraction;
-        b2AABB segment;
-        {
-            b2Vec2 t = p1 + maxFraction * (p2 - p1);
-            segment.lowerBound = b2Min(p1, t);
-            segment.upperBound = b2Max(p1, t);
-        }
+    static bool FlatRayCast(const std::vector<Leaf>& leaves, RaySegment& s, V& v) {
         for (const Leaf& leaf : leaves) {
-            if (!b2TestOverlap(leaf.box, segment)) continue;
-            if (b2Abs(b2Dot(n, p1 - leaf.center)) - b2Dot(absN, leaf.extents) > 0.0f) continue;
+            if (!s.Touches(leaf.box, leaf.center, leaf.extents)) continue;
             const float value = v.Hit(*leaf.proxy);
-            if (value == 0.0f) return;
-            if (value > 0.0f) {
-                maxFraction = value;
-                b2Vec2 t = p1 + maxFraction * (p2 - p1);
-                segment.lowerBound = b2Min(p1, t);
-                segment.upperBound = b2Max(p1, t);
-            }
+            if (value == 0.0f) return false;
+            if (value > 0.0f) s.Cut(value);
         }
+        return true;
     }
 
     static b2AABB Box(Vector2 lo, Vector2 hi) {

@@ -236,10 +236,16 @@ RaycastHit2D PhysicsWorld::Raycast(Vector2 origin, Vector2 direction, float dist
     broadphase_->RayCast(origin, origin + dir * length, [&](ColliderProxy& p) {
         Collider2D* c = p.collider;
         RayPieceHit h;
-        if (RayCastPiece(p.piece, origin, dir, bestHit.distance, h)) {
+        // A ray that starts inside a piece hits it at 0 only with room to go beyond 0, so a
+        // hit at the start gets the whole length to tie with.
+        const float within = bestHit.distance > 0 ? bestHit.distance : length;
+        if (RayCastPiece(p.piece, origin, dir, within, h)) {
             int id = c->GetInstanceID();
+            // Equally near: the older collider, then its earlier piece, whatever order the
+            // broadphase meets them in.
             if (!best || h.distance < bestHit.distance ||
-                (h.distance == bestHit.distance && id < bestId)) {
+                (h.distance == bestHit.distance &&
+                 (id < bestId || (id == bestId && &p < best)))) {
                 best = &p;
                 bestHit = h;
                 bestId = id;
@@ -259,17 +265,24 @@ int PhysicsWorld::RaycastAll(Vector2 origin, Vector2 direction, float distance, 
     float length;
     if (!PrepareRay(origin, direction, distance, dir, length)) return 0;
     Sync();
+    thread_local std::vector<const ColliderProxy*> pieces;  // the piece behind each result
+    pieces.clear();
     broadphase_->RayCast(origin, origin + dir * length, [&](ColliderProxy& p) {
         Collider2D* c = p.collider;
         RayPieceHit h;
         if (!RayCastPiece(p.piece, origin, dir, length, h)) return 1.0f;
-        // One hit per collider: the nearest of its pieces.
+        // One hit per collider: the nearest of its pieces, the earlier one of equally near.
         auto same = std::find_if(results.begin(), results.end(),
                                  [&](const RaycastHit2D& r) { return r.collider == c; });
-        if (same == results.end())
+        const auto i = static_cast<size_t>(same - results.begin());
+        if (same == results.end()) {
             results.push_back(MakeHit(p, h, origin, dir, length));
-        else if (h.distance < same->distance)
+            pieces.push_back(&p);
+        } else if (h.distance < same->distance ||
+                   (h.distance == same->distance && &p < pieces[i])) {
             *same = MakeHit(p, h, origin, dir, length);
+            pieces[i] = &p;
+        }
         return 1.0f;
     }, mask.value);
     std::sort(results.begin(), results.end(), NearerFirst);

@@ -1,9 +1,13 @@
 // Ray casts: exact hits on every collider shape, rays starting inside, masks, triggers, the
-// order of all hits, and colliders that change just before the query.
+// order of all hits, colliders that change just before the query, and crowded layers answered
+// as a scan of every piece would answer them.
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <limits>
+#include <random>
 
+#include "engine/math/mathf.h"
 #include "physics_fixture.h"
 
 using namespace engine;
@@ -271,6 +275,7 @@ TEST_F(RaycastTest, AllHitsComeNearestFirstWithCreationOrderOnTies) {
     EXPECT_EQ(order, (std::vector<Collider2D*>{near, tieA, tieB, far}));
     EXPECT_EQ(Physics2D::Raycast({2, 3}, {0, -1}, 10).collider, tieB) << "tieB is taller";
     EXPECT_EQ(Physics2D::Raycast({0, 0}, {1, 0}, 10).collider, near);
+    EXPECT_EQ(Physics2D::Raycast({2, 0}, {1, 0}, 10).collider, tieA) << "both hit at the start";
     auto* concave = Polygon("L", {5, -0.5f}, kL);
     hits = Physics2D::RaycastAll({0, 0}, {1, 0}, 10);
     ASSERT_EQ(hits.size(), 5u);
@@ -327,6 +332,119 @@ TEST_F(RaycastTest, WhatMovedBetweenQueriesIsSeenWhateverTheOrderOfChanges) {
     EXPECT_FALSE(Physics2D::Raycast({0, -4}, {1, 0}, 10, Mask("Collide")));
     EXPECT_EQ(Physics2D::Raycast({0, -4}, {1, 0}, 10, Mask("Special")).collider, child);
     EXPECT_EQ(Physics2D::Raycast({0, -4}, {1, 0}, 10).collider, child);
+}
+
+// What a ray must find, worked out by testing every piece of every registered collider: the
+// nearest hit (ties to the older collider, then its earlier piece), and every collider's
+// nearest piece, nearest first. Whatever structure the world searches must agree exactly.
+struct ScanHit {
+    Collider2D* collider;
+    float distance;
+    Vector2 normal;
+};
+std::vector<ScanHit> ScanAll(Vector2 origin, Vector2 direction, float length, LayerMask mask) {
+    const Vector2 dir = direction / direction.magnitude();
+    std::vector<ScanHit> hits;
+    for (Collider2D* c : PhysicsWorld::Current()->colliders()) {
+        if (!(mask.value >> c->gameObject().layer() & 1)) continue;
+        bool found = false;
+        ScanHit best{c, 0, {}};
+        for (const ColliderProxy& p : c->worldPieces()) {
+            RayPieceHit h;
+            if (RayCastPiece(p.piece, origin, dir, length, h) &&
+                (!found || h.distance < best.distance)) {
+                best = {c, h.distance, h.normal};
+                found = true;
+            }
+        }
+        if (found) hits.push_back(best);
+    }
+    std::sort(hits.begin(), hits.end(), [](const ScanHit& a, const ScanHit& b) {
+        if (a.distance != b.distance) return a.distance < b.distance;
+        return a.collider->GetInstanceID() < b.collider->GetInstanceID();
+    });
+    return hits;
+}
+
+TEST_F(RaycastTest, CrowdedLayersAnswerAsAScanOfEveryPieceWhateverMovesOrGoes) {
+    std::mt19937 rng(20);
+    std::uniform_real_distribution<float> x(-20, 20), y(-10, 10), size(0.2f, 3), unit(0, 1);
+    const int collide = Layers::NameToLayer("Collide"), player = Layers::NameToLayer("Player");
+    std::vector<Collider2D*> made;
+    auto make = [&](int i) {
+        const Vector2 at{x(rng), y(rng)};
+        Collider2D* c;
+        switch (i % 4) {
+            case 0:
+                c = Circle("c", at, size(rng) / 2);
+                break;
+            case 1:
+                c = Polygon("L", at, kL);
+                break;
+            default:
+                c = Box("b", at, {size(rng), size(rng)}, unit(rng) < 0.5f ? 0 : 90 * unit(rng));
+        }
+        c->gameObject().SetLayer(i % 5 == 0 ? player : collide);
+        made.push_back(c);
+    };
+    for (int i = 0; i < 160; ++i) make(i);
+    // A row of unit boxes on whole coordinates, so rays down their seams tie.
+    for (int i = 0; i < 12; ++i) made.push_back(Box("row", {-6.5f + static_cast<float>(i), -12}));
+
+    const LayerMask masks[] = {Mask("Collide"), LayerMask::GetMask({"Collide", "Player"}),
+                               LayerMask::Everything()};
+    auto check = [&](Vector2 origin, Vector2 direction, float length, LayerMask mask) {
+        const std::vector<ScanHit> want = ScanAll(origin, direction, length, mask);
+        const std::vector<RaycastHit2D> all =
+            Physics2D::RaycastAll(origin, direction, length, mask);
+        const RaycastHit2D first = Physics2D::Raycast(origin, direction, length, mask);
+        ASSERT_EQ(all.size(), want.size());
+        ASSERT_EQ(first.collider, want.empty() ? nullptr : want[0].collider);
+        for (size_t i = 0; i < want.size(); ++i) {
+            ASSERT_EQ(all[i].collider, want[i].collider) << i;
+            ASSERT_EQ(all[i].distance, want[i].distance) << i;
+            ASSERT_EQ(all[i].normal, want[i].normal) << i;
+        }
+        if (first) {
+            ASSERT_EQ(first.distance, want[0].distance);
+            ASSERT_EQ(first.normal, want[0].normal);
+        }
+    };
+
+    for (int round = 0; round < 12; ++round) {
+        for (int k = 0; k < 150; ++k) {
+            const float a = unit(rng) * 2 * mathf::PI;
+            check({x(rng), y(rng)}, Vector2{std::cos(a), std::sin(a)} * (0.5f + unit(rng)),
+                  0.5f + 20 * unit(rng), masks[k % 3]);
+        }
+        for (int i = -6; i <= 6; ++i) check({static_cast<float>(i), -9}, {0, -1}, 10, masks[i & 1]);
+        // A few small moves inside the fat boxes, a few further ones, or (every third round)
+        // more changes than the ray structures keep aside; comings, goings and layer changes.
+        const int moves = round % 3 == 2 ? 60 : 8;
+        for (int m = 0; m < moves; ++m) {
+            Transform& t = made[rng() % made.size()]->transform();
+            const float step = m % 2 ? 0.02f : 3;
+            t.SetPosition(t.position() +
+                          Vector3(step * (unit(rng) - 0.5f), step * (unit(rng) - 0.5f), 0));
+        }
+        for (int m = 0; m < 3; ++m) {
+            const size_t i = rng() % made.size();
+            switch (m) {
+                case 0:
+                    Destroy(&made[i]->gameObject());
+                    made.erase(made.begin() + static_cast<long>(i));
+                    break;
+                case 1:
+                    made[i]->SetEnabled(!made[i]->enabled());
+                    break;
+                default:
+                    GameObject& go = made[i]->gameObject();
+                    go.SetLayer(go.layer() == player ? collide : player);
+            }
+        }
+        make(round);
+        rt.Step();
+    }
 }
 
 TEST_F(RaycastTest, DisabledAndInactiveCollidersAreNotHit) {

@@ -1,0 +1,149 @@
+#pragma once
+// A ray-only search structure over one layer's broadphase leaves: a bounding-box tree built in
+// one go from the leaves' fat boxes (tighter than the dynamic tree grown leaf by leaf), walked
+// nearer child first so the closest hits come early and cut the rest. It answers rays only:
+// overlap queries, triggers and contacts keep walking the dynamic tree.
+//
+// Which leaves a ray meets does not depend on the tree: a leaf gets exactly the dynamic tree's
+// leaf tests, and a branch passes whenever a leaf inside it could (its separating-axis test
+// allows for rounding). Only the order differs, which the ray callers do not depend on.
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <vector>
+
+#include <box2d/b2_dynamic_tree.h>
+
+namespace engine {
+
+struct ColliderProxy;
+
+// The segment from p1 towards p2, cut at a fraction, and the tests the dynamic tree's own ray
+// walk makes against a box (the same float expressions).
+struct RaySegment {
+    b2Vec2 p1, p2, n, absN;
+    b2AABB box;  // the segment's bounds up to `fraction`
+    float fraction = 1;
+
+    RaySegment(b2Vec2 from, b2Vec2 to, float maxFraction) : p1(from), p2(to) {
+        b2Vec2 r = p2 - p1;
+        r.Normalize();
+        n = b2Cross(1.0f, r);
+        absN = b2Abs(n);
+        Cut(maxFraction);
+    }
+    void Cut(float f) {
+        fraction = f;
+        const b2Vec2 t = p1 + f * (p2 - p1);
+        box.lowerBound = b2Min(p1, t);
+        box.upperBound = b2Max(p1, t);
+    }
+    // The separating-axis part, with room for rounding (0 for a leaf); like the tree's walk,
+    // a box whose separation isn't a number is not ruled out.
+    bool Crosses(b2Vec2 center, b2Vec2 extents, float slack = 0) const {
+        return !(b2Abs(b2Dot(n, p1 - center)) - b2Dot(absN, extents) > slack);
+    }
+    bool Touches(const b2AABB& b, b2Vec2 center, b2Vec2 extents, float slack = 0) const {
+        return b2TestOverlap(b, box) && Crosses(center, extents, slack);
+    }
+};
+
+class RayTree {
+  public:
+    // Leaves stay in the tree while nothing about them changes; a leaf that moves out of its
+    // fat box or goes is forgotten here (and is the caller's to test until the next build).
+    // False (and an empty tree) when some leaf can't be reached, as a box that isn't a number.
+    bool Build(const b2DynamicTree& tree, int32_t count);
+    void Forget(int32_t id) {
+        if (id < 0 || static_cast<size_t>(id) >= slotOf_.size() || slotOf_[id] < 0) return;
+        leaves_[static_cast<size_t>(slotOf_[id])].proxy = nullptr;
+        slotOf_[id] = -1;
+    }
+    bool Holds(int32_t id) const {
+        return id >= 0 && static_cast<size_t>(id) < slotOf_.size() && slotOf_[id] >= 0;
+    }
+
+    // hit(ColliderProxy&) for each leaf the segment touches, cutting the segment to any positive
+    // fraction it returns (as the dynamic tree's walk does). False when a hit returned 0.
+    template <class Hit>
+    bool RayCast(RaySegment& s, Hit&& hit) const {
+        if (leaves_.empty()) return true;
+        // Rounding in a branch's centre and extents is a few units in the last place of the
+        // coordinates involved.
+        const float slack = 1e-6f * (bound_ + std::max(std::fabs(s.p1.x), std::fabs(s.p1.y)));
+        int32_t stack[kMaxDepth];
+        int top = 0;
+        int32_t ref = root_;
+        for (;;) {
+            if (ref >= 0) {
+                const Node& node = nodes_[static_cast<size_t>(ref)];
+                const b2Vec2 c0 = node.box[0].GetCenter(), c1 = node.box[1].GetCenter();
+                const bool in0 = s.Touches(node.box[0], c0, node.box[0].GetExtents(), slack);
+                const bool in1 = s.Touches(node.box[1], c1, node.box[1].GetExtents(), slack);
+                if (in0 && in1) {
+                    const b2Vec2 d = s.p2 - s.p1;
+                    const int nearer = b2Dot(d, c1 - c0) < 0 ? 1 : 0;
+                    stack[top++] = ref * 2 + (1 - nearer);
+                    ref = node.child[nearer];
+                    continue;
+                }
+                if (in0 || in1) {
+                    ref = node.child[in0 ? 0 : 1];
+                    continue;
+                }
+            } else {
+                const uint32_t bucket = ~static_cast<uint32_t>(ref);
+                const size_t first = bucket >> kCountBits, end = first + (bucket & kCountMask);
+                for (size_t i = first; i < end; ++i) {
+                    const Leaf& leaf = leaves_[i];
+                    if (!leaf.proxy || !s.Touches(leaf.box, leaf.center, leaf.extents)) continue;
+                    const float value = hit(*leaf.proxy);
+                    if (value == 0.0f) return false;
+                    if (value > 0.0f) s.Cut(value);
+                }
+            }
+            // The next branch put aside that the segment, cut since, still touches.
+            ref = kNone;
+            while (top > 0) {
+                const int32_t entry = stack[--top];
+                const Node& node = nodes_[static_cast<size_t>(entry / 2)];
+                const b2AABB& box = node.box[entry & 1];
+                if (s.Touches(box, box.GetCenter(), box.GetExtents(), slack)) {
+                    ref = node.child[entry & 1];
+                    break;
+                }
+            }
+            if (ref == kNone) return true;
+        }
+    }
+
+  private:
+    static constexpr int kBucket = 4;  // leaves per bucket at most
+    static constexpr int kCountBits = 3;
+    static constexpr uint32_t kCountMask = (1u << kCountBits) - 1;
+    // Halving splits keep the depth near log2 of the leaf count.
+    static constexpr int kMaxDepth = 40;
+    static constexpr int32_t kNone = INT32_MAX;
+
+    struct Leaf {
+        b2AABB box;  // the dynamic tree's fat box
+        b2Vec2 center, extents;
+        ColliderProxy* proxy;  // null once forgotten
+        int32_t id;
+    };
+    // Child refs: a node's index, or the bitwise complement of a bucket (first leaf, count).
+    struct Node {
+        b2AABB box[2];
+        int32_t child[2];
+    };
+
+    int32_t Split(size_t first, size_t end, b2AABB& bounds);
+
+    std::vector<Node> nodes_;
+    std::vector<Leaf> leaves_;
+    std::vector<int32_t> slotOf_;  // leaf slot by dynamic-tree id, -1 when not held
+    int32_t root_ = kNone;
+    float bound_ = 0;  // the largest coordinate of any box
+};
+
+}  // namespace engine
