@@ -39,7 +39,6 @@ bool Collider2D::RebuildWorldPieces(std::vector<int32_t>& oldIds) const {
     // The 2D part of the object's world matrix: scale, rotation and mirroring included.
     const float a = m.m[0], b = m.m[1], c = m.m[4], d = m.m[5], tx = m.m[12], ty = m.m[13];
     auto map = [&](Vector2 p) { return Vector2{a * p.x + c * p.y + tx, b * p.x + d * p.y + ty}; };
-    const float circleScale = std::max(std::hypot(a, b), std::hypot(c, d));
 
     thread_local std::vector<ShapePiece> scratch;
     scratch.clear();
@@ -49,9 +48,12 @@ bool Collider2D::RebuildWorldPieces(std::vector<int32_t>& oldIds) const {
         for (int i = 0; i < part.count; ++i) pts[i] = map(part.points[i]);
         if (MakePolygonPiece(pts, part.count, piece)) scratch.push_back(piece);
     }
-    for (const LocalShape::Circle& circle : cache_.local.circles)
-        if (MakeCirclePiece(map(circle.center), circle.radius * circleScale, piece))
-            scratch.push_back(piece);
+    if (!cache_.local.circles.empty()) {
+        const float circleScale = std::max(std::hypot(a, b), std::hypot(c, d));
+        for (const LocalShape::Circle& circle : cache_.local.circles)
+            if (MakeCirclePiece(map(circle.center), circle.radius * circleScale, piece))
+                scratch.push_back(piece);
+    }
 
     auto& proxies = cache_.proxies;
     bool countChanged = proxies.size() != scratch.size();
