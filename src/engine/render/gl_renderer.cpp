@@ -31,8 +31,10 @@ void VertexLayout() {
                           reinterpret_cast<void*>(offsetof(Vertex, color)));
 }
 
-// The sprite program's output with the texture picked per vertex from four; derivatives are
-// taken outside the branches, where they are defined.
+// The sprite program's output with the texture picked per vertex from `textures` (2..4). The
+// rasteriser runs every branch of the choice for every pixel, so a run gets the program with
+// just as many textures as it uses. Derivatives are taken outside the branches, where they are
+// defined.
 const char* const kMultiVertex = R"(layout(location = 0) in vec2 a_position;
 layout(location = 1) in vec2 a_uv;
 layout(location = 2) in vec4 a_color;
@@ -48,29 +50,27 @@ void main() {
     gl_Position = u_viewProj * vec4(a_position, 0.0, 1.0);
 }
 )";
-const char* const kMultiFragment = R"(in vec2 v_uv;
-in vec4 v_color;
-flat in int v_slot;
-uniform sampler2D u_tex0;
-uniform sampler2D u_tex1;
-uniform sampler2D u_tex2;
-uniform sampler2D u_tex3;
-out vec4 fragColor;
-void main() {
-    vec2 dx = dFdx(v_uv);
-    vec2 dy = dFdy(v_uv);
-    vec4 t;
-    if (v_slot == 0)
-        t = textureGrad(u_tex0, v_uv, dx, dy);
-    else if (v_slot == 1)
-        t = textureGrad(u_tex1, v_uv, dx, dy);
-    else if (v_slot == 2)
-        t = textureGrad(u_tex2, v_uv, dx, dy);
-    else
-        t = textureGrad(u_tex3, v_uv, dx, dy);
-    fragColor = t * v_color;
+
+std::string MultiFragment(int textures) {
+    std::string s = "in vec2 v_uv;\nin vec4 v_color;\nflat in int v_slot;\n";
+    for (int k = 0; k < textures; ++k) s += "uniform sampler2D u_tex" + std::to_string(k) + ";\n";
+    s += "out vec4 fragColor;\nvoid main() {\n    vec2 dx = dFdx(v_uv);\n    vec2 dy = dFdy(v_uv);\n"
+         "    vec4 t;\n";
+    for (int k = 0; k < textures; ++k) {
+        const std::string n = std::to_string(k);
+        if (k == 0)
+            s += "    if (v_slot == 0)\n";
+        else if (k + 1 < textures)
+            s += "    else if (v_slot == " + n + ")\n";
+        else
+            s += "    else\n";
+        s += "        t = textureGrad(u_tex" + n + ", v_uv, dx, dy);\n";
+    }
+    return s + "    fragColor = t * v_color;\n}\n";
 }
-)";
+
+// Indices drawn between two flushes: about a thousand sprites.
+constexpr size_t kIndicesPerFlush = 6144;
 
 // Runs of plain sprites averaging at most this many items per texture change share a call.
 constexpr size_t kItemsPerRunWorthMerging = 4;
@@ -117,7 +117,7 @@ GlRenderer::~GlRenderer() {
     for (auto& [id, p] : programs_) p.Release();
     DeleteTarget(screen_);
     DeleteTarget(scratch_);
-    multi_.Release();
+    for (Multi& m : multi_) m.program.Release();
     glDeleteTextures(1, &white_);
     glDeleteBuffers(1, &vbo_);
     glDeleteBuffers(1, &slotVbo_);
@@ -170,6 +170,7 @@ void GlRenderer::Setup() {
     spriteShader_ = Shader::Find(Shader::kSprite);
     maskShader_ = Shader::Find("mask");
     blitShader_ = Shader::Find("blit");
+    copyShader_ = Shader::Find("copy");
     ResizeScreen();
 }
 
@@ -401,20 +402,22 @@ void GlRenderer::ClearScreenNow() {
     glClear(GL_COLOR_BUFFER_BIT);
 }
 
-const GlProgram* GlRenderer::MultiProgram() {
-    if (!multiTried_) {
-        multiTried_ = true;
-        Shader shader("sprite, several textures", kMultiVertex, kMultiFragment, "built in");
+const GlProgram* GlRenderer::MultiProgram(int textures) {
+    Multi& m = multi_[textures];
+    if (!m.tried) {
+        m.tried = true;
+        Shader shader("sprite, " + std::to_string(textures) + " textures", kMultiVertex,
+                      MultiFragment(textures), "built in");
         std::string error;
-        if (!multi_.Build(shader, es(), error)) {
+        if (!m.program.Build(shader, es(), error)) {
             Log::Error("Renderer: the several-texture sprite program: " + error);
-            multi_.Release();
+            m.program.Release();
         }
-        for (const GlProgram::Uniform& u : multi_.uniforms)
-            for (int k = 0; k < kSlots; ++k)
-                if (u.name == "u_tex" + std::to_string(k)) multiUnits_[k] = u.unit;
+        for (const GlProgram::Uniform& u : m.program.uniforms)
+            for (int k = 0; k < textures; ++k)
+                if (u.name == "u_tex" + std::to_string(k)) m.units[k] = u.unit;
     }
-    return multi_.id ? &multi_ : nullptr;
+    return m.program.id ? &m.program : nullptr;
 }
 
 bool GlRenderer::PlainSprite(const DrawItem& item, const Texture*& texture) {
@@ -499,7 +502,20 @@ void GlRenderer::RenderPass(const PassDesc& pass, const DrawList& list) {
     // test stay the same.
     const auto& items = list.items();
     const auto& src = list.indices();
-    const GlProgram* multi = MultiProgram();
+    const bool multi = MultiProgram(kSlots) != nullptr;
+    // A plain sprite whose vertices are all fully transparent leaves every pixel exactly as it
+    // was (the blend keeps the destination whole), so its triangles are left out.
+    const auto& vertices = list.vertices();
+    shown_.assign(items.size(), 1);
+    for (size_t i = 0; i < items.size(); ++i) {
+        const Texture* t = nullptr;
+        if (!PlainSprite(items[i], t)) continue;
+        bool gone = true;
+        for (uint32_t n = 0; n < items[i].indexCount && gone; ++n)
+            gone = (vertices[src[items[i].firstIndex + n]].color >> 24) == 0;
+        if (gone) shown_[i] = 0;
+    }
+    auto indexCount = [&](size_t i) { return shown_[i] ? items[i].indexCount : 0u; };
     batches_.clear();
     bool anyMulti = false;
     for (size_t i = 0; i < items.size();) {
@@ -517,7 +533,7 @@ void GlRenderer::RenderPass(const PassDesc& pass, const DrawList& list) {
                     if (b.textures == kSlots) break;
                     b.slots[b.textures++] = tj;
                 }
-                b.count += items[j++].indexCount;
+                b.count += indexCount(j++);
             }
             // Worth it only where textures change every few items: long runs on one texture
             // draw faster with the plain sprite program, one call each.
@@ -544,7 +560,7 @@ void GlRenderer::RenderPass(const PassDesc& pass, const DrawList& list) {
             b.first = i;
         }
         size_t j = i;
-        while (j < items.size() && SameBatch(items[i], items[j])) b.count += items[j++].indexCount;
+        while (j < items.size() && SameBatch(items[i], items[j])) b.count += indexCount(j++);
         b.end = j;
         batches_.push_back(b);
         i = j;
@@ -555,13 +571,14 @@ void GlRenderer::RenderPass(const PassDesc& pass, const DrawList& list) {
     for (const MaskItem& m : list.masks())
         indices_.insert(indices_.end(), src.begin() + m.firstIndex,
                         src.begin() + m.firstIndex + m.indexCount);
-    for (const DrawItem& i : items)
-        indices_.insert(indices_.end(), src.begin() + i.firstIndex,
-                        src.begin() + i.firstIndex + i.indexCount);
+    for (size_t k = 0; k < items.size(); ++k)
+        if (shown_[k])
+            indices_.insert(indices_.end(), src.begin() + items[k].firstIndex,
+                            src.begin() + items[k].firstIndex + items[k].indexCount);
     glBindVertexArray(vao_);
     glBindBuffer(GL_ARRAY_BUFFER, vbo_);
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(list.vertices().size() * sizeof(Vertex)),
-                 list.vertices().data(), GL_STREAM_DRAW);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size() * sizeof(Vertex)),
+                 vertices.data(), GL_STREAM_DRAW);
     if (anyMulti) {
         glBindBuffer(GL_ARRAY_BUFFER, slotVbo_);
         glBufferData(GL_ARRAY_BUFFER,
@@ -603,22 +620,25 @@ void GlRenderer::RenderPass(const PassDesc& pass, const DrawList& list) {
     const Texture* texture = nullptr;
     auto stencilMode = SpriteMaskInteraction::None;
     glDisable(GL_STENCIL_TEST);
+    size_t sinceFlush = 0;
     for (const Batch& b : batches_) {
         const DrawItem& first = items[b.first];
         if (b.count > 0) {
             if (b.textures > 1) {
-                if (program != multi) {
-                    program = multi;
-                    glUseProgram(multi->id);
-                    if (multi->viewProj >= 0)
-                        glUniformMatrix4fv(multi->viewProj, 1, GL_FALSE, pass.viewProjection.m);
+                // The program for all four textures stands in for one that didn't build.
+                const Multi& m = multi_[MultiProgram(b.textures) ? b.textures : kSlots];
+                if (program != &m.program) {
+                    program = &m.program;
+                    glUseProgram(program->id);
+                    if (program->viewProj >= 0)
+                        glUniformMatrix4fv(program->viewProj, 1, GL_FALSE, pass.viewProjection.m);
                 }
                 // Uploads bind on unit 0, so every texture is made ready before any is bound.
                 GLuint handles[kSlots];
                 for (int k = 0; k < kSlots; ++k)
                     handles[k] = TextureFor(b.slots[k < b.textures ? k : 0]);
-                for (int k = 0; k < kSlots; ++k) {
-                    glActiveTexture(GL_TEXTURE0 + static_cast<GLenum>(multiUnits_[k]));
+                for (int k = 0; k < kSlots && m.units[k]; ++k) {
+                    glActiveTexture(GL_TEXTURE0 + static_cast<GLenum>(m.units[k]));
                     glBindTexture(GL_TEXTURE_2D, handles[k]);
                 }
                 glActiveTexture(GL_TEXTURE0);
@@ -653,9 +673,20 @@ void GlRenderer::RenderPass(const PassDesc& pass, const DrawList& list) {
                 stencilMode = first.stencil;
                 SetStencil(stencilMode);
             }
-            glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(b.count), GL_UNSIGNED_INT,
-                           reinterpret_cast<void*>(offset * sizeof(uint32_t)));
-            ++stats_.drawCalls;
+            // Handed over in parts, so that a software rasteriser draws one part while the
+            // next is set up; the triangles and their order stay the same.
+            for (size_t done = 0; done < b.count;) {
+                const size_t n = std::min(b.count - done, kIndicesPerFlush - sinceFlush);
+                glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(n), GL_UNSIGNED_INT,
+                               reinterpret_cast<void*>((offset + done) * sizeof(uint32_t)));
+                ++stats_.drawCalls;
+                done += n;
+                sinceFlush += n;
+                if (sinceFlush == kIndicesPerFlush) {
+                    glFlush();
+                    sinceFlush = 0;
+                }
+            }
         }
         stats_.itemsDrawn += static_cast<int>(b.end - b.first);
         offset += b.count;
@@ -695,7 +726,12 @@ void GlRenderer::Blit(const Texture& source, RenderTexture* destination, const M
     glDisable(GL_STENCIL_TEST);
     glDisable(GL_BLEND);
     glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
-    const GlProgram& p = ProgramFor(material ? material->shader().get() : blitShader_.get());
+    // Without a material or a change of coordinates, nothing can fall outside the source and
+    // the vertex colour is white: the copy shader gives the blit shader's pixels for less work.
+    const bool plainCopy = !material && uvScale == Vector2{1, 1} && uvOffset == Vector2{0, 0};
+    const GlProgram& p = ProgramFor(material    ? material->shader().get()
+                                    : plainCopy ? copyShader_.get()
+                                                : blitShader_.get());
     UseProgram(p, material, &source, kIdentity, {uvScale.x, uvScale.y, uvOffset.x, uvOffset.y});
     glBindVertexArray(quadVao_);
     glDrawArrays(GL_TRIANGLE_STRIP, 0, 4);

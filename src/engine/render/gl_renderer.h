@@ -1,7 +1,10 @@
 #pragma once
 // The OpenGL backend: one stream of vertices per camera pass, items merged into one draw call
 // while texture, material and stencil test stay the same, and runs of plain sprites on a few
-// different textures drawn at once with those textures side by side (order kept). Render
+// different textures drawn at once with those textures side by side (order kept). Plain
+// sprites that are wholly transparent are left out, long passes are flushed every thousand
+// sprites or so (a software rasteriser then draws while the rest is set up), and blits that
+// copy one to one use a shader without the blit's edge tests. Render
 // textures are framebuffers that get a stencil buffer only when a pass with masks needs one;
 // the window asks for none (its rare mask passes go through a scratch framebuffer). The
 // screen is cleared only where no full-screen blit or pass covers it anyway. Offscreen, the
@@ -86,8 +89,8 @@ class GlRenderer : public Renderer, public GpuListener {
     void DeleteTarget(GlTarget& t);
     // The black clear of the screen that BeginFrame leaves for later, done now.
     void ClearScreenNow();
-    // The program for runs of plain sprites on several textures; null where it can't be built.
-    const GlProgram* MultiProgram();
+    // The program for runs of plain sprites on `textures` textures; null where it can't be built.
+    const GlProgram* MultiProgram(int textures);
     // Items drawn as plain sprites (sprite shader, nothing to set but the texture), with the
     // texture they sample.
     bool PlainSprite(const DrawItem& item, const Texture*& texture);
@@ -110,14 +113,18 @@ class GlRenderer : public Renderer, public GpuListener {
     std::unordered_map<uint64_t, GlTarget> targets_;
     std::unordered_map<uint64_t, GlProgram> programs_;
     std::unordered_map<uint64_t, bool> reported_;  // shaders whose failure was logged
-    std::shared_ptr<Shader> spriteShader_, maskShader_, blitShader_;
+    std::shared_ptr<Shader> spriteShader_, maskShader_, blitShader_, copyShader_;
     std::vector<uint32_t> indices_;
     std::vector<float> vertexSlots_;  // per vertex: its texture's place in a multi-texture run
     std::vector<Batch> batches_;
+    std::vector<uint8_t> shown_;  // per item of the pass: 0 where nothing of it would show
     GLuint slotVbo_ = 0;
-    GlProgram multi_;
-    bool multiTried_ = false;
-    GLint multiUnits_[kSlots] = {};
+    struct Multi {
+        GlProgram program;
+        bool tried = false;
+        GLint units[kSlots] = {};  // the texture unit of each of its textures; 0 past the last
+    };
+    Multi multi_[kSlots + 1];  // by the number of textures; 0 and 1 stay unused
     const Material* plainMaterial_ = nullptr;  // the last material found plain, with its shader
     const Shader* plainShader_ = nullptr;
     GlTarget scratch_;                          // window passes with masks

@@ -5,8 +5,11 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
+#include <vector>
 
+#include "engine/math/random.h"
 #include "engine/object/game_object.h"
 #include "engine/object/world.h"
 #include "engine/platform/display.h"
@@ -232,6 +235,71 @@ TEST_F(Gl, MixedTexturesInOneGroupShareDrawCallsAndKeepTheirOrder) {
     ASSERT_TRUE(rt.GetSystem<RenderSystem>().renderer().ReadPixels(pass.src.get(), small, error))
         << error;
     EXPECT_TRUE(MatchesGolden(small, "mixed_textures", 0, 0));
+}
+
+// A pass longer than one flush of overlapping see-through sprites, in runs on two, three and
+// four textures, with wholly transparent ones among them: exactly the picture the same sprites
+// give on a material of their own each (one draw call apiece, every one drawn). The plain copy
+// to the screen enlarges it exactly four times.
+TEST_F(Gl, LongMixedPassesWithTransparentSpritesKeepThePicture) {
+    START_OR_SKIP(kGameW * 4, kGameH * 4);
+    Camera* cam = MakeCamera({0, 0, -10}, kGameH / 64.0f);
+    PixelPass pass;
+    pass.Attach(*cam, cam);
+    auto stripes = std::make_shared<Texture>(8, 8);
+    for (int y = 0; y < 8; ++y)
+        for (int x = 0; x < 8; ++x)
+            stripes->SetPixel(x, y, {x / 7.0f, y / 7.0f, 0.5f, x % 3 == 0 ? 0.0f : 1.0f});
+    stripes->Apply();
+    const std::shared_ptr<Sprite> sprites[] = {
+        Resources::Load<Sprite>("sprites/engine/checker"),
+        Resources::Load<Sprite>("sprites/engine/shapes#circle"),
+        Resources::Load<Sprite>("sprites/engine/tiles#tile 3"),
+        Sprite::Create(stripes, {0, 0, 8, 8}, {0.5f, 0.5f}, 8, "stripes")};
+    RandomGenerator rng(20);
+    std::vector<SpriteRenderer*> all;
+    for (int i = 0; i < 1500; ++i) {
+        // The first third changes between two textures, the next between three, the rest four.
+        const int textures = i < 500 ? 2 : i < 1000 ? 3 : 4;
+        SpriteRenderer* sr = MakeSprite("s", {rng.Range(-5.5f, 5.5f), rng.Range(-3.7f, 3.7f), 0},
+                                        "sprites/engine/checker", rng.Range(0.3f, 1.2f));
+        sr->sprite = sprites[rng.Range(0, textures)];
+        sr->color = {1, 1, 1, i % 7 == 3 ? 0.0f : rng.Range(0.3f, 0.9f)};
+        // One on a material of its own ends each third's run.
+        if (i == 499 || i == 999)
+            sr->SetSharedMaterial(std::make_shared<Material>(Shader::Find("transition")));
+        all.push_back(sr);
+    }
+    rt.Step();
+    Image merged, big;
+    std::string error;
+    ASSERT_TRUE(rt.GetSystem<RenderSystem>().renderer().ReadPixels(pass.src.get(), merged, error))
+        << error;
+    big = Screen();
+    EXPECT_LT(rt.GetSystem<RenderSystem>().renderer().stats().drawCalls, 30);
+    ASSERT_EQ(big.width, merged.width * 4);
+    ASSERT_EQ(big.height, merged.height * 4);
+    int enlarged = 0;
+    for (int y = 0; y < big.height; ++y)
+        for (int x = 0; x < big.width; ++x)
+            enlarged += std::memcmp(&big.rgba[(static_cast<size_t>(y) * big.width + x) * 4],
+                                    &merged.rgba[(static_cast<size_t>(y / 4) * merged.width +
+                                                  x / 4) * 4],
+                                    4) == 0;
+    EXPECT_EQ(enlarged, big.width * big.height);
+
+    // The transition shader at rest gives the sprite shader's colours, but on a material of
+    // its own no sprite is merged with another or left out.
+    for (SpriteRenderer* sr : all) {
+        sr->SetSharedMaterial(std::make_shared<Material>(Shader::Find("transition")));
+        sr->material().SetFloat("_Fade", 0);
+    }
+    rt.Step();
+    EXPECT_GT(rt.GetSystem<RenderSystem>().renderer().stats().drawCalls, 1400);
+    Image apart;
+    ASSERT_TRUE(rt.GetSystem<RenderSystem>().renderer().ReadPixels(pass.src.get(), apart, error))
+        << error;
+    EXPECT_TRUE(apart.rgba == merged.rgba);
 }
 
 TEST_F(Gl, ScreenshotFollowsResize) {
