@@ -5,8 +5,9 @@
 // overlap queries, triggers and contacts keep walking the dynamic tree.
 //
 // Which leaves a ray meets does not depend on the tree: a leaf gets exactly the dynamic tree's
-// leaf tests, and a branch passes whenever a leaf inside it could (its separating-axis test
-// allows for rounding). Only the order differs, which the ray callers do not depend on.
+// leaf tests, and a branch passes whenever the segment's bounds touch its box, as they touch
+// those of any leaf inside that the segment touches. Only the order differs, which the ray
+// callers do not depend on.
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
@@ -38,13 +39,10 @@ struct RaySegment {
         box.lowerBound = b2Min(p1, t);
         box.upperBound = b2Max(p1, t);
     }
-    // The separating-axis part, with room for rounding (0 for a leaf); like the tree's walk,
-    // a box whose separation isn't a number is not ruled out.
-    bool Crosses(b2Vec2 center, b2Vec2 extents, float slack = 0) const {
-        return !(b2Abs(b2Dot(n, p1 - center)) - b2Dot(absN, extents) > slack);
-    }
-    bool Touches(const b2AABB& b, b2Vec2 center, b2Vec2 extents, float slack = 0) const {
-        return b2TestOverlap(b, box) && Crosses(center, extents, slack);
+    // Like the tree's walk, a box whose separation isn't a number is not ruled out.
+    bool Touches(const b2AABB& b, b2Vec2 center, b2Vec2 extents) const {
+        return b2TestOverlap(b, box) &&
+               !(b2Abs(b2Dot(n, p1 - center)) - b2Dot(absN, extents) > 0.0f);
     }
 };
 
@@ -59,30 +57,26 @@ class RayTree {
         leaves_[static_cast<size_t>(slotOf_[id])].proxy = nullptr;
         slotOf_[id] = -1;
     }
-    bool Holds(int32_t id) const {
-        return id >= 0 && static_cast<size_t>(id) < slotOf_.size() && slotOf_[id] >= 0;
-    }
 
     // hit(ColliderProxy&) for each leaf the segment touches, cutting the segment to any positive
     // fraction it returns (as the dynamic tree's walk does). False when a hit returned 0.
     template <class Hit>
     bool RayCast(RaySegment& s, Hit&& hit) const {
         if (leaves_.empty()) return true;
-        // Rounding in a branch's centre and extents is a few units in the last place of the
-        // coordinates involved.
-        const float slack = 1e-6f * (bound_ + std::max(std::fabs(s.p1.x), std::fabs(s.p1.y)));
+        const b2Vec2 d = s.p2 - s.p1;
         int32_t stack[kMaxDepth];
         int top = 0;
         int32_t ref = root_;
         for (;;) {
             if (ref >= 0) {
                 const Node& node = nodes_[static_cast<size_t>(ref)];
-                const b2Vec2 c0 = node.box[0].GetCenter(), c1 = node.box[1].GetCenter();
-                const bool in0 = s.Touches(node.box[0], c0, node.box[0].GetExtents(), slack);
-                const bool in1 = s.Touches(node.box[1], c1, node.box[1].GetExtents(), slack);
+                const bool in0 = b2TestOverlap(node.box[0], s.box);
+                const bool in1 = b2TestOverlap(node.box[1], s.box);
                 if (in0 && in1) {
-                    const b2Vec2 d = s.p2 - s.p1;
-                    const int nearer = b2Dot(d, c1 - c0) < 0 ? 1 : 0;
+                    // The nearer one first: its hits may cut the segment short of the other.
+                    const b2Vec2 between = node.box[1].lowerBound + node.box[1].upperBound -
+                                           node.box[0].lowerBound - node.box[0].upperBound;
+                    const int nearer = b2Dot(d, between) < 0 ? 1 : 0;
                     stack[top++] = ref * 2 + (1 - nearer);
                     ref = node.child[nearer];
                     continue;
@@ -107,8 +101,7 @@ class RayTree {
             while (top > 0) {
                 const int32_t entry = stack[--top];
                 const Node& node = nodes_[static_cast<size_t>(entry / 2)];
-                const b2AABB& box = node.box[entry & 1];
-                if (s.Touches(box, box.GetCenter(), box.GetExtents(), slack)) {
+                if (b2TestOverlap(node.box[entry & 1], s.box)) {
                     ref = node.child[entry & 1];
                     break;
                 }
@@ -121,8 +114,10 @@ class RayTree {
     static constexpr int kBucket = 4;  // leaves per bucket at most
     static constexpr int kCountBits = 3;
     static constexpr uint32_t kCountMask = (1u << kCountBits) - 1;
-    // Halving splits keep the depth near log2 of the leaf count.
-    static constexpr int kMaxDepth = 40;
+    // Splits past this depth halve the leaves, so no tree is deeper than this plus log2 of
+    // its leaf count.
+    static constexpr int kLopsidedDepth = 24;
+    static constexpr int kMaxDepth = kLopsidedDepth + 32;
     static constexpr int32_t kNone = INT32_MAX;
 
     struct Leaf {
@@ -137,13 +132,12 @@ class RayTree {
         int32_t child[2];
     };
 
-    int32_t Split(size_t first, size_t end, b2AABB& bounds);
+    int32_t Split(size_t first, size_t end, b2AABB& bounds, int depth);
 
     std::vector<Node> nodes_;
     std::vector<Leaf> leaves_;
     std::vector<int32_t> slotOf_;  // leaf slot by dynamic-tree id, -1 when not held
     int32_t root_ = kNone;
-    float bound_ = 0;  // the largest coordinate of any box
 };
 
 }  // namespace engine
