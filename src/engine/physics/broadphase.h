@@ -165,23 +165,12 @@ class Broadphase {
         if (l.count > kFlatLeaves) return nullptr;
         if (l.flatStale) {
             // The tree's query walks its nodes in the same order as its ray cast.
-            struct All {
-                const b2DynamicTree* tree;
-                std::vector<Leaf>* out;
-                bool QueryCallback(int32 id) {
-                    const b2AABB& box = tree->GetFatAABB(id);
-                    out->push_back({box, box.GetCenter(), box.GetExtents(),
-                                    static_cast<ColliderProxy*>(tree->GetUserData(id))});
-                    return true;
-                }
-            };
             l.flat.clear();
-            All all{l.tree.get(), &l.flat};
-            constexpr float kBig = std::numeric_limits<float>::max();
-            b2AABB everything;
-            everything.lowerBound = {-kBig, -kBig};
-            everything.upperBound = {kBig, kBig};
-            l.tree->Query(&all, everything);
+            ForEachLeaf(*l.tree, [&l](int32_t id) {
+                const b2AABB& box = l.tree->GetFatAABB(id);
+                l.flat.push_back({box, box.GetCenter(), box.GetExtents(),
+                                  static_cast<ColliderProxy*>(l.tree->GetUserData(id))});
+            });
             l.flatStale = false;
             // A leaf the query can't reach (a box that isn't a number) leaves it to the tree.
             l.flatWhole = l.flat.size() == static_cast<size_t>(l.count);

@@ -9,23 +9,12 @@ bool RayTree::Build(const b2DynamicTree& tree, int32_t count) {
     leaves_.clear();
     std::fill(slotOf_.begin(), slotOf_.end(), -1);
     root_ = kNone;
-    struct All {
-        const b2DynamicTree* tree;
-        std::vector<Leaf>* out;
-        bool QueryCallback(int32 id) {
-            const b2AABB& box = tree->GetFatAABB(id);
-            out->push_back({box, box.GetCenter(), box.GetExtents(),
-                            static_cast<ColliderProxy*>(tree->GetUserData(id)), id});
-            return true;
-        }
-    };
     leaves_.reserve(static_cast<size_t>(count));
-    All all{&tree, &leaves_};
-    constexpr float kBig = std::numeric_limits<float>::max();
-    b2AABB everything;
-    everything.lowerBound = {-kBig, -kBig};
-    everything.upperBound = {kBig, kBig};
-    tree.Query(&all, everything);
+    ForEachLeaf(tree, [&](int32_t id) {
+        const b2AABB& box = tree.GetFatAABB(id);
+        leaves_.push_back({box, box.GetCenter(), box.GetExtents(),
+                           static_cast<ColliderProxy*>(tree.GetUserData(id)), id});
+    });
     if (leaves_.size() != static_cast<size_t>(count)) {
         leaves_.clear();
         return false;

@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <limits>
 #include <vector>
 
 #include <box2d/b2_dynamic_tree.h>
@@ -18,6 +19,25 @@
 namespace engine {
 
 struct ColliderProxy;
+
+// f(id) for every leaf of the tree a query can reach (a box that isn't a number can't be), in
+// the order its queries and ray walks meet them.
+template <class F>
+void ForEachLeaf(const b2DynamicTree& tree, F&& f) {
+    struct All {
+        F& f;
+        bool QueryCallback(int32 id) {
+            f(id);
+            return true;
+        }
+    };
+    All all{f};
+    constexpr float kBig = std::numeric_limits<float>::max();
+    b2AABB everything;
+    everything.lowerBound = {-kBig, -kBig};
+    everything.upperBound = {kBig, kBig};
+    tree.Query(&all, everything);
+}
 
 // The segment from p1 towards p2, cut at a fraction, and the tests the dynamic tree's own ray
 // walk makes against a box (the same float expressions).
