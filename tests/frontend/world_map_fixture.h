@@ -24,6 +24,7 @@
 #include "frontend/worldmap/level_list.h"
 #include "frontend/worldmap/level_unlocker.h"
 #include "frontend/worldmap/map_mouse.h"
+#include "support/hero_helpers.h"
 #include "frontend/worldmap/world.h"
 #include "frontend/worldmap/world_map_controller.h"
 
@@ -149,11 +150,7 @@ class MapWorld {
     // Steps until `done` holds or `frames` run out; true when it held.
     template <class F>
     bool StepUntil(F done, int frames) {
-        for (int i = 0; i < frames; ++i) {
-            if (done()) return true;
-            rt.Step();
-        }
-        return done();
+        return done() || test_support::StepUntil(rt, done, frames);
     }
     void Seconds(float s) { rt.Run(static_cast<int>(s * 60 + 0.5f)); }
 

@@ -13,6 +13,7 @@
 #include "engine/platform/log.h"
 #include "engine/scene/runtime.h"
 #include "engine/scene/scene_manager.h"
+#include "support/hero_helpers.h"
 
 class ScenePlay : public ::testing::Test {
   protected:
@@ -46,11 +47,7 @@ class ScenePlay : public ::testing::Test {
     // Steps until `done` holds, at most `frames` steps.
     template <class F>
     bool RunUntil(F done, int frames) {
-        for (int i = 0; i < frames; ++i) {
-            if (done()) return true;
-            rt.Step();
-        }
-        return done();
+        return done() || test_support::StepUntil(rt, done, frames);
     }
 
     std::string Scene() const { return engine::SceneManager::Current().GetActiveScene().name; }

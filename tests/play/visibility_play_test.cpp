@@ -13,6 +13,7 @@
 #include "frontend/menus/cursor_selector.h"
 #include "frontend/title/small_components.h"
 #include "play_fixture.h"
+#include "support/hero_helpers.h"
 #include "text/game_message.h"
 #include "text/hud.h"
 #include "text/tutorial/tutorial_effects.h"
@@ -46,7 +47,7 @@ class Visibility : public PlayTest {
     // is entered and the hero walks.
     void GoTo(const std::string& level) {
         gm->LoadLevel(level, false, false, 0, false, 1);
-        RunTill([&] { return Scene() == level && !gm->levelTransitioning; }, 600);
+        test_support::StepUntil(rt(), [&] { return Scene() == level && !gm->levelTransitioning; });
         ASSERT_EQ(Scene(), level);
     }
     // Pause (Return), three rows down to "Leave Level" and confirm (Space): on to the map.
@@ -63,12 +64,8 @@ class Visibility : public PlayTest {
                 at(32, "key up Space"),
             "leave", error))
             << error;
-        RunTill([&] { return Scene() == "World Select"; }, 600);
+        test_support::StepUntil(rt(), [&] { return Scene() == "World Select"; });
         ASSERT_EQ(Scene(), "World Select");
-    }
-    template <class F>
-    void RunTill(F done, int frames) {
-        for (int i = 0; i < frames && !done(); ++i) rt().Step();
     }
     static std::string Scene() { return engine::SceneManager::Current().GetActiveScene().name; }
 
