@@ -195,7 +195,7 @@ Rigidbody2D* PhysicsWorld::BodyOf(const Collider2D& c) {
 
 // --- keeping shapes current ---
 
-void PhysicsWorld::Sync() {
+void PhysicsWorld::SyncChanged() {
     if (!moved_.empty()) {
         // In list order, as a scan of every collider would go: the tree, and so the order
         // queries meet leaves in, comes out the same.

@@ -64,7 +64,11 @@ class PhysicsWorld : public System {
     // Every enabled collider's outline in world space: solid ones green, triggers yellow.
     void CollectOutlines(std::vector<DebugLine>& out);
 
-    void Sync();
+    // Brings the broadphase up to date with what moved; every query calls it, and most find
+    // nothing to do.
+    void Sync() {
+        if (!moved_.empty() || !queued_.empty()) SyncChanged();
+    }
     void FixedStep(float dt) override;
 
     // Plumbing for the components.
@@ -88,6 +92,8 @@ class PhysicsWorld : public System {
     Rigidbody2D* BodyOf(const Collider2D& c);
 
   private:
+    void SyncChanged();
+
     std::unique_ptr<Broadphase> broadphase_;
     std::unique_ptr<BodySolver> solver_;
     std::unique_ptr<ContactEvents> events_;
