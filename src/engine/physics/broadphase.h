@@ -71,8 +71,8 @@ class Broadphase {
         const b2AABB box = Box(lo, hi);
         for (uint32_t bits = used_ & layers; bits && !v.stopped; bits &= bits - 1) {
             const Layer& l = layers_[static_cast<size_t>(std::countr_zero(bits))];
-            if (const std::vector<Leaf>* flat = Flat(l)) {
-                for (const Leaf& leaf : *flat)
+            if (const std::vector<RayLeaf>* flat = Flat(l)) {
+                for (const RayLeaf& leaf : *flat)
                     if (b2TestOverlap(leaf.box, box) && !f(*leaf.proxy)) return;
                 continue;
             }
@@ -95,20 +95,19 @@ class Broadphase {
             input.maxFraction = v.fraction;
             if (s.fraction != v.fraction) s.Cut(v.fraction);
             const Layer& l = layers_[static_cast<size_t>(std::countr_zero(bits))];
-            if (const std::vector<Leaf>* flat = Flat(l)) {
-                if (!FlatRayCast(*flat, s, v)) return;
+            auto hit = [&v](ColliderProxy& p) { return v.Hit(p); };
+            if (const std::vector<RayLeaf>* flat = Flat(l)) {
+                // The tree's walk over the list: the same tests on each leaf, in the same order,
+                // so the callback meets the same leaves with the same fractions.
+                for (const RayLeaf& leaf : *flat)
+                    if (!s.Offer(leaf, hit)) return;
                 continue;
             }
             v.tree = l.tree.get();
             if (const RayTree* rays = Rays(l)) {
-                if (!rays->RayCast(s, [&v](ColliderProxy& p) { return v.Hit(p); })) return;
-                for (const int32_t leaf : l.pending) {
-                    const b2AABB& box = v.tree->GetFatAABB(leaf);
-                    if (!s.Touches(box, box.GetCenter(), box.GetExtents())) continue;
-                    const float value = v.RayCastCallback(input, leaf);
-                    if (value == 0.0f) return;
-                    if (value > 0.0f) s.Cut(value);
-                }
+                if (!rays->RayCast(s, hit)) return;
+                for (const int32_t leaf : l.pending)
+                    if (!s.Offer(RayLeaf::Of(*v.tree, leaf), hit)) return;
                 continue;
             }
             v.tree->RayCast(&v, input);
@@ -116,16 +115,11 @@ class Broadphase {
     }
 
   private:
-    struct Leaf {
-        b2AABB box;  // the tree's fattened box
-        b2Vec2 center, extents;
-        ColliderProxy* proxy;
-    };
     struct Layer {
         std::unique_ptr<b2DynamicTree> tree;
         int32_t count = 0;
         // The leaves in walk order, remade on first use after the tree changed shape.
-        mutable std::vector<Leaf> flat;
+        mutable std::vector<RayLeaf> flat;
         mutable bool flatStale = true;
         mutable bool flatWhole = false;
         // The ray tree, with the leaves added or moved out of their boxes since it was built.
@@ -161,34 +155,17 @@ class Broadphase {
     }
 
     // The layer's leaves as a flat list, or null when the tree is too big for one.
-    static const std::vector<Leaf>* Flat(const Layer& l) {
+    static const std::vector<RayLeaf>* Flat(const Layer& l) {
         if (l.count > kFlatLeaves) return nullptr;
         if (l.flatStale) {
             // The tree's query walks its nodes in the same order as its ray cast.
             l.flat.clear();
-            ForEachLeaf(*l.tree, [&l](int32_t id) {
-                const b2AABB& box = l.tree->GetFatAABB(id);
-                l.flat.push_back({box, box.GetCenter(), box.GetExtents(),
-                                  static_cast<ColliderProxy*>(l.tree->GetUserData(id))});
-            });
+            ForEachLeaf(*l.tree, [&l](int32_t id) { l.flat.push_back(RayLeaf::Of(*l.tree, id)); });
             l.flatStale = false;
             // A leaf the query can't reach (a box that isn't a number) leaves it to the tree.
             l.flatWhole = l.flat.size() == static_cast<size_t>(l.count);
         }
         return l.flatWhole ? &l.flat : nullptr;
-    }
-
-    // The tree's ray walk over a flat list: the same tests on each leaf, in the same order, so
-    // the callback meets the same leaves with the same fractions. False when a hit returned 0.
-    template <class V>
-    static bool FlatRayCast(const std::vector<Leaf>& leaves, RaySegment& s, V& v) {
-        for (const Leaf& leaf : leaves) {
-            if (!s.Touches(leaf.box, leaf.center, leaf.extents)) continue;
-            const float value = v.Hit(*leaf.proxy);
-            if (value == 0.0f) return false;
-            if (value > 0.0f) s.Cut(value);
-        }
-        return true;
     }
 
     static b2AABB Box(Vector2 lo, Vector2 hi) {

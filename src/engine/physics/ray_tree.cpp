@@ -10,11 +10,7 @@ bool RayTree::Build(const b2DynamicTree& tree, int32_t count) {
     std::fill(slotOf_.begin(), slotOf_.end(), -1);
     root_ = kNone;
     leaves_.reserve(static_cast<size_t>(count));
-    ForEachLeaf(tree, [&](int32_t id) {
-        const b2AABB& box = tree.GetFatAABB(id);
-        leaves_.push_back({box, box.GetCenter(), box.GetExtents(),
-                           static_cast<ColliderProxy*>(tree.GetUserData(id)), id});
-    });
+    ForEachLeaf(tree, [&](int32_t id) { leaves_.push_back({RayLeaf::Of(tree, id), id}); });
     if (leaves_.size() != static_cast<size_t>(count)) {
         leaves_.clear();
         return false;

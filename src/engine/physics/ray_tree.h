@@ -39,6 +39,20 @@ void ForEachLeaf(const b2DynamicTree& tree, F&& f) {
     tree.Query(&all, everything);
 }
 
+// A broadphase leaf as the ray tests take it: the dynamic tree's fat box, with its centre and
+// half-size worked out once.
+struct RayLeaf {
+    b2AABB box;
+    b2Vec2 center, extents;
+    ColliderProxy* proxy;  // null once forgotten by a ray tree
+
+    static RayLeaf Of(const b2DynamicTree& tree, int32_t id) {
+        const b2AABB& box = tree.GetFatAABB(id);
+        return {box, box.GetCenter(), box.GetExtents(),
+                static_cast<ColliderProxy*>(tree.GetUserData(id))};
+    }
+};
+
 // The segment from p1 towards p2, cut at a fraction, and the tests the dynamic tree's own ray
 // walk makes against a box (the same float expressions).
 struct RaySegment {
@@ -60,9 +74,19 @@ struct RaySegment {
         box.upperBound = b2Max(p1, t);
     }
     // Like the tree's walk, a box whose separation isn't a number is not ruled out.
-    bool Touches(const b2AABB& b, b2Vec2 center, b2Vec2 extents) const {
-        return b2TestOverlap(b, box) &&
-               !(b2Abs(b2Dot(n, p1 - center)) - b2Dot(absN, extents) > 0.0f);
+    bool Touches(const RayLeaf& leaf) const {
+        return b2TestOverlap(leaf.box, box) &&
+               !(b2Abs(b2Dot(n, p1 - leaf.center)) - b2Dot(absN, leaf.extents) > 0.0f);
+    }
+    // hit(proxy) when the segment touches the leaf, cutting the segment to any positive fraction
+    // it returns, as the dynamic tree's walk does. False when it returned 0: the search stops.
+    template <class Hit>
+    bool Offer(const RayLeaf& leaf, Hit& hit) {
+        if (!Touches(leaf)) return true;
+        const float value = hit(*leaf.proxy);
+        if (value == 0.0f) return false;
+        if (value > 0.0f) Cut(value);
+        return true;
     }
 };
 
@@ -108,13 +132,8 @@ class RayTree {
             } else {
                 const uint32_t bucket = ~static_cast<uint32_t>(ref);
                 const size_t first = bucket >> kCountBits, end = first + (bucket & kCountMask);
-                for (size_t i = first; i < end; ++i) {
-                    const Leaf& leaf = leaves_[i];
-                    if (!leaf.proxy || !s.Touches(leaf.box, leaf.center, leaf.extents)) continue;
-                    const float value = hit(*leaf.proxy);
-                    if (value == 0.0f) return false;
-                    if (value > 0.0f) s.Cut(value);
-                }
+                for (size_t i = first; i < end; ++i)
+                    if (leaves_[i].proxy && !s.Offer(leaves_[i], hit)) return false;
             }
             // The next branch put aside that the segment, cut since, still touches.
             ref = kNone;
@@ -140,10 +159,7 @@ class RayTree {
     static constexpr int kMaxDepth = kLopsidedDepth + 32;
     static constexpr int32_t kNone = INT32_MAX;
 
-    struct Leaf {
-        b2AABB box;  // the dynamic tree's fat box
-        b2Vec2 center, extents;
-        ColliderProxy* proxy;  // null once forgotten
+    struct Leaf : RayLeaf {
         int32_t id;
     };
     // Child refs: a node's index, or the bitwise complement of a bucket (first leaf, count).
