@@ -13,6 +13,7 @@
 #include "engine/math/vector.h"
 #include "engine/object/layers.h"
 #include "engine/object/object.h"
+#include "engine/object/scratch.h"
 #include "engine/time/routine.h"
 #include "player/movement/controller_2d.h"
 
@@ -160,12 +161,5 @@ class Enemy : public Controller2D, public HeroEnemy, public SwayedBody {
 
     // Whether the last local range test was in range (the activation sound plays on entering).
     bool wasInLocalRange_ = false;
-    // Ray buffer, not copied.
-    struct Hits {
-        Hits() = default;
-        Hits(const Hits&) {}
-        Hits& operator=(const Hits&) { return *this; }
-        std::vector<engine::RaycastHit2D> list;
-    };
-    Hits hits_;
+    engine::Scratch<std::vector<engine::RaycastHit2D>> hits_;
 };

@@ -18,8 +18,8 @@ Vector2 Enemy::LeadingCorner() const {
 bool Enemy::TurnEnemyAhead(Vector2 corner) {
     float g = gm ? gm->gridSize : 0.5f;
     Vector2 origin = corner + Vector2(0, 0.7f * g);
-    engine::Physics2D::RaycastNonAlloc(origin, {facing, 0}, 0.05f, enemyLayer, hits_.list);
-    for (const RaycastHit2D& hit : hits_.list) {
+    engine::Physics2D::RaycastNonAlloc(origin, {facing, 0}, 0.05f, enemyLayer, *hits_);
+    for (const RaycastHit2D& hit : *hits_) {
         engine::GameObject* go = hit.gameObject();
         if (!go || go == &gameObject()) continue;
         auto* other = go->GetComponent<Enemy>();

@@ -247,6 +247,20 @@ TEST_F(EnemyTest, AFrozenOrDeadEnemyIsNotSquishedButKillEnemyEndsEvenAFrozenOne)
     EXPECT_FALSE(e->dead);
     e->KillEnemy();
     EXPECT_TRUE(e->dead);
+
+    // Once dead, neither death runs again: a slide death's flip and its slower removal stay.
+    CountingEnemy* slid = MakeEnemy({4, 0});
+    rt.Step();
+    slid->SlopeSlideDeath();
+    slid->Squish(nullptr);
+    engine::Ref<engine::GameObject> go = &slid->gameObject();
+    rt.Run(45);
+    EXPECT_TRUE(go) << "a squish after the slide removed it half a second early";
+    CountingEnemy* squished = MakeEnemy({8, 0});
+    rt.Step();
+    squished->Squish(nullptr);
+    squished->SlopeSlideDeath();
+    EXPECT_FALSE(squished->sr->flipY) << "a slide death after the squish flipped it";
 }
 
 TEST_F(EnemyTest, ASmashStopsTheEnemyAndRemovesItAfterTheHitStop) {

@@ -172,6 +172,25 @@ TEST_F(CartTrackTest, WithoutMouseModeEveryPointPushesTheCursorHalfAUnitRight) {
     EXPECT_NEAR(real->cursorPos.x, 2.55f, 1e-4f);
 }
 
+// Where the cursor stays put in the world, the stick starts each frame from the cursor's last
+// place: the push has to land there too, or the next frame takes it back.
+TEST_F(CartTrackTest, APushHoldsOnTheNextFrameWhereTheCursorStaysInTheWorld) {
+    StartWith("Cart_Track", 5);
+    ToolCursor::standIn = nullptr;
+    GameCursor* real = GameCursor::Instance.get();
+    ASSERT_NE(real, nullptr);
+    real->mouseMode = false;
+    real->motionJoyCompatable = false;
+    gm->noRelativeScreenMoveCursorMode = true;
+    real->SetMenuCursorPos({1.05f, 1.05f});
+    real->lastCursorPos = real->cursorPos;
+    Input({{0, "pad 0 button down A"}});
+    rt.Step();
+    ASSERT_EQ(Live("TRACK").size(), 1u);
+    rt.Step();
+    EXPECT_NEAR(real->cursorPos.x, 1.55f, 1e-4f) << "the frame after the push";
+}
+
 // A retry rebuilds the level while the template's tool lives on: the drag must not carry into
 // the next selection, where the track it drew no longer exists.
 TEST_F(CartTrackTest, ADragEndsWhenTheToolIsSelectedAgainOrItsStockIsCleared) {
@@ -181,6 +200,8 @@ TEST_F(CartTrackTest, ADragEndsWhenTheToolIsSelectedAgainOrItsStockIsCleared) {
     DragTo({0.6f, 1});
     engine::Destroy(Live("TRACK")[0]);
     rt.Step();
+    // A retry's new controller has no tool of its own to end: only the selection resets it.
+    bpc->cursorObject = nullptr;
     bpc->SetPlaceableBlock(Template("Prefabs/Tools/Cart_Track"));
     EXPECT_FALSE(tool->mouseDown);
     EXPECT_FALSE(gm->grabMode);

@@ -157,8 +157,8 @@ void MineCart::MoveCart() {
     const float length = onTrack ? 1.4f : 1.1f;
     RaycastHit2D hit = engine::Physics2D::Raycast(origin, Vector2::down(), length, rideLayers);
     if (!preferHighTrack) {
-        for (const RaycastHit2D& h :
-             engine::Physics2D::RaycastAll(origin, Vector2::down(), length, rideLayers)) {
+        engine::Physics2D::RaycastNonAlloc(origin, Vector2::down(), length, rideLayers, *hits_);
+        for (const RaycastHit2D& h : *hits_) {
             if (currentTrack && h.gameObject() == currentTrack.get()) hit = h;
             if (trackAngle < 0 && velocity.y < -0.25f && currentTrack &&
                 OnLayer(*h.gameObject(), "Collide")) {

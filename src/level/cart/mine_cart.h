@@ -7,11 +7,14 @@
 // on a track, ceilings. While he rides the hero is drawn as part of the cart and the cart's hit
 // box stands in for his body.
 #include <memory>
+#include <vector>
 
 #include "engine/math/vector.h"
 #include "engine/object/component.h"
 #include "engine/object/layers.h"
 #include "engine/object/object.h"
+#include "engine/object/scratch.h"
+#include "engine/physics/raycast_hit_2d.h"
 #include "engine/time/routine.h"
 
 namespace engine {
@@ -100,6 +103,8 @@ class MineCart : public engine::Component {
     const Clip* BandClip(float angle, bool riding) const;
 
   private:
+    engine::Scratch<std::vector<engine::RaycastHit2D>> hits_;
+
     void TakeHero(engine::Collider2D& col);
     void SoundAndSparks();
     void Crash(float wait, engine::Vector2 at);

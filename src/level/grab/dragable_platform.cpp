@@ -79,8 +79,9 @@ void DragablePlatform::VerticalCollisions(float moveAmount_x, float moveAmount_y
     for (int i = 0; i < verticalRayCount; ++i) {
         Vector2 origin = dir < 0 ? raycastOrigins.bottomLeft : raycastOrigins.topLeft;
         origin += Vector2::right() * (verticalRaySpacing * static_cast<float>(i) + moveAmount_x);
-        for (const engine::RaycastHit2D& hit :
-             engine::Physics2D::RaycastAll(origin, Vector2::up() * dir, length, collisionMask)) {
+        engine::Physics2D::RaycastNonAlloc(origin, Vector2::up() * dir, length, collisionMask,
+                                           *hits_);
+        for (const engine::RaycastHit2D& hit : *hits_) {
             if (&hit.collider->gameObject() == &gameObject()) continue;
             if (dir > 0 && hit.collider->gameObject().CompareTag("Cloud")) continue;
             const float angle = Vector2::Angle(hit.normal, Vector2::up());

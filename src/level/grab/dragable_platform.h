@@ -3,8 +3,12 @@
 // wall check finds ground and carry the hero like any moving platform; while held the plain one
 // follows the pointer on both axes, the construction one only sideways. A platform on a rope
 // goes where the rope lets it (the construction one only while held).
+#include <vector>
+
 #include "engine/math/vector.h"
 #include "engine/object/object.h"
+#include "engine/object/scratch.h"
+#include "engine/physics/raycast_hit_2d.h"
 #include "player/platforms/platform_controller.h"
 
 class GameManager;
@@ -29,6 +33,8 @@ class DragablePlatform : public PlatformController {
     void HorizontalCollisions(float moveAmount_x, float moveAmount_y);
 
   protected:
+    engine::Scratch<std::vector<engine::RaycastHit2D>> hits_;
+
     // The hero riding slows the camera; the stage's turn is undone.
     void AfterFollow();
     // Whether the rope decides this frame's move.
