@@ -79,6 +79,8 @@ int ReportUnconnectedLinks() {
     std::vector<std::string> missing = Links::Unconnected();
     for (const std::string& name : missing)
         engine::Log::Error("start-up: the link \"" + name + "\" is not connected");
+    for (const std::string& name : Links::Waiting())
+        engine::Log::Info("start-up: the link \"" + name + "\" is not connected yet");
     return static_cast<int>(missing.size());
 }
 

@@ -68,7 +68,16 @@ TEST(GameLinks, TheGameConnectsEveryLinkAndTheRunsEndEmptiesThem) {
         engine::Runtime rt;
         app::RegisterAllTypes();
         EXPECT_EQ(Links::Unconnected(), std::vector<std::string>{});
+        // What the game does not have yet is named, but as waiting, not as a fault.
+        const std::vector<std::string> waiting = Links::Waiting();
+        EXPECT_NE(std::find(waiting.begin(), waiting.end(),
+                            "tools: add berry (waits for the caterpillar)"),
+                  waiting.end());
+        engine::LogCapture log;
         EXPECT_EQ(app::ReportUnconnectedLinks(), 0);
+        EXPECT_TRUE(log.Contains("start-up: the link \"tools: add berry (waits for the "
+                                 "caterpillar)\" is not connected yet"));
+        EXPECT_EQ(log.Count(engine::LogLevel::Error), 0);
     }
     // A later run that registers only some folders sees what it connects, not this run's links.
     std::vector<std::string> left = Links::Unconnected();

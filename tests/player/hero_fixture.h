@@ -23,7 +23,8 @@ namespace hero_test {
 class HeroTest : public WorldTest {
   protected:
     // Tests put their own retry and exit in; the scene flow's come back afterwards.
-    HeroTest() : retry_(HeroSceneFlow::RetryLevel), exit_(HeroSceneFlow::ExitLevel) {
+    HeroTest()
+        : retry_(HeroSceneFlow::RetryLevel.function()), exit_(HeroSceneFlow::ExitLevel.function()) {
         RegisterEnemyTypes();
         RegisterLevelTypes();
     }

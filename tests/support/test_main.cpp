@@ -7,7 +7,17 @@
 #include <string>
 
 #include "engine/platform/files.h"
+#include "engine/platform/hook.h"
 #include "engine/platform/log.h"
+
+namespace {
+
+// A hook a test filled must not reach the next test, whichever hook it was.
+class ResetHooksAfterEachTest : public ::testing::EmptyTestEventListener {
+    void OnTestEnd(const ::testing::TestInfo&) override { engine::HookBase::ResetAll(); }
+};
+
+}  // namespace
 
 int main(int argc, char** argv) {
     // Tests assert on log lines through LogCapture; keep the console to errors only.
@@ -20,6 +30,7 @@ int main(int argc, char** argv) {
     engine::Files::SetDataFolder(data);
     engine::Log::SetConsoleLevel(engine::LogLevel::Error);
     ::testing::InitGoogleTest(&argc, argv);
+    ::testing::UnitTest::GetInstance()->listeners().Append(new ResetHooksAfterEachTest);
     int rc = RUN_ALL_TESTS();
     std::error_code ec;
     std::filesystem::remove_all(data, ec);

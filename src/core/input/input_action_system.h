@@ -10,7 +10,7 @@ class InputActionAsset;
 class InputActionSystem : public engine::System {
   public:
     // Just after the engine's input pump (-1000).
-    int order() const override { return -990; }
+    int order() const override { return static_cast<int>(engine::SystemOrder::InputActions); }
     void BeginFrame() override;
 
     // Assets register themselves for the whole of their life.

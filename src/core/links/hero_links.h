@@ -9,6 +9,7 @@
 #include <string>
 
 #include "engine/math/vector.h"
+#include "engine/platform/hook.h"
 
 namespace engine {
 class AnimationClip;
@@ -84,7 +85,7 @@ class HeroRotatingLevel {
 // The scene flow's retry and exit. The game manager fills these in; a level run without it
 // (the level runner, tests) puts its own in.
 struct HeroSceneFlow {
-    static inline std::function<void(bool fadeOut)> RetryLevel;
-    static inline std::function<void(bool levelWon, const std::string& goToLevel, bool pixelateOut)>
-        ExitLevel;
+    static inline engine::Hook<void(bool fadeOut)> RetryLevel{"scene flow: retry"};
+    static inline engine::Hook<void(bool levelWon, const std::string& goToLevel, bool pixelateOut)>
+        ExitLevel{"scene flow: exit"};
 };

@@ -1,8 +1,6 @@
 #include "core/links/links.h"
 
-#include "core/links/hero_links.h"
-#include "core/save/save_screen_seams.h"
-#include "core/touch/touch_control_seams.h"
+#include "engine/platform/hook.h"
 
 namespace {
 
@@ -87,14 +85,16 @@ std::vector<std::string> Links::Unconnected() {
     check(text, "text");
     check(worldMap, "world map");
     check(feedback, "feedback");
-    // Hooks the core fills for itself when it registers its types.
-    check(bool(HeroSceneFlow::RetryLevel), "scene flow: retry");
-    check(bool(HeroSceneFlow::ExitLevel), "scene flow: exit");
-    check(bool(SaveScreenSeams::setSnesMode), "save-slot screen: 4:3 switch");
-    check(bool(SaveScreenSeams::enterLevel), "save-slot screen: level entry");
-    check(bool(SaveScreenSeams::setScreenScale), "save-slot screen: screen scale");
-    check(bool(TouchControlSeams::cursorEnabled), "touch controls: cursor enabled");
-    check(bool(TouchControlSeams::cursorPosition), "touch controls: cursor position");
+    for (std::string& hook : engine::HookBase::Empty(engine::HookNeed::Connected))
+        out.push_back(std::move(hook));
+    return out;
+}
+
+std::vector<std::string> Links::Waiting() {
+    std::vector<std::string> out;
+    for (const engine::HookBase* h : engine::HookBase::All())
+        if (h->need() == engine::HookNeed::Waiting && !h->connected())
+            out.push_back(h->name() + " (waits for " + h->waitsFor() + ")");
     return out;
 }
 
@@ -104,4 +104,5 @@ void Links::Reset() {
     text = nullptr;
     worldMap = nullptr;
     feedback = nullptr;
+    engine::HookBase::ResetAll();
 }

@@ -26,8 +26,11 @@ struct Links {
     static WorldMapLink& WorldMap();
     static FeedbackLink& Feedback();
 
-    // The names of the links and core hooks left empty, for the start-up check.
+    // The names of the links and hooks that the game connects at start-up and that are empty,
+    // for the start-up check.
     static std::vector<std::string> Unconnected();
-    // Empties every link (tests).
+    // The hooks that wait for a part the game does not have yet, each with what it waits for.
+    static std::vector<std::string> Waiting();
+    // Empties every link and every hook (the end of a run).
     static void Reset();
 };

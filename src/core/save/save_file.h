@@ -13,6 +13,7 @@
 #include <string_view>
 
 #include "core/save/game_save_data.h"
+#include "engine/platform/hook.h"
 
 class SaveFile {
   public:
@@ -50,9 +51,11 @@ class SaveFile {
 
     // Test seam: bytes go to the temp file in pieces of writeChunk, and after each one the hook
     // gets the count written so far; returning false fails the write as a full disk would.
-    static inline std::function<bool(size_t written)> writeHook;
+    static inline engine::Hook<bool(size_t written)> writeHook{"save file: write seam",
+                                                             engine::HookNeed::Optional};
     static inline size_t writeChunk = size_t{64} << 10;
     // Test seam: called at each step of putting the backup in place ("copy written", "damaged
     // kept"); returning false fails that step as a full disk would.
-    static inline std::function<bool(std::string_view step)> restoreHook;
+    static inline engine::Hook<bool(std::string_view step)> restoreHook{
+        "save file: restore seam", engine::HookNeed::Optional};
 };

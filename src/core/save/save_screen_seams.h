@@ -5,18 +5,20 @@
 //
 // The pieces the screen only needs by name are reached through the type registry instead:
 // GameText's field "text", WhiteFlash's operation "Flash", and Warning's fields "yes" and "no".
-#include <functional>
+#include "engine/platform/hook.h"
 #include <string>
 
 #include "engine/math/vector.h"
 
 struct SaveScreenSeams {
     // GameManager.cam.SetSnesMode().
-    static inline std::function<void()> setSnesMode;
+    static inline engine::Hook<void()> setSnesMode{"save-slot screen: 4:3 switch"};
     // GameManager.EnterLevel(scene, true).
-    static inline std::function<void(const std::string& scene)> enterLevel;
+    static inline engine::Hook<void(const std::string& scene)> enterLevel{
+        "save-slot screen: level entry"};
     // The main camera's pixel-perfect renderer: screenScale = scale.
-    static inline std::function<void(engine::Vector2 scale)> setScreenScale;
+    static inline engine::Hook<void(engine::Vector2 scale)> setScreenScale{
+        "save-slot screen: screen scale"};
 
     static void Reset() {
         setSnesMode = nullptr;

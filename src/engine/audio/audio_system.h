@@ -32,7 +32,7 @@ class AudioSystem : public System {
     AudioSystem();
     ~AudioSystem() override;
 
-    int order() const override { return 100; }
+    int order() const override { return static_cast<int>(SystemOrder::Audio); }
     void EndFrame() override;
 
     void UseSilentBackend();

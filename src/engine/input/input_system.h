@@ -24,7 +24,7 @@ class InputSystem : public System {
     InputSystem();
     ~InputSystem() override;
 
-    int order() const override { return -1000; }
+    int order() const override { return static_cast<int>(SystemOrder::Input); }
     void BeginFrame() override;
 
     // Real devices through SDL.

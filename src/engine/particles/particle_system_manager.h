@@ -14,7 +14,7 @@ class ParticleSystemManager : public System {
     static ParticleSystemManager& Get();
     static ParticleSystemManager* Find();
 
-    int order() const override { return 10; }
+    int order() const override { return static_cast<int>(SystemOrder::Particles); }
     void Animate() override;
 
     void Add(ParticleSystem* p);

@@ -109,7 +109,7 @@ Rigidbody2D* Collider2D::attachedRigidbody() const {
 int Collider2D::Overlap(const ContactFilter2D& filter, std::vector<Collider2D*>& results,
                         int cap) const {
     results.clear();
-    PhysicsWorld* world = PhysicsWorld::Current();
+    PhysicsWorld* world = PhysicsWorld::Get();
     if (!world || cap <= 0) return 0;
     world->Sync();
     world->OverlapPieces(worldPieces(), filter, this, results, cap);
@@ -152,7 +152,7 @@ void Collider2D::AppendOutline(std::vector<std::pair<Vector2, Vector2>>& segment
 }
 
 void Collider2D::OnEnable() {
-    if (PhysicsWorld* world = PhysicsWorld::Current()) world->Register(*this);
+    if (PhysicsWorld* world = PhysicsWorld::Get()) world->Register(*this);
 }
 
 void Collider2D::OnDisable() {
@@ -160,7 +160,7 @@ void Collider2D::OnDisable() {
 }
 
 void Collider2D::OnDestroy() {
-    if (PhysicsWorld* world = PhysicsWorld::Existing()) world->OnColliderDestroyed(*this);
+    if (PhysicsWorld* world = PhysicsWorld::CurrentOrNull()) world->OnColliderDestroyed(*this);
 }
 
 }  // namespace engine

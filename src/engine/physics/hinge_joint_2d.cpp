@@ -26,7 +26,7 @@ float HingeJoint2D::jointAngle() const {
 
 void HingeJoint2D::OnEnable() {
     state_.configured = false;
-    if (PhysicsWorld* world = PhysicsWorld::Current()) world->Register(*this);
+    if (PhysicsWorld* world = PhysicsWorld::Get()) world->Register(*this);
 }
 
 void HingeJoint2D::OnDisable() {

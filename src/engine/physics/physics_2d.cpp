@@ -18,7 +18,7 @@ ContactFilter2D Mask(LayerMask mask) {
 
 std::vector<Collider2D*> Overlap(const ShapePiece& shape, bool valid, LayerMask mask, int cap) {
     std::vector<Collider2D*> out;
-    if (PhysicsWorld* world = PhysicsWorld::Current(); world && valid)
+    if (PhysicsWorld* world = PhysicsWorld::Get(); world && valid)
         world->OverlapShape(shape, Mask(mask), out, cap);
     return out;
 }
@@ -51,7 +51,7 @@ LayerMask Physics2D::GetLayerCollisionMask(int layer) {
 }
 
 RaycastHit2D Physics2D::Raycast(Vector2 origin, Vector2 direction, float distance, LayerMask mask) {
-    PhysicsWorld* world = PhysicsWorld::Current();
+    PhysicsWorld* world = PhysicsWorld::Get();
     return world ? world->Raycast(origin, direction, distance, mask) : RaycastHit2D{};
 }
 
@@ -65,13 +65,13 @@ std::vector<RaycastHit2D> Physics2D::RaycastAll(Vector2 origin, Vector2 directio
 int Physics2D::RaycastNonAlloc(Vector2 origin, Vector2 direction, float distance, LayerMask mask,
                                std::vector<RaycastHit2D>& results) {
     results.clear();
-    PhysicsWorld* world = PhysicsWorld::Current();
+    PhysicsWorld* world = PhysicsWorld::Get();
     return world ? world->RaycastAll(origin, direction, distance, mask, results) : 0;
 }
 
 Collider2D* Physics2D::OverlapPoint(Vector2 point, LayerMask mask) {
     std::vector<Collider2D*> out;
-    if (PhysicsWorld* world = PhysicsWorld::Current())
+    if (PhysicsWorld* world = PhysicsWorld::Get())
         world->OverlapPoint(point, Mask(mask), out, 1);
     return First(out);
 }
@@ -102,17 +102,17 @@ std::vector<Collider2D*> Physics2D::OverlapBoxAll(Vector2 center, Vector2 size, 
 }
 
 Vector2 Physics2D::gravity() {
-    PhysicsWorld* world = PhysicsWorld::Current();
+    PhysicsWorld* world = PhysicsWorld::Get();
     return world ? world->gravity : Vector2{0, -9.81f};
 }
 
 void Physics2D::SetGravity(Vector2 gravity) {
-    if (PhysicsWorld* world = PhysicsWorld::Current(); world && IsFinite(gravity))
+    if (PhysicsWorld* world = PhysicsWorld::Get(); world && IsFinite(gravity))
         world->gravity = gravity;
 }
 
 void Physics2D::DebugOutlines(std::vector<DebugLine>& out) {
-    if (PhysicsWorld* world = PhysicsWorld::Current()) world->CollectOutlines(out);
+    if (PhysicsWorld* world = PhysicsWorld::Get()) world->CollectOutlines(out);
 }
 
 }  // namespace engine

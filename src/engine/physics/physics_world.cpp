@@ -72,7 +72,7 @@ void Collider2D::MoveWatch::OnTransformChanged() {
         collider->cache_.world->NoteMoved(*collider);
 }
 
-PhysicsWorld* PhysicsWorld::Existing() {
+PhysicsWorld* PhysicsWorld::CurrentOrNull() {
     Runtime* rt = Runtime::CurrentOrNull();
     return rt ? rt->FindSystem<PhysicsWorld>() : nullptr;
 }

@@ -1,7 +1,7 @@
 #pragma once
 // The collision world of a running game: every enabled collider, body and joint, the
 // broadphase over the colliders' pieces, the queries, and the fixed step (bodies, then contact
-// and trigger callbacks). One per Runtime, reached as PhysicsWorld::Current() or through the
+// and trigger callbacks). One per Runtime, reached as PhysicsWorld::Get() or through the
 // Physics2D facade.
 #include <cstdint>
 #include <memory>
@@ -34,13 +34,14 @@ class PhysicsWorld : public System {
     PhysicsWorld();
     ~PhysicsWorld() override;
 
-    // The current runtime's world, made on first use; null without a runtime.
-    static PhysicsWorld* Current() {
+    // The current runtime's world, made on first use as Runtime::GetSystem makes a system; null
+    // without a runtime.
+    static PhysicsWorld* Get() {
         Runtime* rt = Runtime::CurrentOrNull();
         return rt ? &rt->GetSystem<PhysicsWorld>() : nullptr;
     }
-    // The current runtime's world if it has one already.
-    static PhysicsWorld* Existing();
+    // The current runtime's world if it has one already; never makes one.
+    static PhysicsWorld* CurrentOrNull();
 
     Vector2 gravity{0, -9.81f};
     // Rays longer than this (an infinite distance included) stop here.

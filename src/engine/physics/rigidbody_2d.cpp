@@ -37,7 +37,7 @@ void Rigidbody2D::MovePosition(Vector2 target) {
 }
 
 void Rigidbody2D::OnEnable() {
-    if (PhysicsWorld* world = PhysicsWorld::Current()) world->Register(*this);
+    if (PhysicsWorld* world = PhysicsWorld::Get()) world->Register(*this);
 }
 
 void Rigidbody2D::OnDisable() {

@@ -33,7 +33,7 @@ class RenderSystem : public System {
     static RenderSystem& Get();
     static RenderSystem* Find();
 
-    int order() const override { return 1000; }
+    int order() const override { return static_cast<int>(SystemOrder::Render); }
 
     // Replaces the backend. On failure (no GL context) returns false with `error` set and keeps
     // a Null backend, so the game still runs.

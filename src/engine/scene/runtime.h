@@ -1,8 +1,20 @@
 #pragma once
-// The frame loop. One Runtime drives one run of the game (or one test):
-//   1 input, 2 time, 3 fixed physics steps, 4 Start + Update, 5 routines, 6 animation,
-//   7 LateUpdate, 8 render, 9 end of frame (end-of-frame routines, destroys, scene activation).
-// Engine services (physics, rendering, audio, input, ...) plug in as Systems.
+// The frame loop. One Runtime drives one run of the game (or one test). A frame, in order:
+//   1. BeginFrame of every system, by SystemOrder: devices polled (Input), the game's named
+//      controls sampled from them (InputActions), a played level's preview camera.
+//   2. Time: unscaled and scaled delta for this frame.
+//   3. Fixed physics steps of scaled time (none while the time scale is 0): bodies, triggers.
+//   4. Start for components not yet started, then Update. The game's own chain runs here:
+//      Player::Update is gravity -> states -> post-states -> move (rays, then the transform);
+//      enemies, platforms and level objects move the same way in their own Update.
+//   5. Routines whose wait is over (the first of two passes).
+//   6. Animate: animation players advance and fire frame events, then particles move.
+//   7. LateUpdate: the placing controller and its tool, the cursor, the camera rig.
+//   8. Render: camera hooks, draws, the pixel-perfect output pass, present.
+//   9. Routines that wait for the end of the frame (the second pass); EndFrame of every
+//      system (audio advances its sources; a played level notes a win or death); deferred
+//      destroys; scene activation and loaded-scene calls.
+// Engine services plug in as Systems; SystemOrder below is the one list of their order.
 #include <functional>
 #include <memory>
 #include <vector>
@@ -14,11 +26,21 @@
 
 namespace engine {
 
+// Where each system runs within every phase; lower runs first.
+enum class SystemOrder : int {
+    Input = -1000,        // devices -> per-frame key, button and touch state
+    InputActions = -990,  // the game's named controls, read from the devices' state
+    Default = 0,          // physics, animation, the level session
+    Particles = 10,       // after animation events have spawned this frame's effects
+    Audio = 100,          // after the systems that may play a sound at the frame's end
+    Render = 1000,        // last: draws what the frame left
+};
+
 class System {
 public:
     virtual ~System() = default;
     // Lower runs first in every phase.
-    virtual int order() const { return 0; }
+    virtual int order() const { return static_cast<int>(SystemOrder::Default); }
     virtual void BeginFrame() {}
     virtual void FixedStep(float /*dt*/) {}
     virtual void Animate() {}

@@ -59,7 +59,7 @@ void Controller2D::Start() {
 
 RaycastHit2D Controller2D::Cast(Vector2 origin, Vector2 direction, float length,
                                 engine::LayerMask mask) {
-    engine::PhysicsWorld* world = engine::PhysicsWorld::Current();
+    engine::PhysicsWorld* world = engine::PhysicsWorld::Get();
     if (!world) return {};
     return world->Raycast(origin, direction, length, mask);
 }
@@ -73,7 +73,7 @@ const std::vector<RaycastHit2D>& Controller2D::CastAll(Vector2 origin, Vector2 d
 void Controller2D::CastAllInto(Vector2 origin, Vector2 direction, float length,
                                engine::LayerMask mask, std::vector<RaycastHit2D>& out) {
     out.clear();
-    if (engine::PhysicsWorld* world = engine::PhysicsWorld::Current())
+    if (engine::PhysicsWorld* world = engine::PhysicsWorld::Get())
         world->RaycastAll(origin, direction, length, mask, out);
 }
 

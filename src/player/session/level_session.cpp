@@ -113,8 +113,8 @@ bool LevelSession::StartMap(engine::TiledMap map, const std::string& mapDir,
 
     // The game leaves a won level for the world map; a level played directly ends the run.
     if (!hooked_) {
-        previousRetry_ = HeroSceneFlow::RetryLevel;
-        previousExit_ = HeroSceneFlow::ExitLevel;
+        previousRetry_ = HeroSceneFlow::RetryLevel.function();
+        previousExit_ = HeroSceneFlow::ExitLevel.function();
         hooked_ = true;
     }
     HeroSceneFlow::ExitLevel = [this](bool, const std::string&, bool) {

@@ -5,6 +5,8 @@
 // An empty entry means the part is not there.
 #include <functional>
 
+#include "engine/platform/hook.h"
+
 #include "engine/math/vector.h"
 
 namespace engine {
@@ -14,7 +16,8 @@ class Transform;
 // GameCursor.Instance as the tools read it.
 struct ToolCursor {
     // A stand-in for the cursor's position (tests); empty: the cursor's own.
-    static inline std::function<engine::Vector2()> standIn;
+    static inline engine::Hook<engine::Vector2()> standIn{"tools: cursor stand-in",
+                                                         engine::HookNeed::Optional};
 
     // cursorPos; without a cursor, the mouse's world point through the main camera.
     static engine::Vector2 CursorPos();
@@ -45,9 +48,11 @@ struct ToolCamera {
 struct ToolLevel {
     // Balloon.Instance is set: a balloon exists in the level. Until the level's balloon fills it
     // in, a placed balloon tool (a live copy of the template) counts.
-    static inline std::function<bool()> balloonPresent;
+    static inline engine::Hook<bool()> balloonPresent{"tools: balloon present",
+                                                      engine::HookNeed::Waiting, "the balloon ride"};
     // CaterpillarHead.Instance.AddBerry(berry); empty when the level has no caterpillar.
-    static inline std::function<void(engine::Transform& berry)> addBerry;
+    static inline engine::Hook<void(engine::Transform& berry)> addBerry{
+        "tools: add berry", engine::HookNeed::Waiting, "the caterpillar"};
 
     static bool BalloonPresent() { return balloonPresent ? balloonPresent() : BalloonPlaced(); }
     static bool BalloonPlaced();

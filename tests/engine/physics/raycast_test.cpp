@@ -345,7 +345,7 @@ struct ScanHit {
 std::vector<ScanHit> ScanAll(Vector2 origin, Vector2 direction, float length, LayerMask mask) {
     const Vector2 dir = direction / direction.magnitude();
     std::vector<ScanHit> hits;
-    for (Collider2D* c : PhysicsWorld::Current()->colliders()) {
+    for (Collider2D* c : PhysicsWorld::Get()->colliders()) {
         if (!(mask.value >> c->gameObject().layer() & 1)) continue;
         bool found = false;
         ScanHit best{c, 0, {}};
