@@ -223,9 +223,10 @@ GRAPHICS = [
     ("MenuItemSnesMode", "retro", "check", {}),
     ("MenuItemSettings", "back", "plain", {"backOutButton": True}),
 ]
-LANGUAGES = [("English", "English"), ("Chinese", "Chinese (Traditional)"),
-             ("ChineseSimple", "Chinese (Simplified)"), ("Japanese", "Japanese"),
-             ("Korean", "Korean"), ("Polish", "Polski"), ("Russian", "Russkiy")]
+# Each language named in its own script (the rows' "language" text style has every script).
+LANGUAGES = [("English", "English"), ("Chinese", "繁體中文"), ("ChineseSimple", "简体中文"),
+             ("Japanese", "日本語"), ("Korean", "한국어"), ("Polish", "Polski"),
+             ("Russian", "Русский")]
 CHEATS = ["fastRun", "longJump", "highJump", "invincible", "god", "infiniteBlocks", "doubleSlow",
           "unlockAll", "smallFuzzle", "bigFuzzle", "debugMode", "allCarrots"]
 
@@ -262,6 +263,7 @@ def named_rows(m, names):
                 lab.pop("key", None)
                 lab.pop("textDatabase", None)
                 lab["text"] = names[e["name"]]
+                lab["textStyle"] = "language"
                 for c in e["components"]:
                     if c["type"] not in ("BoxCollider2D", "MenuSelection"):
                         c["fields"].pop("key", None)
