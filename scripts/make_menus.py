@@ -40,7 +40,8 @@ def entry(kind, key, y, db, fields=None, children=None, width=5.0, min_length=96
     }
 
 
-def menu(name, title_key, entries, panel="panel", title_y=1.75, text_file="menu", extra=None):
+def menu(name, title_key, entries, panel="panel", title_y=1.75, text_file="menu", extra=None,
+         panel_y=0.0):
     db = 1
     rows = []
     top = (len(entries) - 1) * ROW / 2 - 0.15
@@ -49,8 +50,9 @@ def menu(name, title_key, entries, panel="panel", title_y=1.75, text_file="menu"
     selector = {"type": "CursorSelector", "fields": {
         "selectorLocs": [[POINTER_X, r["position"][1]] for r in rows], "moveSound": HOVER}}
     children = [
-        {"name": "Panel", "components": [{"type": "SpriteRenderer", "fields": {
-            "sprite": "sprites/ui/menu#" + panel, "sortingLayerName": "Popup", "sortingOrder": -10}}]},
+        dict({"name": "Panel"}, **({"position": [0, panel_y, 0]} if panel_y else {}), components=[
+            {"type": "SpriteRenderer", "fields": {"sprite": "sprites/ui/menu#" + panel,
+                                                  "sortingLayerName": "Popup", "sortingOrder": -10}}]),
         dict(label(title_key, db, name="Title"), position=[0, title_y, 0]),
     ] + rows + (extra or [])
     return {"objects": [{"id": db, "name": name,
@@ -394,8 +396,9 @@ def language_select_scene():
 
 
 def main():
+    # Six rows: a taller panel, raised by 6 pixels so that the title has room above its row.
     write("Prefabs/Pause_Menu", menu("Pause_Menu", "paused", PAUSE_LEVEL + PAUSE_LEVEL_EXTRA,
-                                     title_y=2.0))
+                                     panel="panel tall", panel_y=0.1875, title_y=2.15))
     write("Prefabs/Pause_Menu_World_Map", menu("Pause_Menu_World_Map", "paused", PAUSE_MAP))
     write("Prefabs/Pause_Menu_Minigame", menu("Pause_Menu_Minigame", "paused", PAUSE_MAP))
     write("Prefabs/Settings_Menu", link_chances(settings_menu("Settings_Menu", "settings",

@@ -162,6 +162,9 @@ def clips():
     out.append(clip('anim/worldmap/ship', ['ship'], 1))
     out.append(clip('anim/worldmap/ship_wreck', ['ship wreck'], 1))
     out.append(clip('anim/worldmap/puff', ['puff 0', 'puff 1', 'puff 2'], 10, False))
+    out.append(clip('anim/worldmap/figure_still', ['figure still'], 1))
+    out.append(clip('anim/worldmap/figure_walk', ['figure still', 'figure walk'], 8))
+    out.append(clip('anim/worldmap/figure_cheer', ['figure still', 'figure cheer'], 4))
     return out
 
 
@@ -336,6 +339,10 @@ def world_objects(icon_ids, demo=False):
     return worlds, ids
 
 
+BORDER_W = 6 / 32  # whole pixels, so the border keeps its width on screen
+BORDER_X = 170 / 32 - BORDER_W / 2
+
+
 def info_bar():
     bar = ID()
     cover, wname, lname, bname, pct, title = ID(), ID(), ID(), ID(), ID(), ID()
@@ -360,10 +367,12 @@ def info_bar():
         square('Hide Coins', (2.7, -0.3), (2.2, 0.5), [0.08, 0.08, 0.16, 1], 'Hud', 15, oid=hide),
         obj('Carrot Outline', (4.2, 0.35), [renderer(sprite('carrot empty'), 'Hud', 12)], oid=empty),
         obj('Carrot', (4.2, 0.35), [renderer('sprites/hud/hud#carrot', 'Hud', 13)], oid=carrot),
-        obj('Border Left', (-4.75, 0), [renderer(sprite('white'), 'Hud', 21, [0, 0, 0, 1]),
-                                         comp('InfoBarBorders', side=1)], scale=[0.2, 1.5, 1]),
-        obj('Border Right', (4.75, 0), [renderer(sprite('white'), 'Hud', 21, [0, 0, 0, 1]),
-                                          comp('InfoBarBorders', side=-1)], scale=[0.2, 1.5, 1]),
+        # The side borders close the bar at the edges of the wide view (340 pixels); in the 4:3
+        # presentation they move 42 pixels in, to the edges of its 256.
+        obj('Border Left', (-BORDER_X, 0), [renderer(sprite('white'), 'Hud', 21, [0, 0, 0, 1]),
+                                             comp('InfoBarBorders', side=1)], scale=[BORDER_W, 1.5, 1]),
+        obj('Border Right', (BORDER_X, 0), [renderer(sprite('white'), 'Hud', 21, [0, 0, 0, 1]),
+                                             comp('InfoBarBorders', side=-1)], scale=[BORDER_W, 1.5, 1]),
     ]
     db = ID.n + 100
     return obj('Level Info Bar', (0, -4.25), oid=bar, comps=[
@@ -440,10 +449,13 @@ def world_map_template():
                                                 [0.02, 0.02, 0.08, 1], 'VisibleInsideMask')]),
         obj('Mask', oid=mask, comps=[comp('SpriteMask', sprite='sprites/worldmap/mask#mask', alphaCutoff=1)]),
     ]))
-    children.append(obj('Map Mouse', (0, 0), scale=[0.7, 0.7, 1], comps=[
-        renderer('sprites/hero/hero#still 0', 'Front', 20, mask='VisibleInsideMask'),
-        comp('Animator', clips=['anim/hero/still', 'anim/hero/walk', 'anim/hero/ganbare']),
-        comp('MapMouse', stand='anim/hero/still', ganbare='anim/hero/ganbare', walk='anim/hero/walk',
+    # Drawn at its own small size: a scaled-down sprite would lose pixels of its outline.
+    children.append(obj('Map Mouse', (0, 0), comps=[
+        renderer(sprite('figure still'), 'Front', 20, mask='VisibleInsideMask'),
+        comp('Animator', clips=['anim/worldmap/figure_still', 'anim/worldmap/figure_walk',
+                                'anim/worldmap/figure_cheer']),
+        comp('MapMouse', stand='anim/worldmap/figure_still', ganbare='anim/worldmap/figure_cheer',
+             walk='anim/worldmap/figure_walk',
              speed=3.5, mapFootstep='sounds/hero/step_left')]))
     return obj('World Map', children=children)
 

@@ -2,6 +2,7 @@
 // information bar, the world icons, the sky, the armada and the minigame hub.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include "core/audio/audio_manager.h"
@@ -190,6 +191,76 @@ TEST_F(MapTest, TheInfoBarShowsAWorldsWholePercentAndOpenedLevels) {
     bar.ShowSpecialData("Game Zone");
     EXPECT_EQ(bar.worldName->text, "Game Zone");
     EXPECT_TRUE(bar.worldPercentComplete->hidden);
+}
+
+// Found coins, the slash and the total stand the same pixel apart whatever the total's length;
+// the mystery mark stands where the total's first digit would.
+TEST_F(MapTest, TheInfoBarSpacesFoundCoinsSlashAndTotalEvenly) {
+    OpenMap(TwoWorlds());
+    LevelInfoBar& bar = *LevelInfoBar::Instance;
+    Level& l = *Node("a1");
+    engine::GameObject* slashObject = engine::World::Current().Find("Slash");
+    ASSERT_NE(slashObject, nullptr);
+    auto edge = [](const Number& n, bool right) {
+        float x = right ? -1e9f : 1e9f;
+        for (const auto& d : n.digits)
+            if (d && d->enabled()) x = right ? std::max(x, d->bounds().max().x) : std::min(x, d->bounds().min().x);
+        return x;
+    };
+    const struct {
+        int found, total;
+    } cases[] = {{0, -1}, {3, 5}, {3, 12}, {12, 12}, {0, 7}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.found) + " of " + std::to_string(c.total));
+        l.SetResult(c.total, c.found, c.total > 0, false);
+        bar.ShowLevelData(l);
+        rt.Step();
+        const engine::Bounds slash = slashObject->GetComponent<engine::SpriteRenderer>()->bounds();
+        const float before = slash.min().x - edge(*bar.foundCoins, true);
+        float after;
+        if (c.total <= 0) {
+            ASSERT_TRUE(bar.mysteryCoinNumber->enabled());
+            // a digit is 8 pixels wide
+            after = bar.mysteryCoinNumber->bounds().center.x - 4.0f / 32 - slash.max().x;
+        } else {
+            after = edge(*bar.totalCoins, false) - slash.max().x;
+        }
+        EXPECT_GE(before, 0) << "the found coins run into the slash";
+        EXPECT_NEAR(before, after, 1e-4f);
+    }
+}
+
+// The bar's side borders stand at the edges of the wide view and, in the 4:3 presentation, of
+// its narrower view, and go back exactly.
+TEST_F(MapTest, TheInfoBarsBordersStandAtTheEdgesOfTheView) {
+    OpenMap(TwoWorlds());
+    engine::GameObject* left = engine::World::Current().Find("Border Left");
+    engine::GameObject* right = engine::World::Current().Find("Border Right");
+    ASSERT_TRUE(left && right);
+    auto check = [&](float halfPixels) {
+        rt.Step();
+        EXPECT_NEAR(left->GetComponent<engine::SpriteRenderer>()->bounds().min().x, -halfPixels / 32, 1e-4f);
+        EXPECT_NEAR(right->GetComponent<engine::SpriteRenderer>()->bounds().max().x, halfPixels / 32, 1e-4f);
+    };
+    check(170);
+    gm->snesMode = true;
+    check(128);
+    gm->snesMode = false;
+    check(170);
+}
+
+// Opened straight into a world, as on the way back from a level, the map keeps the world's name
+// on the bar's top line above the level's.
+TEST_F(MapTest, TheShippedMapOpenedInsideAWorldKeepsItsNameOnTheBar) {
+    gm->currentWorld = "Grassy Zone";
+    std::string error;
+    ASSERT_TRUE(rt.scenes().LoadSceneNow("World Select", error)) << error;
+    Seconds(0.5f);
+    ASSERT_TRUE(WorldMapController::Instance->inWorld);
+    LevelInfoBar& bar = *LevelInfoBar::Instance;
+    EXPECT_EQ(bar.worldName->text, "Grassy Zone");
+    EXPECT_EQ(bar.levelName->text, "First Steps");
+    EXPECT_TRUE(bar.LevelHighlighted());
 }
 
 // The shipped map: seven icons every 360 / 7 degrees from straight up around the centre, the
