@@ -161,7 +161,9 @@ def row(kind, key, y, db, layout, fields, width, ids):
         children = [label(key, db)]
     e = entry(kind, key, y, db, item, children, width=width, min_length=0)
     e["name"] = name
-    e["components"][1]["fields"]["manualLength"] = round(width * 32 - 8)
+    # The row's full width: the highlight's caps add 2 pixels on each side, and a right-aligned
+    # value in a text-mesh font reaches past its anchor.
+    e["components"][1]["fields"]["manualLength"] = round(width * 32)
     return e
 
 

@@ -22,6 +22,7 @@
 #include "frontend/settings/value_entries.h"
 #include "menu_world.h"
 #include "text/game_text.h"
+#include "text/game_text_to_font.h"
 
 namespace {
 
@@ -74,7 +75,8 @@ struct Menus : ::testing::Test, MenuWorld {
         Frames(3);
         std::vector<MenuItem*> out;
         for (MenuItem* m : engine::World::Current().FindObjectsOfType<MenuItem>())
-            if (m->gameObject().activeInHierarchy() && m->transform().position().x > -5) out.push_back(m);
+            // entries a menu moves out of view (15 units aside) are not shown
+            if (m->gameObject().activeInHierarchy() && std::abs(m->transform().position().x) < 8) out.push_back(m);
         return out;
     }
     void Close() {
@@ -106,10 +108,15 @@ TEST_F(Menus, EveryHighlightIsAsWideAsItsEntrysText) {
                     right = std::max(right, b.max().x);
                 }
                 if (right < left) continue;
-                const float mid = entry->transform().position().x;
-                const float half = sel->length / 2 * kPixel;
-                EXPECT_LE(mid - half, left + 1e-4f) << entry->gameObject().name;
-                EXPECT_GE(mid + half, right - 1e-4f) << entry->gameObject().name;
+                // the highlight as drawn: the stretched bar and its two end caps
+                float from = 1e9f, to = -1e9f;
+                for (const engine::SpriteRenderer* part : {sel->bar.get(), sel->capLeft.get(), sel->capRight.get()}) {
+                    ASSERT_NE(part, nullptr);
+                    from = std::min(from, part->bounds().min().x);
+                    to = std::max(to, part->bounds().max().x);
+                }
+                EXPECT_LE(from, left + 1e-4f) << entry->gameObject().name;
+                EXPECT_GE(to, right - 1e-4f) << entry->gameObject().name;
             }
             Close();
         }
@@ -213,7 +220,9 @@ TEST_F(Menus, TheFreezeTimesValuesAreWords) {
             EXPECT_FALSE(word->empty());
             EXPECT_EQ(word->find('.'), std::string::npos) << *word;
             bool ascii = std::all_of(word->begin(), word->end(), [](char c) { return (c & 0x80) == 0; });
-            if (ascii) EXPECT_GE(word->size(), 4u) << *word << " reads as an abbreviation";
+            if (ascii) {
+                EXPECT_GE(word->size(), 4u) << *word << " reads as an abbreviation";
+            }
         }
         Close();
     }

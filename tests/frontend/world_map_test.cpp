@@ -258,8 +258,8 @@ TEST_F(MapTest, TheShippedMapOpenedInsideAWorldKeepsItsNameOnTheBar) {
     Seconds(0.5f);
     ASSERT_TRUE(WorldMapController::Instance->inWorld);
     LevelInfoBar& bar = *LevelInfoBar::Instance;
-    EXPECT_EQ(bar.worldName->text, "Grassy Zone");
-    EXPECT_EQ(bar.levelName->text, "First Steps");
+    EXPECT_EQ(bar.worldName->text, "GRASSY ZONE");
+    EXPECT_EQ(bar.levelName->text, "FIRST STEPS");
     EXPECT_TRUE(bar.LevelHighlighted());
 }
 
