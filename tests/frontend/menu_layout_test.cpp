@@ -208,7 +208,8 @@ TEST_F(Menus, TheHighlightIsDarkEnoughForWhiteLetters) {
     EXPECT_GE(1.05f / (luminance + 0.05f), 4.5f);
 }
 
-// The freeze time's four values read as words in every language, not as abbreviations.
+// The freeze time's four values read as words in every language, not as abbreviations, and each
+// stands clear of the entry's title.
 TEST_F(Menus, TheFreezeTimesValuesAreWords) {
     for (const char* language : kLanguages) {
         SCOPED_TRACE(language);
@@ -223,6 +224,15 @@ TEST_F(Menus, TheFreezeTimesValuesAreWords) {
             if (ascii) {
                 EXPECT_GE(word->size(), 4u) << *word << " reads as an abbreviation";
             }
+        }
+        std::vector<GameText*> labels = Labels(*entry);
+        ASSERT_EQ(labels.size(), 2u);
+        for (int step = 0; step < 4; ++step) {
+            entry->ClickItem();
+            Frames(2);
+            engine::Bounds title, value;
+            ASSERT_TRUE(Drawn(*labels[0], title) && Drawn(*labels[1], value));
+            EXPECT_GE(value.min().x - title.max().x, 2 * kPixel) << labels[1]->text << " runs into the title";
         }
         Close();
     }

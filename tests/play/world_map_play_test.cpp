@@ -114,7 +114,9 @@ TEST_F(WorldMapPlay, ANewSlotReachesTheMapAndItsFirstLevelAndComesBackWithTheNex
         << "the figure walks to the opened level";
     EXPECT_EQ(LevelInfoBar::Instance->worldName->text, "GRASSY ZONE")
         << "the bar keeps the world's name on the way back";
-    const int mapPercent = static_cast<int>(std::floor(grassy->percentComplete * 100));
+    World* grassyAgain = LevelList::Instance->GetWorldByName("Grassy Zone");
+    ASSERT_NE(grassyAgain, nullptr);
+    const int mapPercent = static_cast<int>(std::floor(grassyAgain->percentComplete * 100));
     EXPECT_GT(mapPercent, 0);
 
     GameSaveData::SaveSlots disk;
