@@ -236,6 +236,7 @@ def demo_levels(levels):
 PATH_HALF_WIDTH = 3.3
 PATH_TOP, PATH_BOTTOM = 2.45, -1.3
 NODE_STEP = 1.3  # units of path between two nodes, as long as the rows allow
+BEND = 0.45  # how far a bend reaches out past its rows' ends
 
 
 def path_points(rows, samples=400):
@@ -260,7 +261,7 @@ def path_points(rows, samples=400):
             side = -1 if r % 2 else 1
             for k in range(1, 40):
                 a = math.pi / 2 - math.pi * k / 40
-                pts.append((end[0] + side * 0.55 * math.cos(a) * 1.0, cy + rad * math.sin(a)))
+                pts.append((end[0] + side * BEND * math.cos(a), cy + rad * math.sin(a)))
     return pts
 
 
@@ -283,12 +284,10 @@ def along(pts, count):
     return out
 
 
-def node_places(count, demo):
-    if demo:  # one row, evenly spread
-        return [(round(1.7 * (i - (count - 1) / 2), 3), 2.3) for i in range(count)]
+def node_places(count):
     if count == 0:
         return []
-    row_length = 2 * PATH_HALF_WIDTH + 0.55 * math.pi
+    row_length = 2 * PATH_HALF_WIDTH + BEND * math.pi
     rows = max(1, min(4, math.ceil((count - 1) * NODE_STEP / row_length)))
     pts = path_points(rows)
     return along(pts, count)
@@ -316,7 +315,7 @@ def world_objects(icon_ids, demo=False):
                 textfile = DEMO_TEXT
         else:
             levels = [(scene, shown, {}) for scene, shown in levels]
-        places = node_places(len(levels), demo)
+        places = node_places(len(levels))
         for (scene, shown, more), (x, y) in zip(levels, places):
             nid = ID()
             refs.append(ref(nid))

@@ -9,6 +9,7 @@
 #include "core/camera/pixel_perfect_renderer.h"
 #include "engine/audio/audio_source.h"
 #include "engine/math/random.h"
+#include "engine/render/sprite.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/scene/scene_manager.h"
 #include "engine/time/time.h"
@@ -17,6 +18,7 @@
 #include "frontend/worldmap/armada_ship.h"
 #include "frontend/worldmap/level_cursor_interact.h"
 #include "frontend/worldmap/level_info_bar.h"
+#include "frontend/worldmap/map_ship.h"
 #include "frontend/worldmap/star_builder.h"
 #include "frontend/worldmap/world_icon.h"
 #include "text/game_text.h"
@@ -261,6 +263,53 @@ TEST_F(MapTest, TheShippedMapOpenedInsideAWorldKeepsItsNameOnTheBar) {
     EXPECT_EQ(bar.worldName->text, "GRASSY ZONE");
     EXPECT_EQ(bar.levelName->text, "FIRST STEPS");
     EXPECT_TRUE(bar.LevelHighlighted());
+}
+
+// Inside the shipped first world the nodes follow one winding path across the world's land: each
+// a road's length from the last, no two hovered at once, not in rows of a grid, all inside the
+// view the bar and the 4:3 presentation leave; the ship stands on a node; the figure is drawn
+// at its own size, so its outline stays whole.
+TEST_F(MapTest, TheShippedWorldsNodesWindAlongAPathAcrossItsLand) {
+    std::string error;
+    ASSERT_TRUE(rt.scenes().LoadSceneNow("World Select", error)) << error;
+    rt.Step();
+    World& w = *WorldNamed("Grassy Zone");
+    ASSERT_GT(w.levels.size(), 8u);
+    std::vector<engine::Vector2> at;
+    for (const auto& l : w.levels) at.push_back(l->transform().localPosition());
+    std::vector<float> rows;
+    for (size_t i = 0; i < at.size(); ++i) {
+        SCOPED_TRACE(w.levels[i]->levelName);
+        EXPECT_LE(std::abs(at[i].x), 4.0f - 0.2f) << "outside the 4:3 view";
+        EXPECT_LE(at[i].y, 3.5f - 0.3f);
+        EXPECT_GE(at[i].y, -2.0f + 0.3f) << "under the information bar";
+        if (i) {
+            const float d = (at[i] - at[i - 1]).magnitude();
+            EXPECT_GE(d, 0.9f);
+            EXPECT_LE(d, 1.6f);
+        }
+        for (size_t j = i + 2; j < at.size(); ++j)
+            EXPECT_GT((at[i] - at[j]).magnitude(), 2 * 0.42f) << "hovered together with " << w.levels[j]->levelName;
+        if (std::none_of(rows.begin(), rows.end(), [&](float y) { return std::abs(y - at[i].y) < 0.05f; }))
+            rows.push_back(at[i].y);
+    }
+    EXPECT_GT(rows.size(), at.size() / 2) << "the nodes stand in rows";
+    engine::GameObject* land = nullptr;
+    for (engine::Transform* c : w.transform().children())
+        if (c->gameObject().name == "Land") land = &c->gameObject();
+    ASSERT_NE(land, nullptr);
+    auto* picture = land->GetComponent<engine::SpriteRenderer>();
+    ASSERT_TRUE(picture && picture->sprite);
+    EXPECT_GE(picture->sprite->size().x, 340.0f / 32) << "the land covers the wide view";
+    EXPECT_GE(picture->sprite->size().y, 224.0f / 32);
+    bool shipOnANode = false;
+    for (const auto& l : w.levels)
+        for (engine::Transform* c : l->transform().children())
+            shipOnANode = shipOnANode || c->gameObject().GetComponent<MapShip>() != nullptr;
+    EXPECT_TRUE(shipOnANode);
+    const engine::Vector3 scale = MapMouse::Instance->transform().localScale();
+    EXPECT_EQ(scale.x, 1.0f);
+    EXPECT_EQ(scale.y, 1.0f);
 }
 
 // The shipped map: seven icons every 360 / 7 degrees from straight up around the centre, the
