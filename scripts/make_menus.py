@@ -40,7 +40,8 @@ def entry(kind, key, y, db, fields=None, children=None, width=5.0, min_length=96
     }
 
 
-def menu(name, title_key, entries, panel="panel", title_y=1.75, text_file="menu", extra=None):
+def menu(name, title_key, entries, panel="panel", title_y=1.75, text_file="menu", extra=None,
+         panel_y=0.0):
     db = 1
     rows = []
     top = (len(entries) - 1) * ROW / 2 - 0.15
@@ -49,8 +50,9 @@ def menu(name, title_key, entries, panel="panel", title_y=1.75, text_file="menu"
     selector = {"type": "CursorSelector", "fields": {
         "selectorLocs": [[POINTER_X, r["position"][1]] for r in rows], "moveSound": HOVER}}
     children = [
-        {"name": "Panel", "components": [{"type": "SpriteRenderer", "fields": {
-            "sprite": "sprites/ui/menu#" + panel, "sortingLayerName": "Popup", "sortingOrder": -10}}]},
+        dict({"name": "Panel"}, **({"position": [0, panel_y, 0]} if panel_y else {}), components=[
+            {"type": "SpriteRenderer", "fields": {"sprite": "sprites/ui/menu#" + panel,
+                                                  "sortingLayerName": "Popup", "sortingOrder": -10}}]),
         dict(label(title_key, db, name="Title"), position=[0, title_y, 0]),
     ] + rows + (extra or [])
     return {"objects": [{"id": db, "name": name,
@@ -159,7 +161,9 @@ def row(kind, key, y, db, layout, fields, width, ids):
         children = [label(key, db)]
     e = entry(kind, key, y, db, item, children, width=width, min_length=0)
     e["name"] = name
-    e["components"][1]["fields"]["manualLength"] = round(width * 32 - 8)
+    # The row's full width: the highlight's caps add 2 pixels on each side, and a right-aligned
+    # value in a text-mesh font reaches past its anchor.
+    e["components"][1]["fields"]["manualLength"] = round(width * 32)
     return e
 
 
@@ -223,9 +227,10 @@ GRAPHICS = [
     ("MenuItemSnesMode", "retro", "check", {}),
     ("MenuItemSettings", "back", "plain", {"backOutButton": True}),
 ]
-LANGUAGES = [("English", "English"), ("Chinese", "Chinese (Traditional)"),
-             ("ChineseSimple", "Chinese (Simplified)"), ("Japanese", "Japanese"),
-             ("Korean", "Korean"), ("Polish", "Polski"), ("Russian", "Russkiy")]
+# Each language named in its own script (the rows' "language" text style has every script).
+LANGUAGES = [("English", "English"), ("Chinese", "繁體中文"), ("ChineseSimple", "简体中文"),
+             ("Japanese", "日本語"), ("Korean", "한국어"), ("Polish", "Polski"),
+             ("Russian", "Русский")]
 CHEATS = ["fastRun", "longJump", "highJump", "invincible", "god", "infiniteBlocks", "doubleSlow",
           "unlockAll", "smallFuzzle", "bigFuzzle", "debugMode", "allCarrots"]
 
@@ -262,6 +267,7 @@ def named_rows(m, names):
                 lab.pop("key", None)
                 lab.pop("textDatabase", None)
                 lab["text"] = names[e["name"]]
+                lab["textStyle"] = "language"
                 for c in e["components"]:
                     if c["type"] not in ("BoxCollider2D", "MenuSelection"):
                         c["fields"].pop("key", None)
@@ -392,8 +398,9 @@ def language_select_scene():
 
 
 def main():
+    # Six rows: a taller panel, raised by 6 pixels so that the title has room above its row.
     write("Prefabs/Pause_Menu", menu("Pause_Menu", "paused", PAUSE_LEVEL + PAUSE_LEVEL_EXTRA,
-                                     title_y=2.0))
+                                     panel="panel tall", panel_y=0.1875, title_y=2.15))
     write("Prefabs/Pause_Menu_World_Map", menu("Pause_Menu_World_Map", "paused", PAUSE_MAP))
     write("Prefabs/Pause_Menu_Minigame", menu("Pause_Menu_Minigame", "paused", PAUSE_MAP))
     write("Prefabs/Settings_Menu", link_chances(settings_menu("Settings_Menu", "settings",

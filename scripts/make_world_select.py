@@ -9,6 +9,7 @@ run this script (`python3 scripts/make_world_select.py`); `--check` writes nothi
 when a committed file differs (the test WorldMap.SceneMatchesItsScript runs it).
 """
 import json
+import math
 import os
 import sys
 
@@ -16,7 +17,8 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 ASSETS = os.path.normpath(os.path.join(HERE, '..', 'assets'))
 LANGUAGES = ['English', 'Chinese', 'ChineseSimple', 'Japanese', 'Korean', 'Polish', 'Russian']
 
-# name, icon, text file, levels opened before the world opens, backdrop colour, levels
+# name, icon (also names its land: sprites/worldmap/lands#land <icon>), text file, levels opened
+# before the world opens, the colour around its land, levels
 WORLDS = [
     ('Grassy Zone', 'grassy', 'world_grassy', 0, [0.30, 0.55, 0.35, 1], [
         ('first_steps', 'First Steps'),
@@ -160,6 +162,9 @@ def clips():
     out.append(clip('anim/worldmap/ship', ['ship'], 1))
     out.append(clip('anim/worldmap/ship_wreck', ['ship wreck'], 1))
     out.append(clip('anim/worldmap/puff', ['puff 0', 'puff 1', 'puff 2'], 10, False))
+    out.append(clip('anim/worldmap/figure_still', ['figure still'], 1))
+    out.append(clip('anim/worldmap/figure_walk', ['figure still', 'figure walk'], 8))
+    out.append(clip('anim/worldmap/figure_cheer', ['figure still', 'figure cheer'], 4))
     return out
 
 
@@ -225,15 +230,75 @@ def demo_levels(levels):
         ('demo_end', DEMO_END[1], {'levelScene': DEMO_END[0]})]
 
 
-def node_places(count, demo):
-    if demo:  # one row, evenly spread
-        return [(round(1.7 * (i - (count - 1) / 2), 3), 2.3) for i in range(count)]
-    cols, out = 7, []
+# The winding path inside a world: rows that sway up and down, joined by round bends at the
+# ends, inside the part of the view the information bar and the exit button leave free and
+# narrow enough for the 4:3 presentation. Nodes stand at even steps along it.
+PATH_HALF_WIDTH = 3.3
+PATH_TOP, PATH_BOTTOM = 2.45, -1.3
+NODE_STEP = 1.3  # units of path between two nodes, as long as the rows allow
+BEND = 0.45  # how far a bend reaches out past its rows' ends
+
+
+def path_points(rows, samples=400):
+    """The path as a dense polyline, from the top left, row after row."""
+    gap = (PATH_TOP - PATH_BOTTOM) / max(1, rows - 1) if rows > 1 else 0
+    top = PATH_TOP if rows > 1 else (PATH_TOP + PATH_BOTTOM) / 2
+    pts = []
+    for r in range(rows):
+        y0 = top - r * gap
+        xs = [-PATH_HALF_WIDTH + 2 * PATH_HALF_WIDTH * k / samples for k in range(samples + 1)]
+        if r % 2:
+            xs.reverse()
+        for x in xs:
+            # each row sways by a different phase, so no two rows run side by side
+            pts.append((x, y0 + 0.24 * math.sin(x * 1.15 + r * 1.9)))
+        if r + 1 < rows:  # the bend down to the next row, round the row's end
+            end = pts[-1]
+            nxt_y = top - (r + 1) * gap
+            nxt_x = -PATH_HALF_WIDTH if r % 2 else PATH_HALF_WIDTH
+            nxt = (nxt_x, nxt_y + 0.24 * math.sin(nxt_x * 1.15 + (r + 1) * 1.9))
+            cy, rad = (end[1] + nxt[1]) / 2, (end[1] - nxt[1]) / 2
+            side = -1 if r % 2 else 1
+            for k in range(1, 40):
+                a = math.pi / 2 - math.pi * k / 40
+                pts.append((end[0] + side * BEND * math.cos(a), cy + rad * math.sin(a)))
+    return pts
+
+
+def along(pts, count):
+    """`count` points at even steps of path length, the first at the start and the last at the end."""
+    if count == 1:
+        return [pts[0]]
+    lengths = [0.0]
+    for a, b in zip(pts, pts[1:]):
+        lengths.append(lengths[-1] + math.dist(a, b))
+    out, j = [], 0
     for i in range(count):
-        row, col = divmod(i, cols)
-        if row % 2:
-            col = cols - 1 - col
-        out.append((-3.6 + col * 1.2, 2.4 - row * 1.05))
+        want = lengths[-1] * i / (count - 1)
+        while j + 1 < len(lengths) - 1 and lengths[j + 1] < want:
+            j += 1
+        seg = lengths[j + 1] - lengths[j]
+        t = (want - lengths[j]) / seg if seg else 0
+        a, b = pts[j], pts[j + 1]
+        out.append((round(a[0] + (b[0] - a[0]) * t, 3), round(a[1] + (b[1] - a[1]) * t, 3)))
+    return out
+
+
+def node_places(count):
+    if count == 0:
+        return []
+    row_length = 2 * PATH_HALF_WIDTH + BEND * math.pi
+    rows = max(1, min(4, math.ceil((count - 1) * NODE_STEP / row_length)))
+    pts = path_points(rows)
+    return along(pts, count)
+
+
+def trail(places):
+    """Pebbles between neighbouring nodes: the path shows where it leads before its roads are drawn."""
+    out = []
+    for (ax, ay), (bx, by) in zip(places, places[1:]):
+        for t in (1 / 3, 2 / 3):
+            out.append((round(ax + (bx - ax) * t, 3), round(ay + (by - ay) * t, 3)))
     return out
 
 
@@ -250,7 +315,8 @@ def world_objects(icon_ids, demo=False):
                 textfile = DEMO_TEXT
         else:
             levels = [(scene, shown, {}) for scene, shown in levels]
-        for (scene, shown, more), (x, y) in zip(levels, node_places(len(levels), demo)):
+        places = node_places(len(levels))
+        for (scene, shown, more), (x, y) in zip(levels, places):
             nid = ID()
             refs.append(ref(nid))
             fields = dict(more, levelFileName=scene, levelName=shown)
@@ -260,16 +326,20 @@ def world_objects(icon_ids, demo=False):
                 node['children'] = [obj('Ship', template='Prefabs/WorldMap/Map_Ship')]
             nodes.append(node)
         angle = k * 45
-        import math
         park = (round(14 * math.cos(math.radians(angle)), 3), round(14 * math.sin(math.radians(angle)), 3))
-        backdrop = square('Backdrop', (0, 0), (14, 7.2), colour, 'Front', 1)
-        ground = square('Ground', (0, -2.3), (14, 2.6), [c * 0.8 for c in colour[:3]] + [1], 'Front', 2)
+        backdrop = square('Backdrop', (0, 0), (14, 7.2), colour, 'Front', 0)
+        land = obj('Land', (0, 0), [renderer(f'sprites/worldmap/lands#land {icon}', 'Front', 1)])
+        pebbles = [obj('Trail', p, [renderer(sprite('trail'), 'Front', 5)]) for p in trail(places)]
         worlds.append(obj(name, park, oid=wid, comps=[
             comp('World', worldName=name, levels=refs, unlockLevelCount=threshold,
                  levelLineMaterial='materials/map_road', bossLineMaterial='materials/map_boss_road'),
             comp('LocalizedWorldText', textFile=textfile)],
-            children=[backdrop, ground] + nodes))
+            children=[backdrop, land] + pebbles + nodes))
     return worlds, ids
+
+
+BORDER_W = 6 / 32  # whole pixels, so the border keeps its width on screen
+BORDER_X = 170 / 32 - BORDER_W / 2
 
 
 def info_bar():
@@ -287,17 +357,21 @@ def info_bar():
         obj('Percent Sign', (3.85, 0.35), [renderer(sprite('percent'), 'Hud', 12)], oid=pcts),
         text('Levels Unlocked', (-4.3, -0.3), 'Hud', 12, title, key='levels', db=ID.n + 100),
         obj('Coin', (1.9, -0.3), [renderer('sprites/level/level#coin 0', 'Hud', 12)], oid=coin),
-        number('Found Coins', (2.55, -0.3), found),
-        obj('Slash', (3.0, -0.3), [renderer('sprites/hud/hud#slash', 'Hud', 12)], oid=slash),
-        number('Total Coins', (3.5, -0.3), total),
-        obj('Mystery', (3.5, -0.3), [renderer(sprite('mystery'), 'Hud', 14)], oid=mystery),
+        # found coins, slash and total a pixel apart: the total starts where its first digit
+        # stands (the bar moves a shorter total left), the mystery mark on that digit
+        number('Found Coins', (2.5, -0.3), found),
+        obj('Slash', (3.03125, -0.3), [renderer('sprites/hud/hud#slash', 'Hud', 12)], oid=slash),
+        number('Total Coins', (3.3125, -0.3), total),
+        obj('Mystery', (3.3125, -0.3), [renderer(sprite('mystery'), 'Hud', 14)], oid=mystery),
         square('Hide Coins', (2.7, -0.3), (2.2, 0.5), [0.08, 0.08, 0.16, 1], 'Hud', 15, oid=hide),
         obj('Carrot Outline', (4.2, 0.35), [renderer(sprite('carrot empty'), 'Hud', 12)], oid=empty),
         obj('Carrot', (4.2, 0.35), [renderer('sprites/hud/hud#carrot', 'Hud', 13)], oid=carrot),
-        obj('Border Left', (-4.75, 0), [renderer(sprite('white'), 'Hud', 21, [0, 0, 0, 1]),
-                                         comp('InfoBarBorders', side=1)], scale=[0.2, 1.5, 1]),
-        obj('Border Right', (4.75, 0), [renderer(sprite('white'), 'Hud', 21, [0, 0, 0, 1]),
-                                          comp('InfoBarBorders', side=-1)], scale=[0.2, 1.5, 1]),
+        # The side borders close the bar at the edges of the wide view (340 pixels); in the 4:3
+        # presentation they move 42 pixels in, to the edges of its 256.
+        obj('Border Left', (-BORDER_X, 0), [renderer(sprite('white'), 'Hud', 21, [0, 0, 0, 1]),
+                                             comp('InfoBarBorders', side=1)], scale=[BORDER_W, 1.5, 1]),
+        obj('Border Right', (BORDER_X, 0), [renderer(sprite('white'), 'Hud', 21, [0, 0, 0, 1]),
+                                             comp('InfoBarBorders', side=-1)], scale=[BORDER_W, 1.5, 1]),
     ]
     db = ID.n + 100
     return obj('Level Info Bar', (0, -4.25), oid=bar, comps=[
@@ -374,10 +448,13 @@ def world_map_template():
                                                 [0.02, 0.02, 0.08, 1], 'VisibleInsideMask')]),
         obj('Mask', oid=mask, comps=[comp('SpriteMask', sprite='sprites/worldmap/mask#mask', alphaCutoff=1)]),
     ]))
-    children.append(obj('Map Mouse', (0, 0), scale=[0.7, 0.7, 1], comps=[
-        renderer('sprites/hero/hero#still 0', 'Front', 20, mask='VisibleInsideMask'),
-        comp('Animator', clips=['anim/hero/still', 'anim/hero/walk', 'anim/hero/ganbare']),
-        comp('MapMouse', stand='anim/hero/still', ganbare='anim/hero/ganbare', walk='anim/hero/walk',
+    # Drawn at its own small size: a scaled-down sprite would lose pixels of its outline.
+    children.append(obj('Map Mouse', (0, 0), comps=[
+        renderer(sprite('figure still'), 'Front', 20, mask='VisibleInsideMask'),
+        comp('Animator', clips=['anim/worldmap/figure_still', 'anim/worldmap/figure_walk',
+                                'anim/worldmap/figure_cheer']),
+        comp('MapMouse', stand='anim/worldmap/figure_still', ganbare='anim/worldmap/figure_cheer',
+             walk='anim/worldmap/figure_walk',
              speed=3.5, mapFootstep='sounds/hero/step_left')]))
     return obj('World Map', children=children)
 

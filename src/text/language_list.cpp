@@ -34,7 +34,8 @@ struct StyleRow {
     std::array<std::string_view, kColumns> cells;
 };
 
-constexpr std::array<StyleRow, 12> kTemplates{{
+constexpr std::array<StyleRow, 13> kTemplates{{
+    {"language", {"Basic", "Basic", "Basic", "Basic", "Basic"}},
     {"intro", {"Russian_Intro2", "Chinese_Intro", "Korean_Intro", "Japanese_Intro", "Basic"}},
     {"slot", {"Russian_Slot", "Chinese_Slot", "Korean_Slot", "Chinese_Slot", "Basic"}},
     {"blue", {"Russian_Blue", "Chinese_Blue", "Chinese_Blue", "Chinese_Blue", "Basic"}},
@@ -79,7 +80,10 @@ std::string LanguageList::CurrentLanguage() {
 
 bool LanguageList::BitmapLanguage(std::string_view language, std::string_view textStyle) {
     if (OneOf(textStyle, {"demoCTA", "minigameMenu", "waysToPlay"})) return false;
-    if (textStyle == "language" || (language == "Japanese" && textStyle == "slot")) return true;
+    // A language is named in its own script whatever the current language is, and only the
+    // font templates have every script's letters.
+    if (textStyle == "language") return false;
+    if (language == "Japanese" && textStyle == "slot") return true;
     if (language != "English" && textStyle == "credits") return false;
     if (OneOf(language, {"Japanese", "Korean", "Russian", "Chinese", "ChineseSimple"}))
         return false;

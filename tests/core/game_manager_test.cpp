@@ -24,6 +24,7 @@
 #include "engine/render/camera.h"
 #include "engine/render/render_types.h"
 #include "engine/time/time.h"
+#include "frontend/worldmap/level.h"
 #include "frontend/worldmap/level_list.h"
 #include "frontend/worldmap/world.h"
 #include "manager_fixture.h"
@@ -385,10 +386,18 @@ TEST_F(GameManagerTest, SavingFromTheMapStartsTheSlotAndRaisesItsCompletion) {
         float stored;
     } cases[] = {{{}, 0}, {{0.5f, 0.25f}, 0.375f}, {{0.1f, 0.1f}, 0.375f}, {{1, 1, 0.7f}, 0.9f}};
     for (const auto& c : cases) {
-        // Worlds as last computed; none has levels, so none recomputes before the save.
+        // Worlds as last computed, each with a level (a world without levels takes no share);
+        // none starts before the save, so none recomputes.
         list->worlds.clear();
         for (float percent : c.worlds) {
             World* w = engine::GameObject::Create("World")->AddComponent<World>();
+            engine::GameObject* node = engine::GameObject::Create("Level");
+            node->SetActive(false);  // registers under its name once it wakes
+            Level* level = node->AddComponent<Level>();
+            level->levelFileName = "level " + std::to_string(list->levels.size() + w->levels.size()) +
+                                   " " + std::to_string(percent);
+            node->SetActive(true);
+            w->levels.emplace_back(level);
             w->percentComplete = percent;
         }
         gm->SaveGame();

@@ -39,6 +39,17 @@ TEST(WorldPercent, CompletionCoinsAndCarrotsWeighSixTwoAndTwoTenths) {
 
 class RegistryTest : public ::testing::Test, public MapWorld {};
 
+// Worlds without levels yet take no share of the game's completion: the slot keeps the figure the
+// bar shows for the only world there is to play.
+TEST_F(RegistryTest, TheGamesCompletionLeavesOutWorldsWithoutLevels) {
+    Saved("a1", true, 2, 2, true);
+    OpenMap({{"Grassy Zone", 0, {"a1", "a2", "a3"}}, {"Beach Zone", 2, {}}, {"Space Zone", 999, {}}});
+    LevelList::Instance->SaveGame();
+    const World& w = *WorldNamed("Grassy Zone");
+    EXPECT_NEAR(w.percentComplete, 1.0f / 3, 1e-5);
+    EXPECT_NEAR(gm->gameData->GameCompletePercent(gm->gameData->currentSlot), w.percentComplete, 1e-6);
+}
+
 TEST_F(RegistryTest, ANewSlotOpensOnlyEachWorldsFirstLevel) {
     OpenMap(TwoWorlds());
     for (const char* file : {"a1", "b1"}) {

@@ -54,7 +54,7 @@ TEST(SettingsEntries, EachValueEntryStepsWrapsShowsAndStoresItsValue) {
          {"1", "2"}},
         {"MenuItemFreezeTime", [](MenuWorld& w) { w.gm().freezeTime = 1.5f; },
          [](MenuWorld& w) { return w.gm().freezeTime; }, "freeze time", {0.75f, 1},
-         {"SM", "MD"}},
+         {"Short", "Medium"}},
         {"MenuItemScreenShake", [](MenuWorld& w) { w.gm().shakeStrength = 1.5f; },
          [](MenuWorld& w) { return w.gm().shakeStrength; }, "shake strength", {0, 0.25f},
          {"0%", "25%"}},

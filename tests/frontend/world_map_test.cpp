@@ -2,12 +2,14 @@
 // information bar, the world icons, the sky, the armada and the minigame hub.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include "core/audio/audio_manager.h"
 #include "core/camera/pixel_perfect_renderer.h"
 #include "engine/audio/audio_source.h"
 #include "engine/math/random.h"
+#include "engine/render/sprite.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/scene/scene_manager.h"
 #include "engine/time/time.h"
@@ -16,6 +18,7 @@
 #include "frontend/worldmap/armada_ship.h"
 #include "frontend/worldmap/level_cursor_interact.h"
 #include "frontend/worldmap/level_info_bar.h"
+#include "frontend/worldmap/map_ship.h"
 #include "frontend/worldmap/star_builder.h"
 #include "frontend/worldmap/world_icon.h"
 #include "text/game_text.h"
@@ -190,6 +193,123 @@ TEST_F(MapTest, TheInfoBarShowsAWorldsWholePercentAndOpenedLevels) {
     bar.ShowSpecialData("Game Zone");
     EXPECT_EQ(bar.worldName->text, "Game Zone");
     EXPECT_TRUE(bar.worldPercentComplete->hidden);
+}
+
+// Found coins, the slash and the total stand the same pixel apart whatever the total's length;
+// the mystery mark stands where the total's first digit would.
+TEST_F(MapTest, TheInfoBarSpacesFoundCoinsSlashAndTotalEvenly) {
+    OpenMap(TwoWorlds());
+    LevelInfoBar& bar = *LevelInfoBar::Instance;
+    Level& l = *Node("a1");
+    engine::GameObject* slashObject = engine::World::Current().Find("Slash");
+    ASSERT_NE(slashObject, nullptr);
+    auto edge = [](const Number& n, bool right) {
+        float x = right ? -1e9f : 1e9f;
+        for (const auto& d : n.digits)
+            if (d && d->enabled()) x = right ? std::max(x, d->bounds().max().x) : std::min(x, d->bounds().min().x);
+        return x;
+    };
+    const struct {
+        int found, total;
+    } cases[] = {{0, -1}, {3, 5}, {3, 12}, {12, 12}, {0, 7}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.found) + " of " + std::to_string(c.total));
+        l.SetResult(c.total, c.found, c.total > 0, false);
+        bar.ShowLevelData(l);
+        rt.Step();
+        const engine::Bounds slash = slashObject->GetComponent<engine::SpriteRenderer>()->bounds();
+        const float before = slash.min().x - edge(*bar.foundCoins, true);
+        float after;
+        if (c.total <= 0) {
+            ASSERT_TRUE(bar.mysteryCoinNumber->enabled());
+            // a digit is 8 pixels wide
+            after = bar.mysteryCoinNumber->bounds().center.x - 4.0f / 32 - slash.max().x;
+        } else {
+            after = edge(*bar.totalCoins, false) - slash.max().x;
+        }
+        EXPECT_GE(before, 0) << "the found coins run into the slash";
+        EXPECT_NEAR(before, after, 1e-4f);
+    }
+}
+
+// The bar's side borders stand at the edges of the wide view and, in the 4:3 presentation, of
+// its narrower view, and go back exactly.
+TEST_F(MapTest, TheInfoBarsBordersStandAtTheEdgesOfTheView) {
+    OpenMap(TwoWorlds());
+    engine::GameObject* left = engine::World::Current().Find("Border Left");
+    engine::GameObject* right = engine::World::Current().Find("Border Right");
+    ASSERT_TRUE(left && right);
+    auto check = [&](float halfPixels) {
+        rt.Step();
+        EXPECT_NEAR(left->GetComponent<engine::SpriteRenderer>()->bounds().min().x, -halfPixels / 32, 1e-4f);
+        EXPECT_NEAR(right->GetComponent<engine::SpriteRenderer>()->bounds().max().x, halfPixels / 32, 1e-4f);
+    };
+    check(170);
+    gm->snesMode = true;
+    check(128);
+    gm->snesMode = false;
+    check(170);
+}
+
+// Opened straight into a world, as on the way back from a level, the map keeps the world's name
+// on the bar's top line above the level's.
+TEST_F(MapTest, TheShippedMapOpenedInsideAWorldKeepsItsNameOnTheBar) {
+    gm->currentWorld = "Grassy Zone";
+    std::string error;
+    ASSERT_TRUE(rt.scenes().LoadSceneNow("World Select", error)) << error;
+    Seconds(0.5f);
+    ASSERT_TRUE(WorldMapController::Instance->inWorld);
+    LevelInfoBar& bar = *LevelInfoBar::Instance;
+    EXPECT_EQ(bar.worldName->text, "GRASSY ZONE");
+    EXPECT_EQ(bar.levelName->text, "FIRST STEPS");
+    EXPECT_TRUE(bar.LevelHighlighted());
+}
+
+// Inside the shipped first world the nodes follow one winding path across the world's land: each
+// a road's length from the last, no two hovered at once, not in rows of a grid, all inside the
+// view the bar and the 4:3 presentation leave; the ship stands on a node; the figure is drawn
+// at its own size, so its outline stays whole.
+TEST_F(MapTest, TheShippedWorldsNodesWindAlongAPathAcrossItsLand) {
+    std::string error;
+    ASSERT_TRUE(rt.scenes().LoadSceneNow("World Select", error)) << error;
+    rt.Step();
+    World& w = *WorldNamed("Grassy Zone");
+    ASSERT_GT(w.levels.size(), 8u);
+    std::vector<engine::Vector2> at;
+    for (const auto& l : w.levels) at.push_back(l->transform().localPosition());
+    std::vector<float> rows;
+    for (size_t i = 0; i < at.size(); ++i) {
+        SCOPED_TRACE(w.levels[i]->levelName);
+        EXPECT_LE(std::abs(at[i].x), 4.0f - 0.2f) << "outside the 4:3 view";
+        EXPECT_LE(at[i].y, 3.5f - 0.3f);
+        EXPECT_GE(at[i].y, -2.0f + 0.3f) << "under the information bar";
+        if (i) {
+            const float d = (at[i] - at[i - 1]).magnitude();
+            EXPECT_GE(d, 0.9f);
+            EXPECT_LE(d, 1.6f);
+        }
+        for (size_t j = i + 2; j < at.size(); ++j)
+            EXPECT_GT((at[i] - at[j]).magnitude(), 2 * 0.42f) << "hovered together with " << w.levels[j]->levelName;
+        if (std::none_of(rows.begin(), rows.end(), [&](float y) { return std::abs(y - at[i].y) < 0.05f; }))
+            rows.push_back(at[i].y);
+    }
+    EXPECT_GT(rows.size(), at.size() / 2) << "the nodes stand in rows";
+    engine::GameObject* land = nullptr;
+    for (engine::Transform* c : w.transform().children())
+        if (c->gameObject().name == "Land") land = &c->gameObject();
+    ASSERT_NE(land, nullptr);
+    auto* picture = land->GetComponent<engine::SpriteRenderer>();
+    ASSERT_TRUE(picture && picture->sprite);
+    EXPECT_GE(picture->sprite->size().x, 340.0f / 32) << "the land covers the wide view";
+    EXPECT_GE(picture->sprite->size().y, 224.0f / 32);
+    bool shipOnANode = false;
+    for (const auto& l : w.levels)
+        for (engine::Transform* c : l->transform().children())
+            shipOnANode = shipOnANode || c->gameObject().GetComponent<MapShip>() != nullptr;
+    EXPECT_TRUE(shipOnANode);
+    const engine::Vector3 scale = MapMouse::Instance->transform().localScale();
+    EXPECT_EQ(scale.x, 1.0f);
+    EXPECT_EQ(scale.y, 1.0f);
 }
 
 // The shipped map: seven icons every 360 / 7 degrees from straight up around the centre, the

@@ -3,6 +3,7 @@
 // level won by the hero, and the map again with the next level opened and both records saved.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 
 #include "app/open_renderer.h"
@@ -25,6 +26,7 @@
 #include "frontend/title/graphics_style.h"
 #include "frontend/worldmap/armada_ship.h"
 #include "frontend/worldmap/level.h"
+#include "frontend/worldmap/level_info_bar.h"
 #include "frontend/worldmap/level_list.h"
 #include "frontend/worldmap/level_unlocker.h"
 #include "frontend/worldmap/map_mouse.h"
@@ -32,6 +34,7 @@
 #include "frontend/worldmap/world_icon.h"
 #include "frontend/worldmap/world_map_controller.h"
 #include "play/scene_play.h"
+#include "text/game_text.h"
 
 namespace {
 
@@ -109,6 +112,12 @@ TEST_F(WorldMapPlay, ANewSlotReachesTheMapAndItsFirstLevelAndComesBackWithTheNex
     EXPECT_TRUE(WorldMapController::Instance->inWorld) << "back in the world the level belongs to";
     EXPECT_TRUE(RunUntil([] { return MapMouse::Instance->currentLevel == 1; }, 120))
         << "the figure walks to the opened level";
+    EXPECT_EQ(LevelInfoBar::Instance->worldName->text, "GRASSY ZONE")
+        << "the bar keeps the world's name on the way back";
+    World* grassyAgain = LevelList::Instance->GetWorldByName("Grassy Zone");
+    ASSERT_NE(grassyAgain, nullptr);
+    const int mapPercent = static_cast<int>(std::floor(grassyAgain->percentComplete * 100));
+    EXPECT_GT(mapPercent, 0);
 
     GameSaveData::SaveSlots disk;
     ASSERT_TRUE(SaveFile::ReadFile(GameManager::Instance->gameData->SavePath(), disk, error)) << error;
@@ -120,6 +129,15 @@ TEST_F(WorldMapPlay, ANewSlotReachesTheMapAndItsFirstLevelAndComesBackWithTheNex
     EXPECT_TRUE(opened->unlocked);
     EXPECT_FALSE(opened->completed);
     EXPECT_GT(disk.slots[0]->gameCompletionPercent, 0);
+
+    // The title's slot says what the map says.
+    ASSERT_TRUE(rt.scenes().LoadSceneNow("Title Screen", error)) << error;
+    rt.Run(3);
+    slotA = nullptr;
+    for (SaveSlot* s : engine::World::Current().FindObjectsOfType<SaveSlot>())
+        if (s->slotNo == 0) slotA = s;
+    ASSERT_TRUE(slotA && slotA->slotPercent);
+    EXPECT_EQ(slotA->slotPercent->GetComponent<GameText>()->text, std::to_string(mapPercent) + "%");
     EXPECT_EQ(log.Count(engine::LogLevel::Error), 0);
 }
 

@@ -22,7 +22,9 @@ struct Row {
     std::array<const char*, 5> cells;
 };
 
-constexpr std::array<Row, 12> kTable{{
+constexpr std::array<Row, 13> kTable{{
+    // Language names, each in its own script, in every language.
+    {"language", {"Basic", "Basic", "Basic", "Basic", "Basic"}},
     {"intro", {"Russian_Intro2", "Chinese_Intro", "Korean_Intro", "Japanese_Intro", "Basic"}},
     {"slot", {"Russian_Slot", "Chinese_Slot", "Korean_Slot", "Chinese_Slot", "Basic"}},
     {"blue", {"Russian_Blue", "Chinese_Blue", "Chinese_Blue", "Chinese_Blue", "Basic"}},
@@ -62,7 +64,7 @@ TEST(LanguageList, SharedColumnsAndStylesWithoutARow) {
               "Language Fonts/Russian_Intro2");
     EXPECT_EQ(LanguageList::GetLanguageTextObjPath("ChineseSimple", "slot"),
               "Language Fonts/Chinese_Slot");
-    EXPECT_EQ(LanguageList::GetLanguageTextObjPath("Russian", "language"),
+    EXPECT_EQ(LanguageList::GetLanguageTextObjPath("Russian", "anything"),
               "Language Fonts/Russian_Basic");
     EXPECT_EQ(LanguageList::GetLanguageTextObjPath("Klingon", "credits"),
               "Language Fonts/Chinese_Credits");
@@ -79,8 +81,10 @@ TEST(LanguageList, BitmapRowsInOrder) {
         // row 1: template styles in every language
         {"English", "demoCTA", false}, {"English", "minigameMenu", false},
         {"Polish", "waysToPlay", false},
+        // language names need every script's letters, so never bitmap letters
+        {"Korean", "language", false}, {"English", "language", false},
         // row 2
-        {"Korean", "language", true}, {"Japanese", "slot", true}, {"Korean", "slot", false},
+        {"Japanese", "slot", true}, {"Korean", "slot", false},
         // row 3
         {"English", "credits", true}, {"Klingon", "credits", false}, {"Polish", "credits", false},
         // rows 4 and 5

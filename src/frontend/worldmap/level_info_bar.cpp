@@ -66,6 +66,7 @@ void LevelInfoBar::ShowLevelData(const Level& level) {
     SetOn(bigCoin, level.bigCoin);
     ShowNumber(foundCoins, level.coins);
     ShowNumber(totalCoins, level.totalCoins);
+    PlaceTotalCoins(level.totalCoins);
     SetOn(mysteryCoinNumber, level.totalCoins <= 0);
     SetOn(hideCoinsCover, false);
     if (level.bossLevel) {
@@ -133,12 +134,28 @@ void LevelInfoBar::HideWorldContent() {
     SetText(levelsUnlockedTitle, "");
 }
 
+void LevelInfoBar::PlaceTotalCoins(int total) {
+    Number* n = totalCoins.get();
+    if (!n) return;
+    engine::Vector3 p = n->transform().localPosition();
+    if (!totalCoinsPlaced_) {
+        totalCoinsX_ = p.x;
+        totalCoinsPlaced_ = true;
+    }
+    const std::string drawn = Number::DigitString(total, n->digits.size(), n->zeroEmptyDigits, n->allowNegative);
+    size_t empty = 0;
+    while (empty < drawn.size() && drawn[empty] == ' ') ++empty;
+    const float holder = n->numSize > 0 ? n->numSize : n->numPixSize / 32;
+    n->transform().SetLocalPosition({totalCoinsX_ - holder * static_cast<float>(empty), p.y, p.z});
+}
+
 bool LevelInfoBar::LevelHighlighted() const {
     engine::SpriteRenderer* c = cover.get();
     return c && !c->enabled();
 }
 
-void LevelInfoBar::EnterWorld() {
+void LevelInfoBar::EnterWorld(const World* world) {
+    if (world) SetText(worldName, world->LocalizedName());
     if (GameText* name = worldName.get())
         if (engine::SpriteRenderer* c = cover.get()) name->UpdateSorting(c->sortingLayerName, c->sortingOrder + 1);
     if (hideBlackbar) {

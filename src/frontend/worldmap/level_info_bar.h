@@ -54,12 +54,21 @@ class LevelInfoBar : public engine::Component {
     void HideLevelContent();
     void HideWorldContent();
     bool LevelHighlighted() const;
-    void EnterWorld();
+    // The world's name stays on the bar's top line while inside it, also when the map opens
+    // straight into the world on the way back from a level.
+    void EnterWorld(const World* world = nullptr);
     void ExitWorld();
     engine::Routine HideWorldContentAgain();
 
     // "<title> <opened>÷<count>".
     static std::string LevelsUnlockedText(const std::string& title, int opened, int count);
+
+  private:
+    // The coin total's authored place: its first holder starts just right of the slash, and a
+    // shorter total moves left so that its first digit stands there.
+    float totalCoinsX_ = 0;
+    bool totalCoinsPlaced_ = false;
+    void PlaceTotalCoins(int total);
 };
 
 // A side border of the bar that moves inwards while the narrow 4:3 presentation is on.

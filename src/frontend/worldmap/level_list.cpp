@@ -146,8 +146,10 @@ void LevelList::SaveWorldsCompleted() {
     if (!data) return;
     float sum = 0;
     int n = 0;
+    // A world without levels yet has nothing to complete: counted, it would hold the game's
+    // figure below the one the map shows for the worlds there are to play.
     for (const auto& w : worlds)
-        if (w) {
+        if (w && !w->levels.empty()) {
             sum += w->percentComplete;
             ++n;
         }

@@ -55,7 +55,7 @@ void WorldMapController::EnterWorld(World* target, bool noTransition) {
     transform().SetPosition({0, 0, 0});
     target->transform().SetPosition(transform().position());
     SetCutoff(1);
-    if (LevelInfoBar* bar = levelInfoBar.get()) bar->EnterWorld();
+    if (LevelInfoBar* bar = levelInfoBar.get()) bar->EnterWorld(target);
     if (GameManager* g = gm.get()) g->currentWorld = target->worldName;
     if (noTransition) transitionPercent = 0;
 }
