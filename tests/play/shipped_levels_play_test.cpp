@@ -93,8 +93,9 @@ TEST_F(ShippedLevelTest, ALevelWithoutToolsTurnsTheStuckHintOff) {
         ASSERT_TRUE(LevelData::Instance) << level;
         const bool tools = !rt().world().FindObjectsOfType<Pickup>().empty();
         EXPECT_EQ(LevelData::Instance->noGetStuckDialouge, !tools)
-            << level << (tools ? " hands out tools but has no stuck hint"
-                               : " has no tools but gives the stuck hint");
+            << level
+            << (tools ? " hands out tools but has no stuck hint"
+                      : " has no tools but gives the stuck hint");
     }
 }
 
