@@ -49,6 +49,35 @@ TEST_F(PlayTest, AHeroPacingInFrontOfAWallGetsTheStuckHintAfterFiveSecondsWithou
     EXPECT_TRUE(LevelData::Instance->resetDialougeShown);
 }
 
+// A snip at the wrong vine uses the only scissors; the crate stays out of reach and the hero
+// paces between the wall and the map's left wall with nothing left to place.
+TEST_F(PlayTest, AHeroPacingBetweenTwoWallsWithHisStockUsedUpGetsTheStuckHint) {
+    const std::string script =
+        std::string(FZ_SOURCE_DIR) + "/tests/fixtures/levels/vine_drop_miss.input";
+    std::string error;
+    ASSERT_TRUE(game_level::Start(LevelPath("tools/vine_drop.tmj"), script, error)) << error;
+    int hintFrame = -1;
+    game_level::RunUntil(
+        false,
+        [&] {
+            if (hintFrame < 0 && Exists("GetStuckDialouge(Clone)")) hintFrame = rt().framesRun();
+        },
+        60 * 35);
+    EXPECT_GT(hintFrame, 0) << "no stuck hint in 35 s";
+    EXPECT_FALSE(session().won());
+}
+
+// A level without tools has no stuck hint: walking back to a goal behind the start is no
+// standstill.
+TEST_F(PlayTest, TheHeroWalkingBackToAGoalBehindHimGetsNoStuckHint) {
+    std::string error;
+    ASSERT_TRUE(game_level::Start(LevelPath("slope_and_turn.tmj"), "", error)) << error;
+    bool hint = false;
+    ASSERT_TRUE(game_level::RunUntil(
+        false, [&] { hint = hint || Exists("GetStuckDialouge(Clone)"); }, kMaxFrames));
+    EXPECT_FALSE(hint);
+}
+
 TEST_F(PlayTest, AHeroWhoFallsBelowTheLevelDiesAndTheLevelStartsAgain) {
     ASSERT_NO_FATAL_FAILURE(PlayWithSolution("flow/fall_out.tmj"));
     float lowest = 0;

@@ -2,10 +2,14 @@
 // hero and time, writes, closes on real time and hands the hero back to cheer, walk on and win.
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <sstream>
+
 #include "core/manager/game_manager.h"
 #include "engine/time/time.h"
 #include "play_fixture.h"
 #include "text/game_message.h"
+#include "text/localized_text_parser.h"
 #include "core/camera/camera_man.h"
 #include "engine/physics/box_collider_2d.h"
 #include "engine/physics/collider_2d.h"
@@ -57,6 +61,49 @@ TEST_F(PlayTest, TheSignsMessagePausesPlayAndHandsTheHeroBack) {
     EXPECT_TRUE(walkedAfter);
     EXPECT_FALSE(message);  // closed and gone
     EXPECT_FALSE(gm->pause);
+}
+
+// The tutorial's second sign tells how to slow time with the controls of the device in use, in
+// every language the game ships.
+TEST_F(PlayTest, TheTutorialSaysHowToSlowTimeOnEveryDevice) {
+    std::string error;
+    ASSERT_TRUE(game_level::Start(LevelPath("tutorial/sign.tmj"), "", error)) << error;
+    rt().Step();
+    engine::Ref<GameMessage> slow;
+    for (GameMessage* m : rt().world().FindObjectsOfType<GameMessage>(true))
+        if (m->textKey == "freeze") slow = m;
+    ASSERT_TRUE(slow) << "no slow-time sign";
+    EXPECT_TRUE(slow->alternateMessageForMouseMode);
+    const std::string pad = slow->message, mouse = slow->mouseModMessage,
+                      touch = slow->touchModMessage;
+    bool opened = false;
+    ASSERT_TRUE(game_level::RunUntil(
+        false, [&] { opened = opened || (slow && slow->messageStarted); }, 4000));
+    EXPECT_TRUE(opened) << "the hero never reached the slow-time sign";
+
+    for (const char* language :
+         {"English", "Chinese", "ChineseSimple", "Japanese", "Korean", "Polish", "Russian"}) {
+        const std::string path = std::string(FZ_ASSETS_DIR) + "/text/" + language + "/tutorial.txt";
+        std::ifstream in(path);
+        std::stringstream text;
+        text << in.rdbuf();
+        const LocalizedTextMap records = LocalizedTextParser::ParseText(text.str(), path);
+        auto record = [&](const char* key) {
+            auto it = records.find(key);
+            return it == records.end() ? std::string() : it->second;
+        };
+        // Pad: the left trigger; mouse and keyboard: Shift or the right button; touch: the clock.
+        EXPECT_NE(record("freeze").find("@L"), std::string::npos) << language;
+        EXPECT_NE(record("freeze_mouse").find("Shift"), std::string::npos) << language;
+        EXPECT_NE(record("freeze_mouse").find("@\xCF\x80"), std::string::npos) << language;
+        EXPECT_FALSE(record("freeze_touch").empty()) << language;
+        EXPECT_EQ(record("freeze_touch").find('@'), std::string::npos) << language;
+        if (std::string(language) == "English") {
+            EXPECT_EQ(pad, record("freeze"));
+            EXPECT_EQ(mouse, record("freeze_mouse"));
+            EXPECT_EQ(touch, record("freeze_touch"));
+        }
+    }
 }
 
 // The hint zones of a small fixture, met by the hero's own collider (and by another one, which
