@@ -10,11 +10,6 @@ uniform float _WhiteTransition;  // default 0
 out vec4 fragColor;
 
 void main() {
-    // Outside the picture (the bars beside a 4:3 picture) stays black, as the plain blit does.
-    if (v_uv.x < 0.0 || v_uv.y < 0.0 || v_uv.x > 1.0 || v_uv.y > 1.0) {
-        fragColor = vec4(0.0, 0.0, 0.0, 1.0);
-        return;
-    }
     vec4 c = texture(_MainTex, v_uv) * v_color;
     vec3 target = vec3(clamp(_WhiteTransition, 0.0, 1.0));
     fragColor = vec4(mix(c.rgb, target, clamp(_Fade, 0.0, 1.0)), c.a);

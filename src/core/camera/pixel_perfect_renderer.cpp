@@ -251,8 +251,18 @@ void PixelPerfectRenderer::OutputPass(engine::Camera& cam) {
         smooth->SetVector("texture_size", {screenSize.x, screenSize.y, 0, 0});
         smooth->SetTexture("decal", src);
         engine::Graphics::Blit(*src, dest.get(), smooth);
-        // The fade and the wipe still apply on the way to the screen.
-        engine::Graphics::BlitToScreen(*dest, uvScale, uvOffset, transition.get());
+        // The fade and the wipe still apply on the way to the screen. A boxed picture takes
+        // them on a copy first, so that the plain blit draws the bars black.
+        if (box.x == 1 && box.y == 1) {
+            engine::Graphics::BlitToScreen(*dest, uvScale, uvOffset, transition.get());
+        } else {
+            std::shared_ptr<engine::RenderTexture> faded = engine::RenderTexture::GetTemporary(
+                dest->width(), dest->height(), 0, filterMode);
+            faded->SetFilterMode(filterMode);
+            engine::Graphics::Blit(*dest, faded.get(), transition.get());
+            engine::Graphics::BlitToScreen(*faded, uvScale, uvOffset);
+            engine::RenderTexture::ReleaseTemporary(faded);
+        }
         engine::RenderTexture::ReleaseTemporary(dest);
         src->DiscardContents();
     } else {
