@@ -41,14 +41,18 @@ def entry(kind, key, y, db, fields=None, children=None, width=5.0, min_length=96
 
 
 def menu(name, title_key, entries, panel="panel", title_y=1.75, text_file="menu", extra=None,
-         panel_y=0.0):
+         panel_y=0.0, selector_fields=None):
     db = 1
     rows = []
     top = (len(entries) - 1) * ROW / 2 - 0.15
     for i, (kind, key, fields) in enumerate(entries):
+        fields = dict(fields)
+        more = fields.pop("components", [])
         rows.append(entry(kind, key, round(top - i * ROW, 3), db, fields))
+        rows[-1]["components"] += [{"type": c} for c in more]
     selector = {"type": "CursorSelector", "fields": {
         "selectorLocs": [[POINTER_X, r["position"][1]] for r in rows], "moveSound": HOVER}}
+    selector["fields"].update(selector_fields or {})
     children = [
         dict({"name": "Panel"}, **({"position": [0, panel_y, 0]} if panel_y else {}), components=[
             {"type": "SpriteRenderer", "fields": {"sprite": "sprites/ui/menu#" + panel,
@@ -98,11 +102,41 @@ def dialog(name, text_file, text_key, buttons, answer=False):
 
 
 BUTTON_Y = -1.35
+QUESTION_BUTTON_Y = -0.6  # inside the box, so no row of the menu under it shows between them
+QUESTION_LIFT = 100  # above every menu's sorting orders on "Popup"
 
 
-def yes_no(kind, wait, **extra):
-    return [button(kind, "Yes", -1.2, BUTTON_Y, "yes", dict(acceptButton=True, waitToAppear=wait, **extra)),
-            button(kind, "No", 1.2, BUTTON_Y, "no", dict(acceptButton=False, waitToAppear=wait, **extra))]
+def yes_no(kind, wait, y=BUTTON_Y, **extra):
+    return [button(kind, "Yes", -1.2, y, "yes", dict(acceptButton=True, waitToAppear=wait, **extra)),
+            button(kind, "No", 1.2, y, "no", dict(acceptButton=False, waitToAppear=wait, **extra))]
+
+
+def question_over_menu(name, text_file, text_key, buttons):
+    """A yes/no dialog asked over an open menu: a whole message box of its own drawn above the
+    menu, which keeps the game paused when it closes (the menu is still open)."""
+    d = dialog(name, text_file, text_key, buttons, answer=True)
+    root = d["objects"][0]
+    with open(os.path.join(ROOT, "Prefabs", "Messages", "Message_Box.json"), encoding="utf-8") as f:
+        box = json.load(f)["objects"][0]
+    del root["template"]
+    message = root.pop("overrides")["GameMessage"]
+    for c in box["components"]:
+        if c["type"] == "GameMessage":
+            c["fields"].update(message)
+            c["fields"]["dontUnpauseOnClose"] = True
+    root["components"] = box["components"] + root["components"]
+    root["children"] = box["children"] + root["children"]
+
+    def lift(o):
+        for c in o.get("components", []):
+            if "sortingOrder" in c.get("fields", {}):
+                c["fields"]["sortingOrder"] += QUESTION_LIFT
+        for child in o.get("children", []):
+            lift(child)
+
+    for child in root["children"]:
+        lift(child)
+    return d
 
 
 def write(path, data):
@@ -113,7 +147,9 @@ def write(path, data):
         f.write("\n")
 
 
-PAUSE_LEVEL_EXTRA = [("MenuItemCheatMenu", "cheats", {})]
+# Testing aids: left out of tutorials and of release builds.
+PAUSE_LEVEL_EXTRA = [("MenuItemCheatMenu", "cheats",
+                      {"components": ["RemoveOnTutorial", "DontShowIfProduction"]})]
 PAUSE_LEVEL = [
     ("MenuItemResume", "resume", {"backOutButton": True}),
     ("MenuItemResetToCheckpoint", "retry", {}),
@@ -218,7 +254,7 @@ SETTINGS_RIGHT = [
     ("MenuItemSpeedRun", "speed_run", "check", {}),
     ("MenuItemPrivacyPolicy", "privacy", "plain", {}),
     ("MenuItemExitSettings", "back", "plain", {"backOutButton": True}),
-    ("MenuItemPlaceOnMouseUp", "place_release", "check", {}),
+    ("MenuItemPlaceOnMouseUp", "place_release", "check", {"hideSettings": False}),
 ]
 GRAPHICS = [
     ("MenuItemScreenSize", "resolution", "value", {}),
@@ -400,7 +436,10 @@ def language_select_scene():
 def main():
     # Six rows: a taller panel, raised by 6 pixels so that the title has room above its row.
     write("Prefabs/Pause_Menu", menu("Pause_Menu", "paused", PAUSE_LEVEL + PAUSE_LEVEL_EXTRA,
-                                     panel="panel tall", panel_y=0.1875, title_y=2.15))
+                                     panel="panel tall", panel_y=0.1875, title_y=2.15,
+                                     selector_fields={
+                                         "tutorialSlectionChange": True,
+                                         "numItemsWhenTutorial": len(PAUSE_LEVEL)}))
     write("Prefabs/Pause_Menu_World_Map", menu("Pause_Menu_World_Map", "paused", PAUSE_MAP))
     write("Prefabs/Pause_Menu_Minigame", menu("Pause_Menu_Minigame", "paused", PAUSE_MAP))
     write("Prefabs/Settings_Menu", link_chances(settings_menu("Settings_Menu", "settings",
@@ -418,8 +457,9 @@ def main():
     write("scenes/Language Select", language_select_scene())
     write("ExitDialogWindow", dialog("ExitDialogWindow", "menu", "quit_question",
                                      yes_no("ExitYesNoButton", 0.5)))
-    write("ResetLevelWarning", dialog("ResetLevelWarning", "menu", "reset_question",
-                                      yes_no("WarningYesNoButton", 0.5), answer=True))
+    write("ResetLevelWarning", question_over_menu("ResetLevelWarning", "menu", "reset_question",
+                                                  yes_no("WarningYesNoButton", 0.5,
+                                                         y=QUESTION_BUTTON_Y)))
     write("EraseSaveWarning", dialog("EraseSaveWarning", "title", "erase_question",
                                      yes_no("WarningYesNoButton", 0.5), answer=True))
     write("GetStuckDialouge", dialog("GetStuckDialouge", "tutorial", "stuck", [

@@ -518,7 +518,7 @@ def scene(demo=False):
 
 def texts():
     out = {}
-    head = 'World map: {what}.\nEach record starts with <group>; <key name> gives its key.\n'
+    head = 'World map: {what}.\nEach record starts with a group tag; a key tag gives its key.\n'
     out['worldmap'] = head.format(what='the information bar, the saving notice and the minigame names') + ''.join(
         f'<group><key {k}>{v}\n' for k, v in [('levels', 'Levels'), ('saving', 'Saving'),
                                              ('GameA', 'Card Match'), ('GameB', 'Treasure Cat'),

@@ -52,7 +52,8 @@ void RegisterHudTypes(engine::TypeRegistry& r) {
         .Op("Show", &HUD::Show)
         .Op("ShowOnlyBar", &HUD::ShowOnlyBar)
         .Op("ShowOnlyInventory", &HUD::ShowOnlyInventory)
-        .Op("ShowBubbleWithArrow", &HUD::ShowBubbleWithArrow);
+        .Op("ShowBubbleWithArrow", &HUD::ShowBubbleWithArrow)
+        .Op("ShowTouchOnly", &HUD::ShowTouchOnly);
     r.Register<Number>("Number")
         .Field("number", &Number::number)
         .Field("currentNumber", &Number::currentNumber)

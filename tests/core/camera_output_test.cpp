@@ -98,6 +98,7 @@ TEST_F(CameraOutput, TheGameCameraPicksTheResolutionFromTheScreen) {
     EXPECT_EQ(display.mode.height, 600);
 
     display.mode = {1920, 1080, 60};
+    gm->snesMode = false;  // on this screen only the player's setting asks for retro mode
     cam().GameResolution(600);  // elsewhere it doesn't
     EXPECT_EQ(display.mode.width, 1920);
     EXPECT_EQ(display.mode.height, 1080);

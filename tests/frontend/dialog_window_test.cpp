@@ -67,7 +67,8 @@ TEST(DialogWindow, AYesNoButtonWaitsHiddenThenItsAnswerOutlivesTheWindow) {
         w.ClickAt(shown);
         w.Frames(8);
         EXPECT_EQ(MenuWorld::Find("ResetLevelWarning(Clone)"), nullptr);
-        EXPECT_FALSE(w.gm().pause);
+        // The question is asked over a menu, which stays open and paused after the answer.
+        EXPECT_TRUE(w.gm().pause);
         ASSERT_TRUE(answer) << "the answer went with its window";
         EXPECT_EQ(answer->yes, yes);
         EXPECT_EQ(answer->no, !yes);

@@ -1,5 +1,6 @@
 // The shipped pause menus driven with the pad: resume after 0.02 s behind levelTransitioning,
-// the quit entry only in gameplay levels, and the privacy-policy link.
+// the quit entry only in gameplay levels, the cheats entry only in development builds, and the
+// privacy-policy link.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -7,7 +8,9 @@
 
 #include "engine/platform/browser.h"
 #include "engine/time/time.h"
+#include "core/manager/game_platform.h"
 #include "frontend/menus/pause_entries.h"
+#include "frontend/title/small_components.h"
 #include "menu_world.h"
 
 namespace {
@@ -45,6 +48,24 @@ TEST(PauseEntries, TheQuitEntryExistsOnlyInGameplayLevels) {
             if (!go->isTemplate() && go->name == "MenuItemQuit") quit = go;
         ASSERT_NE(quit, nullptr);
         EXPECT_EQ(quit->activeSelf(), level);
+    }
+}
+
+TEST(PauseEntries, TheCheatsEntryShowsOnlyInDevelopmentBuildsOrDebugMode) {
+    for (bool debugMode : {false, true}) {
+        SCOPED_TRACE(debugMode ? "debug mode" : "no debug mode");
+        MenuWorld w;
+        w.gm().gameplayLevel = true;
+        w.gm().debugMode = debugMode;
+        w.gm().PauseGame(true, false);
+        w.Frames(2);
+        ASSERT_NE(MenuWorld::Find("Pause_Menu(Clone)"), nullptr);
+        engine::GameObject* cheats = MenuWorld::Find("MenuItemCheatMenu");
+        EXPECT_EQ(cheats != nullptr, kDevelopmentBuild || debugMode);
+        // Every build reads the same template: the entry itself carries the production check.
+        if (cheats) {
+            EXPECT_NE(cheats->GetComponent<DontShowIfProduction>(), nullptr);
+        }
     }
 }
 

@@ -1,6 +1,6 @@
 // The shipped settings menus clicked entry by entry: each value entry's order of values, its
-// labels and the preference it stores; the check boxes; the easy and very easy coupling; the
-// confirmation inside a level; the first-run language entry.
+// labels and the preference it stores; the check boxes; the easy and very easy coupling. The
+// confirmation inside a level is played with the shipped buttons in the play tests.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -12,7 +12,6 @@
 #include "engine/time/time.h"
 #include "engine/render/sprite.h"
 #include "engine/render/sprite_renderer.h"
-#include "frontend/dialogs/dialog_buttons.h"
 #include "frontend/settings/check_entries.h"
 #include "frontend/settings/open_entries.h"
 #include "frontend/settings/value_entries.h"
@@ -145,9 +144,8 @@ TEST(SettingsEntries, CheckBoxesFlipShowAndStoreWhatTheyShow) {
         {"MenuItemShowGrid", [](GameManager& g) -> bool& { return g.showGrid; }, "show grid"},
         {"MenuItemShowGetReady", [](GameManager& g) -> bool& { return g.showGetReady; },
          "show get ready"},
-        // Mended: it stored mouseUpPlace while it showed (and flipped) the freeze-only setting.
-        {"MenuItemPlaceOnMouseUp",
-         [](GameManager& g) -> bool& { return g.onlyPlaceBlocksOnTimeFreeze; }, "place on mouse up"},
+        {"MenuItemPlaceOnMouseUp", [](GameManager& g) -> bool& { return g.mouseUpPlace; },
+         "place on mouse up"},
     };
     for (const Check& c : cases) {
         SCOPED_TRACE(c.entry);
@@ -199,26 +197,6 @@ TEST(SettingsEntries, VeryEasyModeImpliesEasyModeAndEasyOffTakesVeryEasyAlong) {
     EXPECT_FALSE(w.gm().veryEasyMode);
     EXPECT_FALSE(Checked(veryEasy));
     EXPECT_EQ(Preferences::GetInt("very easy mode", -1), 0);
-}
-
-TEST(SettingsEntries, ALanguageChangeInALevelAsksAndANoChangesNothing) {
-    MenuWorld w;
-    w.gm().gameplayLevel = true;
-    w.gm().language = "English";
-    w.gm().LanguageMenu();
-    w.Frames(2);
-    auto* polish = Entry<MenuItemSetLanguage>("Language Polish");
-    ASSERT_NE(polish, nullptr);
-    polish->ClickItem();
-    w.Frames(3);
-    ASSERT_TRUE(Warning::Instance);
-    engine::Ref<Warning> answer = Warning::Instance;
-    EXPECT_TRUE(polish->inWarning);
-    answer->Answer(false);
-    w.Frames(3);
-    EXPECT_FALSE(polish->inWarning);
-    EXPECT_EQ(w.gm().language, "English");
-    EXPECT_FALSE(Preferences::HasKey("language"));
 }
 
 }  // namespace

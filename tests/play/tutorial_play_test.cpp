@@ -16,6 +16,9 @@
 #include "text/tutorial/hint_triggers.h"
 #include "text/tutorial/message_triggers.h"
 #include "text/tutorial/tutorial_effects.h"
+#include "text/hud.h"
+#include "engine/input/input_system.h"
+#include "engine/platform/log.h"
 
 namespace play_test {
 namespace {
@@ -129,6 +132,21 @@ class TutorialZones : public PlayTest {
         return *t;
     }
     int Messages() { return static_cast<int>(rt().world().FindObjectsOfType<GameMessage>().size()); }
+    // Input from the next frame on ("frame 0" is the next frame).
+    void Script(const std::string& lines) {
+        std::string shifted, error;
+        for (size_t at = 0; at < lines.size();) {
+            const size_t end = lines.find('\n', at);
+            const std::string line = lines.substr(at, end - at);
+            at = end + 1;
+            const size_t space = line.find(' ', 6);
+            shifted += "frame " + std::to_string(std::stoi(line.substr(6, space - 6)) +
+                                                 rt().framesRun()) +
+                       line.substr(space) + "\n";
+        }
+        ASSERT_TRUE(rt().GetSystem<engine::InputSystem>().UseScriptText(shifted, "zones", error))
+            << error;
+    }
 
     GameManager* gm = nullptr;
     engine::Collider2D* heroCollider = nullptr;
@@ -145,17 +163,42 @@ TEST_F(TutorialZones, TheFreezeReminderShowsOnceAndOnlyToWhoNeverStoppedTime) {
     EXPECT_EQ(Messages(), before + 1);
 }
 
-TEST_F(TutorialZones, APauseCountsAsStoppingTimeForTheReminder) {
+TEST_F(TutorialZones, APauseIsNoFreezeForTheReminderButHoldingTheSlowKeyIs) {
     auto& reminder = Zone<FreezeTimeReminder>();
     for (int i = 0; i < 10; ++i) rt().Step();
-    const float scale = engine::Time::timeScale;
-    engine::Time::timeScale = 0;  // a pause, not a freeze
-    rt().Step();
-    engine::Time::timeScale = scale;
+    // The pause menu, opened and closed with the pad.
+    Script("frame 0 pad 0 button down Start\nframe 2 pad 0 button up Start\n"
+           "frame 30 pad 0 button down Start\nframe 32 pad 0 button up Start\n");
+    bool paused = false;
+    for (int i = 0; i < 50; ++i) {
+        rt().Step();
+        paused = paused || gm->pause;
+    }
+    ASSERT_TRUE(paused);
+    EXPECT_FALSE(gm->pause);
+    EXPECT_FALSE(reminder.timeHasBeenFrozen) << "a pause counted as stopping time";
+    // Holding the slow key with a full meter stops time.
+    Script("frame 0 key down LeftShift\nframe 40 key up LeftShift\n");
+    bool stopped = false;
+    for (int i = 0; i < 50; ++i) {
+        rt().Step();
+        stopped = stopped || (engine::Time::timeScale == 0 && !gm->pause);
+    }
+    EXPECT_TRUE(stopped);
     EXPECT_TRUE(reminder.timeHasBeenFrozen);
     const int before = Messages();
     reminder.OnTriggerEnter2D(*heroCollider);
     EXPECT_EQ(Messages(), before);
+}
+
+TEST_F(TutorialZones, ATouchZoneBringsTheTouchControlsAloneIntoView) {
+    engine::LogCapture log;
+    auto& zone = Zone<WriteTextOnContact>();
+    ASSERT_TRUE(zone.showTouch);
+    zone.OnTriggerEnter2D(*heroCollider);
+    ASSERT_TRUE(HUD::Instance);
+    EXPECT_TRUE(HUD::Instance->touchOnly);
+    EXPECT_EQ(log.Count(engine::LogLevel::Error), 0);
 }
 
 TEST_F(TutorialZones, CameraAndBubbleZones) {

@@ -165,9 +165,13 @@ TEST_F(Writer, TheLastKeyPresentInTheFileWinsAndNoFileKeepsTheText) {
         "textKeyMouse": "pause_mouse", "textKeyTouch": "no such key", "text": "kept")");
     ASSERT_TRUE(w);
     EXPECT_EQ(w->text.substr(0, 5), "Press");
+    // Without a file the writer keeps the text its owner gave it, and only one left with none
+    // is missing its text.
     CutsceneText* none = Make("English", R"("text": "kept")");
     ASSERT_TRUE(none);
     EXPECT_EQ(none->text, "kept");
+    EXPECT_FALSE(log.ContainsSubstring("MISSING LOCALIZED TEXT"));
+    ASSERT_TRUE(Make("English", ""));
     EXPECT_TRUE(log.ContainsSubstring("MISSING LOCALIZED TEXT FOR: writer"));
 }
 

@@ -4,6 +4,7 @@
 
 #include "engine/anim/anim_types.h"
 #include "engine/object/game_object.h"
+#include "engine/platform/log.h"
 #include "engine/render/sprite_mask.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/time/time.h"
@@ -44,8 +45,12 @@ struct Message : ::testing::Test, TextWorld {
 TEST_F(Message, OpensWithTheWipeWritesStaysAndClosesOnRealTime) {
     StartGame();
     gm().gameplayLevel = true;
+    engine::LogCapture log;
     auto m = Open(R"("messageTime": 1)");
     ASSERT_TRUE(m);
+    // The window hands its writer the text, so the writer has not lost it.
+    EXPECT_FALSE(log.ContainsSubstring("MISSING LOCALIZED TEXT")) << log.Texts().front();
+    EXPECT_FALSE(m->text->text.empty());
     EXPECT_FLOAT_EQ(Cutoff(*m), 1);
     EXPECT_FALSE(m->messageBg->enabled());
     rt.Step(kFrame);  // Start and the first step: the window starts

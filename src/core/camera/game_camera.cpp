@@ -56,14 +56,26 @@ void GameCamera::GameResolution(float _screenHeight) {
     const engine::FullScreenMode mode = engine::Display::FullScreen();
     bool retro = false;
     const int width = WidthForScreen(screenW, screenH, retro);
-    if (gm) gm->snesMode = retro;
+    // A 4:3 screen shows the retro picture by itself; on any other shape the player's setting
+    // asks for it, and keeps it through every new camera a scene brings.
+    if (gm) {
+        retro = retro || gm->snesMode;
+        gm->snesMode = retro;
+    }
     LevelTransitions* t = gm ? gm->transitions.get() : nullptr;
     PixelPerfectRenderer* ppr = pixelPerfectRenderer.get();
     if (retro) {
-        engine::Display::SetResolution(static_cast<int>(h * 1.3333334f), static_cast<int>(h), mode);
+        // The window keeps its shape (4:3 on a 4:3 screen) and the picture stays 4:3 inside it,
+        // with black bars where the window is wider or taller.
+        const float shape = screenW / screenH;
+        engine::Display::SetResolution(static_cast<int>(h * shape), static_cast<int>(h), mode);
         if (t) t->fullRes = t->fullResSquare;
-        if (ppr) ppr->screenSize = {256, 224};
+        if (ppr) {
+            ppr->screenSize = {256, 224};
+            ppr->pictureAspect = 4.0f / 3.0f;
+        }
     } else {
+        if (ppr) ppr->pictureAspect = 0;
         const float b = screenW / screenH;
         engine::Display::SetResolution(static_cast<int>(b * screenH), static_cast<int>(screenH),
                                        mode);

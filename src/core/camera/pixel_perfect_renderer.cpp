@@ -237,7 +237,11 @@ void PixelPerfectRenderer::OutputPass(engine::Camera& cam) {
         screenOffset = {-offsetCurve.Evaluate(p(screenScale.x)),
                         -offsetCurve.Evaluate(p(screenScale.y))};
     }
-    const Vector2 uvScale{1 / screenScale.x, 1 / screenScale.y};
+    Vector2 box, boxOffset;
+    Letterbox(box, boxOffset);
+    const Vector2 uvScale{box.x / screenScale.x, box.y / screenScale.y};
+    const Vector2 uvOffset{boxOffset.x / screenScale.x + screenOffset.x,
+                           boxOffset.y / screenScale.y + screenOffset.y};
     if (gm && gm->pixelSmoothing) {
         const int mult = std::max(1, static_cast<int>(pxSmothingScale));
         dest = engine::RenderTexture::GetTemporary(Truncate(screenSize.x * mult),
@@ -247,8 +251,18 @@ void PixelPerfectRenderer::OutputPass(engine::Camera& cam) {
         smooth->SetVector("texture_size", {screenSize.x, screenSize.y, 0, 0});
         smooth->SetTexture("decal", src);
         engine::Graphics::Blit(*src, dest.get(), smooth);
-        // The fade and the wipe still apply on the way to the screen.
-        engine::Graphics::BlitToScreen(*dest, uvScale, screenOffset, transition.get());
+        // The fade and the wipe still apply on the way to the screen. A boxed picture takes
+        // them on a copy first, so that the plain blit draws the bars black.
+        if (box.x == 1 && box.y == 1) {
+            engine::Graphics::BlitToScreen(*dest, uvScale, uvOffset, transition.get());
+        } else {
+            std::shared_ptr<engine::RenderTexture> faded = engine::RenderTexture::GetTemporary(
+                dest->width(), dest->height(), 0, filterMode);
+            faded->SetFilterMode(filterMode);
+            engine::Graphics::Blit(*dest, faded.get(), transition.get());
+            engine::Graphics::BlitToScreen(*faded, uvScale, uvOffset);
+            engine::RenderTexture::ReleaseTemporary(faded);
+        }
         engine::RenderTexture::ReleaseTemporary(dest);
         src->DiscardContents();
     } else {
@@ -256,7 +270,7 @@ void PixelPerfectRenderer::OutputPass(engine::Camera& cam) {
                                                    DepthCalc(depth), filterMode);
         dest->SetFilterMode(filterMode);
         engine::Graphics::Blit(*src, dest.get(), transition.get());
-        engine::Graphics::BlitToScreen(*dest, uvScale, screenOffset);
+        engine::Graphics::BlitToScreen(*dest, uvScale, uvOffset);
         engine::RenderTexture::ReleaseTemporary(dest);
     }
     dest.reset();
@@ -268,10 +282,28 @@ Vector2 PixelPerfectRenderer::WindowSize() const {
     return {static_cast<float>(std::max(s.x, 1)), static_cast<float>(std::max(s.y, 1))};
 }
 
+void PixelPerfectRenderer::Letterbox(Vector2& scale, Vector2& offset) const {
+    scale = {1, 1};
+    offset = {0, 0};
+    if (pictureAspect <= 0) return;
+    const Vector2 w = WindowSize();
+    const float window = w.x / w.y;
+    if (window > pictureAspect) {
+        scale.x = window / pictureAspect;
+        offset.x = 0.5f - 0.5f * scale.x;
+    } else if (window < pictureAspect) {
+        scale.y = pictureAspect / window;
+        offset.y = 0.5f - 0.5f * scale.y;
+    }
+}
+
 Vector2 PixelPerfectRenderer::ScreenToPicture(Vector2 screen) const {
     Vector2 w = WindowSize();
     Vector2 s = ClampedScale(screenScale);
-    return {screen.x / w.x / s.x + screenOffset.x, screen.y / w.y / s.y + screenOffset.y};
+    Vector2 box, boxOffset;
+    Letterbox(box, boxOffset);
+    return {(screen.x / w.x * box.x + boxOffset.x) / s.x + screenOffset.x,
+            (screen.y / w.y * box.y + boxOffset.y) / s.y + screenOffset.y};
 }
 
 Vector3 PixelPerfectRenderer::ScreenToWorldPoint(Vector3 screen) const {
@@ -287,7 +319,10 @@ Vector3 PixelPerfectRenderer::WorldToScreenPoint(Vector3 world) const {
     Vector3 v = cam->WorldToViewportPoint(world);
     Vector2 w = WindowSize();
     Vector2 s = ClampedScale(screenScale);
-    return {(v.x - screenOffset.x) * s.x * w.x, (v.y - screenOffset.y) * s.y * w.y, v.z};
+    Vector2 box, boxOffset;
+    Letterbox(box, boxOffset);
+    return {((v.x - screenOffset.x) * s.x - boxOffset.x) / box.x * w.x,
+            ((v.y - screenOffset.y) * s.y - boxOffset.y) / box.y * w.y, v.z};
 }
 
 Vector3 GameScreenToWorld(Vector2 screen) {

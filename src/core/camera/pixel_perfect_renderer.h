@@ -44,6 +44,10 @@ class PixelPerfectRenderer : public engine::Component {
     bool debugSwitchMode = false;
     engine::Vector2 screenScale{1, 1};
     engine::Vector2 screenOffset;
+    // The shape the picture keeps on the screen (width / height), with black bars beside or
+    // above it where the window is another shape; 0 fills the window (the picture was chosen
+    // for its shape). The retro presentation sets 4:3.
+    float pictureAspect = 0;
     // Scale position (0 at scale 1, 1 at scale 0.5) to offset magnitude; the default keeps the
     // shrunk picture centred.
     engine::AnimationCurve offsetCurve = CenteringOffsetCurve();
@@ -107,6 +111,9 @@ class PixelPerfectRenderer : public engine::Component {
     void OutputPass(engine::Camera& cam);
     engine::Material* SmoothingMaterial();
     engine::Vector2 WindowSize() const;
+    // The part of the window the picture fills, as a scale and an offset from window
+    // coordinates (0..1) to picture coordinates, for `pictureAspect`.
+    void Letterbox(engine::Vector2& scale, engine::Vector2& offset) const;
 
     Live live_;
 };

@@ -4,6 +4,8 @@
 #include "engine/object/game_object.h"
 #include "engine/platform/log.h"
 
+#include <typeinfo>
+
 namespace engine {
 
 TypeRegistry& TypeRegistry::Get() {
@@ -81,9 +83,14 @@ bool TypeRegistry::IsA(const TypeInfo& t, std::string_view className) const {
 
 bool TypeRegistry::Invoke(Component& c, std::string_view op, const OpArg& arg) const {
     const TypeInfo* t = Of(c);
-    if (!t) return false;
-    const OperationInfo* o = FindOp(*t, op);
-    if (!o) return false;
+    const OperationInfo* o = t ? FindOp(*t, op) : nullptr;
+    if (!o) {
+        // A call by name that finds nothing is a caller's mistake that would otherwise do
+        // nothing without a word.
+        Log::Error("Invoke: " + (t ? t->name : std::string(typeid(c).name()) + " (not registered)") + " has no operation \"" +
+                   std::string(op) + "\"");
+        return false;
+    }
     o->call(c, arg);
     return true;
 }
@@ -120,8 +127,13 @@ int SendMessage(GameObject& target, std::string_view op, const OpArg& arg) {
     // Copy: an operation may add or remove components.
     std::vector<Ref<Component>> comps;
     for (auto& c : target.components()) comps.emplace_back(c.get());
-    for (auto& r : comps)
-        if (Component* c = r.get(); c && !c->destroyRequested() && reg.Invoke(*c, op, arg)) ++n;
+    // Only the components that have the operation take it; the others are not at fault.
+    for (auto& r : comps) {
+        Component* c = r.get();
+        if (!c || c->destroyRequested()) continue;
+        const TypeInfo* t = reg.Of(*c);
+        if (t && reg.FindOp(*t, op) && reg.Invoke(*c, op, arg)) ++n;
+    }
     return n;
 }
 

@@ -77,7 +77,8 @@ public:
     bool IsA(const TypeInfo& t, std::string_view className) const;
 
     // Calls the named operation on this component if its class has it. Returns whether it did;
-    // logs when the argument kind doesn't fit.
+    // logs an error naming the class and the operation when it has none, and when the argument
+    // kind doesn't fit.
     bool Invoke(Component& c, std::string_view op, const OpArg& arg = {}) const;
 
 private:

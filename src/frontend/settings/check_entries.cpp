@@ -171,15 +171,16 @@ void MenuItemPlaceOnMouseUp::Start() {
 }
 
 bool MenuItemPlaceOnMouseUp::Shown() const {
-    return gm && gm->onlyPlaceBlocksOnTimeFreeze;
+    return gm && gm->mouseUpPlace;
 }
 
 void MenuItemPlaceOnMouseUp::ClickItem() {
     if (!gm) return;
-    gm->onlyPlaceBlocksOnTimeFreeze = !gm->onlyPlaceBlocksOnTimeFreeze;
+    // The setting the placing gates read to choose press or release; the save slot keeps it as
+    // its own place-on-release field, which it mirrors under the same key.
+    gm->mouseUpPlace = !gm->mouseUpPlace;
     ShowCheck();
-    // The value shown is the value stored.
-    Store("place on mouse up", gm->onlyPlaceBlocksOnTimeFreeze);
+    Store("place on mouse up", gm->mouseUpPlace);
 }
 
 bool MenuItemSnesMode::Shown() const {
@@ -191,7 +192,8 @@ void MenuItemSnesMode::ClickItem() {
     if (!gm->gameplayLevel) {
         Apply();
     } else if (!inWarning) {
-        StartRoutine(settings_dialogs::ConfirmLevelRestart(inWarning, 1, [this] { Apply(); }));
+        StartRoutine(
+            settings_dialogs::ConfirmLevelRestart(*this, inWarning, 1, [this] { Apply(); }));
     }
 }
 
@@ -199,9 +201,11 @@ void MenuItemSnesMode::Apply() {
     GameManager* g = gm.get();
     if (!g) return;
     g->snesMode = !g->snesMode;
+    // The camera has the last word (a 4:3 screen stays retro), so the box and the store show
+    // what the picture does.
+    if (GameCamera* cam = g->cam.get()) cam->SetSnesMode();
     ShowCheck();
     Store("snes mode", g->snesMode);
-    if (GameCamera* cam = g->cam.get()) cam->SetSnesMode();
     if (GameSaveData* data = g->gameData.get()) data->SaveSettings();
     if (g->gameplayLevel)
         g->RetryLevel(false);

@@ -88,7 +88,8 @@ class MenuItemShowSecondChance : public MenuCheckItem {
     bool Shown() const override;
 };
 
-// Tools can be placed only while time is frozen. Moved out of the menu unless hideSettings is off.
+// Tools are placed when the press is released rather than when it begins. Moved out of the menu
+// unless hideSettings is off.
 class MenuItemPlaceOnMouseUp : public MenuCheckItem {
   public:
     bool hideSettings = true;

@@ -1,5 +1,7 @@
 #include "frontend/settings/open_entries.h"
 
+#include <vector>
+
 #include "core/camera/main_camera_point.h"
 #include "core/camera/res_list.h"
 #include "core/manager/game_manager.h"
@@ -10,6 +12,7 @@
 #include "engine/platform/preferences.h"
 #include "engine/scene/runtime.h"
 #include "frontend/dialogs/dialog_buttons.h"
+#include "frontend/menus/cursor_selector.h"
 #include "player/hero/player.h"
 #include "text/game_text.h"
 
@@ -25,8 +28,36 @@ void OpenAtCamera(const std::string& name) {
     engine::Instantiate(*source, MainCameraPoint());
 }
 
-engine::Routine ConfirmLevelRestart(bool& busy, float delay, std::function<void()> apply) {
+namespace {
+
+// The entries and the pad selector of the menu `asker` sits in, switched off while its question
+// is open: the answer's press must not reach the rows under the window, and the pad drives only
+// the question's pointer.
+std::vector<engine::Ref<engine::Component>> HoldMenu(MenuItem& asker) {
+    std::vector<engine::Ref<engine::Component>> held;
+    engine::GameObject& menu = asker.transform().root()->gameObject();
+    auto hold = [&](engine::Component* c) {
+        if (!c->enabled()) return;
+        c->SetEnabled(false);
+        held.emplace_back(c);
+    };
+    for (MenuItem* item : menu.GetComponentsInChildren<MenuItem>()) hold(item);
+    for (CursorSelector* selector : menu.GetComponentsInChildren<CursorSelector>()) hold(selector);
+    return held;
+}
+
+void ReleaseMenu(std::vector<engine::Ref<engine::Component>>& held) {
+    for (engine::Ref<engine::Component>& c : held)
+        if (c) c->SetEnabled(true);
+    held.clear();
+}
+
+}  // namespace
+
+engine::Routine ConfirmLevelRestart(MenuItem& asker, bool& busy, float delay,
+                                    std::function<void()> apply) {
     busy = true;
+    std::vector<engine::Ref<engine::Component>> held = HoldMenu(asker);
     OpenAtCamera("ResetLevelWarning");
     co_await engine::WaitForSecondsRealtime(0.01f);
     engine::Ref<::Warning> answer = ::Warning::Instance;
@@ -37,6 +68,9 @@ engine::Routine ConfirmLevelRestart(bool& busy, float delay, std::function<void(
         if (Player* hero = Player::Instance.get()) hero->ReduceTries();
         apply();
     }
+    // After a no the menu takes input again from the next frame, so the release that answered
+    // is not read a second time by the row under the window.
+    ReleaseMenu(held);
     busy = false;
 }
 
@@ -47,7 +81,8 @@ void MenuItemSetLanguage::ClickItem() {
     if (!gm->gameplayLevel)
         SetLanguage();
     else if (!inWarning)
-        StartRoutine(settings_dialogs::ConfirmLevelRestart(inWarning, 0.2f, [this] { SetLanguage(); }));
+        StartRoutine(
+            settings_dialogs::ConfirmLevelRestart(*this, inWarning, 0.2f, [this] { SetLanguage(); }));
 }
 
 void MenuItemSetLanguage::SetLanguage() {

@@ -39,8 +39,10 @@ class MenuItemScreenScale : public MenuItem {
 namespace settings_dialogs {
 // Instantiates a template at the camera's position (x, y, depth 0); logs when there is none.
 void OpenAtCamera(const std::string& name);
-// The confirmation of a change that restarts the level: opens "ResetLevelWarning" and, on yes,
-// waits `delay` seconds of real time, takes a try off the hero and runs `apply`. `busy` is set
-// while it runs, so a second click opens no second window.
-engine::Routine ConfirmLevelRestart(bool& busy, float delay, std::function<void()> apply);
+// The confirmation of a change that restarts the level: opens "ResetLevelWarning" over the menu
+// of `asker` and, on yes, waits `delay` seconds of real time, takes a try off the hero and runs
+// `apply`. `busy` is set while it runs, so a second click opens no second window, and the menu's
+// entries and pad selector take no input until the question is answered.
+engine::Routine ConfirmLevelRestart(MenuItem& asker, bool& busy, float delay,
+                                    std::function<void()> apply);
 }  // namespace settings_dialogs

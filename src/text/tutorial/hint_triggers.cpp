@@ -53,7 +53,9 @@ void FreezeTimeReminder::Update() {
     startTime -= dt;
     if (startTime >= 0) return;
     const GameManager* g = gm.get();
-    if (dt == 0 && !(g && g->levelTransitioning)) timeHasBeenFrozen = true;
+    // Only the player's own freeze counts: a pause menu or a sign's message also stops time,
+    // but a player who only paused has still to learn to freeze it.
+    if (dt == 0 && !(g && (g->levelTransitioning || g->pause))) timeHasBeenFrozen = true;
 }
 
 void FreezeTimeReminder::OnTriggerEnter2D(engine::Collider2D& col) {

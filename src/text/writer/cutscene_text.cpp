@@ -69,7 +69,9 @@ void CutsceneText::Awake() {
 
 void CutsceneText::GetText() {
     if (textFile.empty()) {
-        Log::Warning("MISSING LOCALIZED TEXT FOR: " + gameObject().name);
+        // A writer without a file is filled by its owner (a message box sets the text before the
+        // writer is created); only one left with nothing to write is missing its text.
+        if (text.empty()) Log::Warning("MISSING LOCALIZED TEXT FOR: " + gameObject().name);
         return;
     }
     const LocalizedTextMap records = LocalizedTextParser::Parce(textFile);
@@ -196,6 +198,7 @@ engine::SpriteRenderer& CutsceneText::LetterRenderer(size_t index) {
         letter->transform().SetParent(GetHolder(), false);
         auto* sr = letter->AddComponent<engine::SpriteRenderer>();
         if (!sortingLayerName.empty()) sr->sortingLayerName = sortingLayerName;
+        sr->sortingOrder = sortingOrder;
         sr->maskInteraction = spriteMaskInteraction;
         sr->SetEnabled(false);
         letterSRs.emplace_back(sr);

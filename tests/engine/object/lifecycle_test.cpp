@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/object/type_registry.h"
+#include "engine/platform/log.h"
 #include "engine/object/world.h"
 #include "engine/scene/runtime.h"
 
@@ -165,12 +166,25 @@ TEST_F(Lifecycle, TemplateCopyDeepCopiesFieldsAndRemapsInternalRefs) {
 }
 
 TEST_F(Lifecycle, SendMessageCallsNamedOperations) {
+    LogCapture log;
     GameObject* go = GameObject::Create("a");
     Probe* p = go->AddComponent<Probe>();
     Probe* q = go->AddComponent<Probe>();
     EXPECT_EQ(SendMessage(*go, "Bump", 3), 2);
     EXPECT_EQ(SendMessage(*go, "NoSuchOp"), 0);
     EXPECT_EQ(p->value + q->value, 6);
+    // A message is for whoever has the operation: the others are not at fault.
+    EXPECT_EQ(log.Count(LogLevel::Error), 0);
+}
+
+TEST_F(Lifecycle, InvokingAnOperationTheClassLacksLogsTheClassAndTheOperation) {
+    LogCapture log;
+    Probe* p = GameObject::Create("a")->AddComponent<Probe>();
+    EXPECT_FALSE(TypeRegistry::Get().Invoke(*p, "ShowTouchOnly", 0));
+    EXPECT_TRUE(log.Contains("Invoke: Probe has no operation \"ShowTouchOnly\""));
+    EXPECT_TRUE(TypeRegistry::Get().Invoke(*p, "Bump", 2));
+    EXPECT_EQ(p->value, 2);
+    EXPECT_EQ(log.Count(LogLevel::Error), 1);
 }
 
 TEST_F(Lifecycle, ComponentsAddedDuringUpdateStartNextFrame) {
