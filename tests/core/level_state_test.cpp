@@ -267,12 +267,7 @@ TEST_F(FlowTest, FallingOutOfTheLevelIsAPitDeathEvenAfterTheStuckHint) {
 }
 
 TEST_F(FlowTest, ALevelStartsTheHeroAndBuildsItsBackgrounds) {
-    // The shipped background template with what it draws.
-    const std::filesystem::path assets(FZ_ASSETS_DIR);
-    for (const char* part : {"Prefabs/Level_Background.json", "materials", "sprites/backgrounds"}) {
-        std::filesystem::create_directories((root / part).parent_path());
-        std::filesystem::copy(assets / part, root / part, std::filesystem::copy_options::recursive);
-    }
+    // The shipped background template draws the shipped backgrounds.
     WriteScene("Level", LevelScene(R"({"startPosition": [3, 0], "facingStart": -1,
         "stageBackgrounds": ["sprites/backgrounds/hills_near#hills_near",
                              "sprites/backgrounds/hills_far#hills_far"],
