@@ -4,6 +4,7 @@
 // the retry's get-ready banner shows the hero and the words and stays under a menu opened on it.
 #include <cmath>
 #include <cstdio>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -17,6 +18,7 @@
 #include "engine/render/null_renderer.h"
 #include "engine/render/render_system.h"
 #include "play_fixture.h"
+#include "text/game_text.h"
 
 namespace play_test {
 namespace {
@@ -123,6 +125,38 @@ TEST_F(PlayTest, ARetrysGetReadyBannerShowsTheHeroAndTheWordsAndAPauseMenuDrawsO
     ASSERT_FALSE(banner.empty()) << "the banner was gone before the pause";
     ASSERT_FALSE(menu.empty());
     EXPECT_LT(banner.back(), menu.front()) << "the banner draws over the pause menu";
+}
+
+// Every language has the banner's words of its own, drawn in its font.
+TEST_F(PlayTest, TheBannersWordsAreInThePlayersLanguage) {
+    const std::string path = ::testing::TempDir() + "banner_retry.input";
+    {
+        FILE* f = std::fopen(path.c_str(), "w");
+        ASSERT_NE(f, nullptr);
+        std::fputs("frame 30 key down Escape\nframe 31 key up Escape\n", f);
+        std::fclose(f);
+    }
+    std::set<std::string> words;
+    for (const char* language :
+         {"English", "Japanese", "Korean", "Russian", "Polish", "Chinese", "ChineseSimple"}) {
+        SCOPED_TRACE(language);
+        Fresh();
+        engine::LogCapture log;
+        std::string error;
+        ASSERT_TRUE(game_level::Start(LevelPath("first_steps.tmj"), path, error)) << error;
+        GameManager::Instance->language = language;
+        engine::Runtime::Current().GetSystem<engine::RenderSystem>().RecordNullDraws(true);
+        rt().Run(150);
+        const GameText* label = nullptr;
+        for (GameText* t : engine::World::Current().FindObjectsOfType<GameText>())
+            if (Under(&t->gameObject(), "Get Ready(Clone)")) label = t;
+        ASSERT_NE(label, nullptr) << "no words on the banner";
+        words.insert(label->text);
+        EXPECT_GT(DrawsUnder("Get Ready(Clone)").size(), 2u) << "the words drew nothing";
+        EXPECT_FALSE(log.ContainsSubstring("no localised"));
+        EXPECT_FALSE(log.ContainsSubstring("MISSING CHAR"));
+    }
+    EXPECT_EQ(words.size(), 7u) << "a language shows another's words";
 }
 
 }  // namespace
