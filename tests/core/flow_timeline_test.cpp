@@ -2,6 +2,7 @@
 // the interstitial, preloads held and activated, retries, the pixelated fade and the preloaders.
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include "core/camera/pixel_perfect_renderer.h"
@@ -47,9 +48,12 @@ TEST_F(SceneFlowTest, EnterLevelFadesOutLoadsShowsGetReadyAndFadesIn) {
     engine::Animator* heroClips = hero()->animator.get();
     ASSERT_NE(heroClips, nullptr);
     bool unscaledWhileDark = false, unscaledDuringGetReady = false;
+    int bannerDuringGetReady = 0;
     onFrame = [&](const Sample& s) {
         if (s.blackout && heroClips->unscaledTime) unscaledWhileDark = true;
         if (s.t > 3.0f && s.t < 4.0f && heroClips->unscaledTime) unscaledDuringGetReady = true;
+        if (s.t > 3.0f && s.t < 4.0f)
+            bannerDuringGetReady = std::max(bannerDuringGetReady, CountObjects("Get Ready(Clone)"));
     };
 
     gm().EnterLevel("Level A", true);
@@ -110,8 +114,10 @@ TEST_F(SceneFlowTest, EnterLevelFadesOutLoadsShowsGetReadyAndFadesIn) {
     EXPECT_NEAR(clear->t - lit->t, 0.65f, kSlack);
 
     // The hero was reset into the new level, posed for the get-ready with its clips on real
-    // time, and runs on game time again afterwards.
-    EXPECT_EQ(CountObjects("Get Ready(Clone)"), 1);
+    // time, and runs on game time again afterwards; the banner showed once and went 0.4 s of
+    // play after.
+    EXPECT_EQ(bannerDuringGetReady, 1);
+    EXPECT_EQ(CountObjects("Get Ready(Clone)"), 0);
     EXPECT_FALSE(unscaledWhileDark);
     EXPECT_TRUE(unscaledDuringGetReady);
     EXPECT_FALSE(heroClips->unscaledTime);

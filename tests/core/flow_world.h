@@ -1,6 +1,7 @@
 #pragma once
 // A run with the game manager (from its template), the hero (from its template) and small
-// level scenes written into a scratch assets folder of the test's own (with the game's shaders):
+// level scenes written into a scratch assets folder of the test's own (the rest of it is the
+// shipped game's):
 // each level has a main camera with the pixel-perfect output, a floor and its LevelData. The frame
 // clock is virtual: Advance steps it in frames of a chosen real length and samples the scene flow
 // every frame.
@@ -122,8 +123,11 @@ struct FlowWorld : ManagerWorld {
             .Field("newMessage", &TestStuckMessage::newMessage);
         root = data.path / "assets";
         std::filesystem::create_directories(root / "scenes");
-        // The renderers of the scratch scenes draw with the game's shaders.
-        std::filesystem::copy(std::filesystem::path(FZ_ASSETS_DIR) / "shaders", root / "shaders");
+        // Everything but the scenes is the shipped game's, seen through links: the scratch
+        // levels open the shipped get-ready banner and dialogs, with their art and text.
+        for (const auto& e : std::filesystem::directory_iterator(FZ_ASSETS_DIR))
+            if (e.path().filename() != "scenes")
+                std::filesystem::create_symlink(e.path(), root / e.path().filename());
         oldRoot = engine::Resources::Root();
     }
     ~FlowWorld() {
@@ -141,8 +145,12 @@ struct FlowWorld : ManagerWorld {
     void WriteScene(const std::string& name, const std::string& json) {
         std::ofstream(root / "scenes" / (name + ".json")) << json;
     }
+    // A template of the test's own; never one in a linked, shipped folder.
     void WriteTemplate(const std::string& path, const std::string& json) {
         std::filesystem::path file = root / (path + ".json");
+        ASSERT_FALSE(std::filesystem::exists(file)) << path << " is a shipped file";
+        ASSERT_FALSE(std::filesystem::is_symlink(root / *std::filesystem::path(path).begin()))
+            << path << " lies in a shipped folder";
         std::filesystem::create_directories(file.parent_path());
         std::ofstream(file) << json;
     }
@@ -158,13 +166,7 @@ struct FlowWorld : ManagerWorld {
             engine::Instantiate(*t, engine::Vector3{0, 0, 0});
         }
         engine::Resources::SetRoot(root);
-        WriteTemplate(
-            "Prefabs/Get_Ready",
-            R"({"objects": [{"name": "Get Ready", "components": [{"type": "SpriteRenderer"}]}]})");
-        WriteTemplate("GetStuckDialouge", R"({"objects": [{"name": "Stuck Window"}]})");
-        WriteTemplate("TempEasyModeDialouge", R"({"objects": [{"name": "Easy Mode Offer"}]})");
         std::string error;
-        if (g && g->rec) g->rec->getReady = rt.loader().Template("Prefabs/Get_Ready", error);
         EXPECT_TRUE(rt.scenes().LoadSceneNow(firstScene, error)) << error;
         rt.Step(kFrame);
         return g;

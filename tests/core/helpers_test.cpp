@@ -14,6 +14,7 @@
 #include "core/helpers/effect_cleanup.h"
 #include "core/helpers/register_core_helper_types.h"
 #include "core/helpers/scene_helpers.h"
+#include "core/manager/game_platform.h"
 #include "engine/anim/animation_curve.h"
 #include "engine/particles/particle_system.h"
 #include "engine/render/material.h"
@@ -145,6 +146,7 @@ struct TempHome {
 };
 
 TEST_F(HelperTest, TheDebugLogKeepsTheTailOnScreenAndEveryLineInOneFilePerRun) {
+    if (!kDevelopmentBuild) GTEST_SKIP() << "release builds keep no debug log";
     TempHome home;
     StartScene(CameraObject() +
                R"(, {"name": "Debug Log", "components": [{"type": "ShowDebugLog"}]})");
@@ -190,6 +192,7 @@ TEST_F(HelperTest, TheDebugLogKeepsTheTailOnScreenAndEveryLineInOneFilePerRun) {
 }
 
 TEST_F(HelperTest, TheLogFilesStopGrowingAtTheirCap) {
+    if (!kDevelopmentBuild) GTEST_SKIP() << "release builds keep no debug log";
     TempHome home;
     StartScene(CameraObject() + R"(, {"name": "Logs", "components": [{"type": "LogAnywhere"}]})");
     const std::string big(300 * 1024, 'x');
@@ -202,6 +205,7 @@ TEST_F(HelperTest, TheLogFilesStopGrowingAtTheirCap) {
 }
 
 TEST_F(HelperTest, ALogFolderThatCannotBeMadeIsIgnoredQuietly) {
+    if (!kDevelopmentBuild) GTEST_SKIP() << "release builds keep no debug log";
     TempHome home;
     // A file where the desktop folder should be.
     std::ofstream(home.path / "Desktop") << "not a folder";

@@ -141,13 +141,13 @@ TEST(StuckTimerTest, TheTimerRunsOnlyWithoutToolsOrWithOneUnlimitedKind) {
         w.Start("Level", false);
         w.gm().pause = c.paused;  // a dialog's pause: time goes on
         w.Advance(4.9f);
-        EXPECT_EQ(w.CountObjects("Stuck Window(Clone)"), 0);
+        EXPECT_EQ(w.CountObjects("GetStuckDialouge(Clone)"), 0);
         w.Advance(0.2f);
-        EXPECT_EQ(w.CountObjects("Stuck Window(Clone)"), c.opens ? 1 : 0);
+        EXPECT_EQ(w.CountObjects("GetStuckDialouge(Clone)"), c.opens ? 1 : 0);
         EXPECT_EQ(LevelData::Instance->resetDialougeShown, c.opens);
         // At most once in this attempt.
         w.Advance(12);
-        EXPECT_EQ(w.CountObjects("Stuck Window(Clone)"), c.opens ? 1 : 0);
+        EXPECT_EQ(w.CountObjects("GetStuckDialouge(Clone)"), c.opens ? 1 : 0);
     }
 }
 
@@ -157,7 +157,7 @@ TEST_F(StuckTest, AReplacementInRangeShowsEveryTenSeconds) {
     EXPECT_EQ(CountObjects("Replacement Hint(Clone)"), 1);
     Advance(10);
     EXPECT_EQ(CountObjects("Replacement Hint(Clone)"), 2);
-    EXPECT_EQ(CountObjects("Stuck Window(Clone)"), 0);
+    EXPECT_EQ(CountObjects("GetStuckDialouge(Clone)"), 0);
     EXPECT_FALSE(LevelData::Instance->resetDialougeShown);
 }
 
@@ -211,9 +211,9 @@ TEST_F(FlowTest, TheEasyModeOfferOpensOnTheSixthStart) {
         std::string error;
         ASSERT_TRUE(rt.scenes().LoadSceneNow(c.level, error)) << error;
         Advance(0.2f);
-        EXPECT_EQ(CountObjects("Easy Mode Offer(Clone)"), c.opens ? 1 : 0);
+        EXPECT_EQ(CountObjects("TempEasyModeDialouge(Clone)"), c.opens ? 1 : 0);
         for (engine::GameObject* go : engine::World::Current().objects())
-            if (go->name == "Easy Mode Offer(Clone)") engine::Destroy(go);
+            if (go->name == "TempEasyModeDialouge(Clone)") engine::Destroy(go);
         rt.Step(kFrame);
     }
 
@@ -226,10 +226,10 @@ TEST_F(FlowTest, TheEasyModeOfferOpensOnTheSixthStart) {
     ASSERT_TRUE(rt.scenes().LoadSceneNow("Hard Level", error)) << error;
     gm().levelTransitioning = true;
     Advance(0.5f);
-    EXPECT_EQ(CountObjects("Easy Mode Offer(Clone)"), 0);
+    EXPECT_EQ(CountObjects("TempEasyModeDialouge(Clone)"), 0);
     gm().levelTransitioning = false;
     Advance(0.5f);
-    EXPECT_EQ(CountObjects("Easy Mode Offer(Clone)"), 1);
+    EXPECT_EQ(CountObjects("TempEasyModeDialouge(Clone)"), 1);
     EXPECT_EQ(LevelData::Instance->tries, 6);
     EXPECT_TRUE(log.Contains("TRYING TO OPEN"));
 }
@@ -267,12 +267,7 @@ TEST_F(FlowTest, FallingOutOfTheLevelIsAPitDeathEvenAfterTheStuckHint) {
 }
 
 TEST_F(FlowTest, ALevelStartsTheHeroAndBuildsItsBackgrounds) {
-    // The shipped background template with what it draws.
-    const std::filesystem::path assets(FZ_ASSETS_DIR);
-    for (const char* part : {"Prefabs/Level_Background.json", "materials", "sprites/backgrounds"}) {
-        std::filesystem::create_directories((root / part).parent_path());
-        std::filesystem::copy(assets / part, root / part, std::filesystem::copy_options::recursive);
-    }
+    // The shipped background template draws the shipped backgrounds.
     WriteScene("Level", LevelScene(R"({"startPosition": [3, 0], "facingStart": -1,
         "stageBackgrounds": ["sprites/backgrounds/hills_near#hills_near",
                              "sprites/backgrounds/hills_far#hills_far"],

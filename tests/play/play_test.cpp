@@ -4,6 +4,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "core/manager/game_manager.h"
 #include "engine/object/layers.h"
 #include "engine/physics/collider_2d.h"
 #include "engine/physics/physics_2d.h"
@@ -80,15 +81,19 @@ TEST_F(PlayTest, TheHeroWalksEveryLevelWithoutASolutionToItsWinZoneAlone) {
     }
 }
 
-// The lines the loaders write when a sprite, sheet, texture, clip or sound is missing or broken.
+// The lines the loaders write when a sprite, sheet, texture, clip, sound or a language's art is
+// missing or broken.
 bool ArtFault(const engine::LogCapture::Line& line) {
     if (line.level < engine::LogLevel::Warning) return false;
     for (const char* prefix : {"Missing sprite ", "Texture ", "Sprite sheet ", "Animation clip ",
-                               "Audio clip ", "Animator on "})
+                               "Audio clip ", "Animator on ", "no localised "})
         if (line.text.rfind(prefix, 0) == 0) return true;
     return false;
 }
 
+// Played to the win and through at least one retry, so the retry's fade and get-ready banner
+// are looked at too: a solution that dies on the way has retried already, the others retry once
+// the level is won.
 TEST_F(PlayTest, EveryLevelPlayedByItsSolutionFindsAllItsArtAndSounds) {
     for (const std::string& level : AuthoredLevels()) {
         Fresh();
@@ -96,7 +101,14 @@ TEST_F(PlayTest, EveryLevelPlayedByItsSolutionFindsAllItsArtAndSounds) {
         std::string error;
         ASSERT_TRUE(game_level::Start(LevelPath(level), SolutionScript(level), error))
             << level << ": " << error;
-        EXPECT_TRUE(game_level::RunUntil(true, [] {}, kMaxFrames)) << level;
+        EXPECT_TRUE(game_level::RunUntil(false, [] {}, kMaxFrames)) << level;
+        GameManager& gm = *GameManager::Instance;
+        if (session().retries() == 0) {
+            gm.RetryLevel(false);
+            for (int i = 0; i < kMaxFrames && (i < 2 || gm.levelTransitioning); ++i) rt().Step();
+        }
+        EXPECT_GE(session().retries(), 1) << level;
+        EXPECT_FALSE(gm.levelTransitioning) << level;
         for (const auto& line : log.lines())
             EXPECT_FALSE(ArtFault(line)) << level << ": " << line.text;
     }

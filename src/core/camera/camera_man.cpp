@@ -31,13 +31,25 @@ void CameraMan::Start() {
     if (gm) cam = gm->cam.get();
     if (!cam) cam = engine::FindObjectOfType<GameCamera>();
     if (cam) cam->target = &gameObject();
-    const Vector2 p = PlayerPos();
-    transform().SetPosition({p.x - 2, p.y, 0});
+    PlaceAtStart();
     holdFrame += static_cast<int>(initialPause * 60);
     if (gm && gm->transitions) camHeightY = gm->transitions->fullResWide.y / 32;
     if (!watchPlayer && focalObject) LookAtObject(focalObject.get(), 0.5f, false);
     lastPos = Pos();
     isVerticalStage = verticalStage;
+}
+
+void CameraMan::PlaceAtStart() {
+    const Vector2 p = PlayerPos();
+    transform().SetPosition({p.x - 2, p.y, 0});
+    // The camera's first picture is taken where it will stand, not where its object was
+    // authored: otherwise the level opens on empty space and the view slides to the hero.
+    if (!cam || cam->lockCamera) return;
+    const Vector2 at = cam->GetPosOnTrack();  // the rig, or its place on the track
+    engine::Transform& t = cam->transform();
+    t.SetPosition({at.x, at.y, t.position().z});
+    cam->SetNonShakePos();
+    cam->cameraVelocity = {0, 0};
 }
 
 Vector2 CameraMan::Pos() const {
@@ -156,6 +168,14 @@ void CameraMan::FacingUpdate() {
 
 void CameraMan::LateUpdate() {
     if (duplicate_) return;
+    // The level places the hero in its own start, which may come after the rig's: the first
+    // step places rig and camera again, from where the hero really starts.
+    if (!placed_) {
+        placed_ = true;
+        PlaceAtStart();
+        lastPos = Pos();
+        if (!watchPlayer) lookFrom = Pos();
+    }
     if (holdFrame > 0) {
         --holdFrame;
         return;

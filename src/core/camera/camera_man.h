@@ -76,8 +76,11 @@ class CameraMan : public engine::Component {
     void SetPos(engine::Vector2 p);
     engine::Vector2 Pos() const;
     void EndAreaTransition();
+    // The rig's start beside the hero, with the camera standing on it.
+    void PlaceAtStart();
 
     bool duplicate_ = false;
+    bool placed_ = false;  // the first step has placed rig and camera where the level starts
     // The time scale when the area transition began, restored at its end.
     float timeScaleBeforeTransition_ = 1;
 };

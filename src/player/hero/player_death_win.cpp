@@ -73,6 +73,9 @@ void Player::Win() {
     if (state == "win" || state == "death") return;
     if (chili) StopChili();
     velocity.x = 0;
+    // He cheers standing on the ground: a win from inside the bubble (or off a ladder or a
+    // whip) must not keep the moves that pass through it.
+    noCollisions = false;
     state = "win";
     SetSortingLayer("Front");
     PlayAnimation(ganbare, true, 1);
