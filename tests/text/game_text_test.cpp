@@ -138,10 +138,10 @@ TEST_F(GameTextTest, AnUnusableLetterSheetIsNamedOnceWithoutALinePerLetter) {
             {"name": "Two", "components": [{"type": "GameText",
             "fields": {"font": "fonts/broken", "text": "Press any button"}}]}]})");
         rt.Step();
-        ASSERT_EQ(log.Count(engine::LogLevel::Error), 1) << testing::PrintToString(log.Texts());
+        EXPECT_EQ(log.Count(engine::LogLevel::Error), 1) << testing::PrintToString(log.Texts());
         EXPECT_TRUE(log.ContainsSubstring("Sprite sheet fonts/English/broken.json: " +
                                           std::string(c.fault)))
-            << log.Texts()[0];
+            << testing::PrintToString(log.Texts());
         for (engine::GameObject* root : roots) {
             GameText* t = root->GetComponent<GameText>();
             ASSERT_NE(t, nullptr);
