@@ -29,8 +29,11 @@ if(FZ_FUZZ)
   if(NOT CMAKE_CXX_COMPILER_ID MATCHES "Clang")
     message(FATAL_ERROR "FZ_FUZZ needs clang (libFuzzer)")
   endif()
+  # clang 14 can't assemble the function-type check beside libFuzzer's coverage in some of the
+  # game's files ("Cannot represent a difference across sections"), so that one check is off.
   target_compile_options(fz_options INTERFACE -fsanitize=fuzzer-no-link,address,undefined
-                         -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
+                         -fno-omit-frame-pointer -fno-sanitize-recover=undefined
+                         -fno-sanitize=function)
   target_link_options(fz_options INTERFACE -fsanitize=address,undefined)
 endif()
 

@@ -15,6 +15,7 @@
 #include "engine/platform/files.h"
 #include "engine/platform/http_client.h"
 #include "engine/platform/log.h"
+#include "engine/platform/log_value.h"
 #include "engine/platform/preferences.h"
 #include "engine/render/render_system.h"
 #include "engine/scene/runtime.h"
@@ -44,13 +45,30 @@ std::string NumberedShot(const std::string& path, int n) {
     return path.substr(0, dot) + num + path.substr(dot);
 }
 
+// One line on stderr. Messages quote names from the command line and from files: whatever
+// they hold is shown escaped and cut, so a typed name can't send escape codes to the terminal.
+void Fail(const std::string& message) {
+    std::fprintf(stderr, "fuzzle: %s\n", engine::LogValue(message, 400).c_str());
+}
+
+// A load that failed: the loaders log most of their faults themselves (as "[error] ..."); only
+// an error that no line has shown yet is printed, so each one is seen once.
+void ReportLoadFailure(const engine::LogCapture& during, const std::string& error) {
+    const std::string shown = engine::LogValue(error, error.size());
+    for (const engine::LogCapture::Line& line : during.lines())
+        if (line.level == engine::LogLevel::Error && line.text.find(shown) != std::string::npos)
+            return;
+    Fail(error);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
     std::string error;
     auto parsed = app::ParseOptions(std::vector<std::string>(argv + 1, argv + argc), error);
     if (!parsed) {
-        std::fprintf(stderr, "fuzzle: %s\n%s\n", error.c_str(), app::Usage());
+        Fail(error);
+        std::fprintf(stderr, "%s\n", app::Usage());
         return 2;
     }
     const app::AppOptions& opts = *parsed;
@@ -62,7 +80,7 @@ int main(int argc, char** argv) {
     if (!opts.dataDir.empty()) {
         std::string folderError;
         if (!engine::Files::CreateFolder(opts.dataDir, &folderError)) {
-            std::fprintf(stderr, "fuzzle: --data-dir: %s\n", folderError.c_str());
+            Fail("--data-dir: " + folderError);
             return 2;
         }
         engine::Files::SetDataFolder(opts.dataDir);
@@ -80,30 +98,33 @@ int main(int argc, char** argv) {
     rt.GetSystem<engine::AudioSystem>();
     auto& input = rt.GetSystem<engine::InputSystem>();
     if (!opts.input.empty() && !input.UseScript(opts.input, error)) {
-        std::fprintf(stderr, "fuzzle: %s\n", error.c_str());
+        Fail(error);
         return 2;
     }
     auto& renderer = rt.GetSystem<engine::RenderSystem>();
     std::string renderError;
     if (!app::OpenRenderer(opts.headless, !opts.screenshot.empty(), renderError)) {
-        engine::Log::Error("Renderer: " + renderError);
-        std::fprintf(stderr, "fuzzle: no window could be opened (%s); running headless\n",
-                     renderError.c_str());
+        engine::Log::Error("Renderer: no window could be opened (" + renderError +
+                           "); running headless");
     }
 
     if (!opts.level.empty()) {
+        engine::LogCapture during;
         if (!LoadLevelFile(opts.level, error)) {
-            std::fprintf(stderr, "fuzzle: %s\n", error.c_str());
+            ReportLoadFailure(during, error);
             return 1;
         }
     } else {
         std::string scene = opts.scene.empty() ? kFirstScene : opts.scene;
         if (!rt.scenes().SceneExists(scene)) {
-            std::fprintf(stderr, "fuzzle: no scene named \"%s\"\n", scene.c_str());
+            Fail("no scene named \"" + engine::LogValue(scene) + "\"");
             return 2;
         }
-        // A scene that fails to load has logged its one error line already.
-        if (!rt.scenes().LoadSceneNow(scene, error)) return 1;
+        engine::LogCapture during;
+        if (!rt.scenes().LoadSceneNow(scene, error)) {
+            ReportLoadFailure(during, error);
+            return 1;
+        }
     }
 
     int shots = 0;
@@ -121,7 +142,7 @@ int main(int argc, char** argv) {
     engine::Preferences::Save();
 
     if (!opts.report.empty() && !WriteReport(opts.report, rt)) {
-        std::fprintf(stderr, "fuzzle: cannot write report %s\n", opts.report.c_str());
+        Fail("cannot write report " + opts.report);
         return 1;
     }
     engine::HttpClient::ResetShared();

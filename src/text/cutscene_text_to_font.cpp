@@ -8,6 +8,7 @@
 #include "engine/scene/runtime.h"
 #include "engine/scene/scene_loader.h"
 #include "text/font_handler.h"
+#include "text/report_once.h"
 
 CutsceneTextOwner* CutsceneTextToFont::Owner() const {
     return dynamic_cast<CutsceneTextOwner*>(cText.get());
@@ -38,7 +39,7 @@ void CutsceneTextToFont::NewLine(float) {
         engine::GameObject* source =
             holder ? engine::Runtime::Current().loader().Template(fontPrefabPath, error) : nullptr;
         if (!source) {
-            if (holder) engine::Log::Error("Font template \"" + fontPrefabPath + "\": " + error);
+            if (holder) text_report::ErrorOnce("Font template \"" + fontPrefabPath + "\": " + error);
             return;
         }
         engine::GameObject* line = engine::Instantiate(*source, cText->transform().position());
@@ -55,7 +56,7 @@ void CutsceneTextToFont::NewLine(float) {
             const std::string layer = owner->SortingLayerName();
             if (!layer.empty()) mesh->sortingLayerName = layer;
         } else {
-            engine::Log::Error("Font template \"" + fontPrefabPath + "\" has no TextMesh");
+            text_report::ErrorOnce("Font template \"" + fontPrefabPath + "\" has no TextMesh");
         }
         lineObj.emplace_back(line);
         text.emplace_back(mesh);

@@ -155,7 +155,8 @@ void GameText::WriteText() {
             sr.SetEnabled(true);
         } else {
             sr.SetEnabled(false);
-            if (c != " ")
+            // Without letters the sheet itself is at fault, and its loader said so once.
+            if (c != " " && !letters.empty())
                 Log::Error("MISSING CHAR: '" + c + "'" + std::string(37, ' ') + text);
         }
         sr.transform().SetLocalPosition({letterSize * static_cast<float>(i), 0, 0});

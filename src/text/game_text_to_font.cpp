@@ -11,6 +11,7 @@
 #include "engine/scene/scene_loader.h"
 #include "text/font_handler.h"
 #include "text/game_text.h"
+#include "text/report_once.h"
 
 
 void GameTextToFont::Setup(GameText* owner, const std::string& path, bool center) {
@@ -27,7 +28,7 @@ void GameTextToFont::NewLine() {
         engine::GameObject* source =
             engine::Runtime::Current().loader().Template(fontPrefabPath, error);
         if (!source) {
-            engine::Log::Error("Font template \"" + fontPrefabPath + "\": " + error);
+            text_report::ErrorOnce("Font template \"" + fontPrefabPath + "\": " + error);
             return;
         }
         engine::GameObject* line = engine::Instantiate(*source, owner->transform().position());
@@ -43,7 +44,7 @@ void GameTextToFont::NewLine() {
             if (!owner->sortingLayerName.empty()) mesh->sortingLayerName = owner->sortingLayerName;
             mesh->sortingOrder = owner->sortingOrder;
         } else {
-            engine::Log::Error("Font template \"" + fontPrefabPath + "\" has no TextMesh");
+            text_report::ErrorOnce("Font template \"" + fontPrefabPath + "\" has no TextMesh");
         }
     } else if (engine::TextMesh* mesh = text.get()) {
         mesh->text.clear();

@@ -1,11 +1,14 @@
 #include "text/localized_text_parser.h"
 
 #include <array>
+#include <optional>
 #include <utility>
 
 #include "engine/platform/log.h"
+#include "engine/render/utf8_text.h"
 #include "engine/resources/resources.h"
 #include "text/language_list.h"
+#include "text/report_once.h"
 #include "text/text_parser.h"
 
 using engine::Log;
@@ -32,19 +35,54 @@ std::string LocalizedTextParser::TextPath(const std::string& language, const std
     return "text/" + language + "/" + file;
 }
 
-LocalizedTextMap LocalizedTextParser::Parce(const std::string& file) {
-    const std::string path = TextPath(LanguageList::CurrentLanguage(), file);
+namespace {
+
+constexpr std::string_view kFallbackLanguage = "English";
+
+// One language's file, or nothing when it is missing or unusable. A file that is there but not
+// UTF-8, or holds no record, says so in one line: otherwise its labels would go blank unseen.
+std::optional<LocalizedTextMap> ReadLanguageFile(const std::string& language,
+                                                 const std::string& file, bool warnMissing) {
+    const std::string path = LocalizedTextParser::TextPath(language, file);
     const std::string resource = path + ".txt";
     if (!engine::Resources::FileExists(resource)) {
-        Log::Warning("No text file found at: " + path);
-        return {};
+        if (warnMissing) Log::Warning("No text file found at: " + path);
+        return std::nullopt;
     }
     std::string text, error;
     if (!engine::Resources::ReadText(resource, text, error)) {
         Log::Warning("No text file found at: " + path + " (" + error + ")");
-        return {};
+        return std::nullopt;
     }
-    return ParseText(text, path);
+    const std::string then = language == kFallbackLanguage ? "; its texts are left empty"
+                                                           : "; using the English texts";
+    if (!engine::IsUtf8(text)) {
+        const bool utf16 = text.starts_with("\xFF\xFE") || text.starts_with("\xFE\xFF");
+        text_report::ErrorOnce("Text file " + resource + " is not UTF-8 text" +
+                   (utf16 ? " (it is UTF-16; save it as UTF-8)" : "") + then);
+        return std::nullopt;
+    }
+    LocalizedTextMap records = LocalizedTextParser::ParseText(text, path);
+    if (records.empty()) {
+        text_report::ErrorOnce("Text file " + resource + " holds no records (each starts with \"" +
+                   std::string(kSeparator) + "\")" + then);
+        return std::nullopt;
+    }
+    return records;
+}
+
+}  // namespace
+
+LocalizedTextMap LocalizedTextParser::Parce(const std::string& file) {
+    const std::string language = LanguageList::CurrentLanguage();
+    LocalizedTextMap text = ReadLanguageFile(language, file, true).value_or(LocalizedTextMap{});
+    if (language != kFallbackLanguage) {
+        // What the language lacks (the whole file, or keys not translated yet) reads in
+        // English; a missing English file adds no line of its own.
+        if (auto english = ReadLanguageFile(std::string(kFallbackLanguage), file, false))
+            text.merge(*english);
+    }
+    return text;
 }
 
 LocalizedTextMap LocalizedTextParser::ParseText(std::string_view text, std::string_view fileLabel) {

@@ -15,7 +15,9 @@ using LocalizedTextMap = std::map<std::string, std::string, std::less<>>;
 class LocalizedTextParser {
   public:
     // The file of the current language (GameManager.language, "English" without a manager).
-    // A missing file logs "No text file found at: <path>" and gives an empty map.
+    // A missing file logs "No text file found at: <path>"; one that is not UTF-8 or holds no
+    // record logs one error line naming it. Either gives nothing of its own. Outside English,
+    // the English file's records stand in for every key the language's file lacks.
     static LocalizedTextMap Parce(const std::string& file);
 
     // The format's steps on a whole text. `fileLabel` names the file in the log: a key that

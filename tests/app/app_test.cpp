@@ -5,7 +5,9 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <vector>
 
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <nlohmann/json.hpp>
@@ -145,6 +147,73 @@ TEST(Fuzzle, ExitsWithTwoOnABadCommandLine) {
     EXPECT_EQ(RunFuzzle("--headless --scene NoSuchScene --frames 1"), 2);
     EXPECT_EQ(RunFuzzle("--headless --data-dir \"\" --frames 1"), 2);
     EXPECT_EQ(RunFuzzle("--headless --screenshot s.png:0 --frames 1"), 2);
+}
+
+// The game run with exactly these arguments (no shell between); its exit code, and what it
+// wrote to stderr in `err`.
+int RunFuzzleCapturing(const std::vector<std::string>& args, std::string& err) {
+    const auto errFile = std::filesystem::temp_directory_path() /
+                         ("fuzzle_app_stderr_" + std::to_string(::getpid()));
+    const pid_t pid = ::fork();
+    if (pid == 0) {
+        FILE* f = std::fopen(errFile.c_str(), "wb");
+        if (!f) ::_exit(127);
+        ::dup2(::fileno(f), 2);
+        if (FILE* null = std::fopen("/dev/null", "wb")) ::dup2(::fileno(null), 1);
+        std::vector<char*> argv{const_cast<char*>(FUZZLE_EXE)};
+        for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
+        argv.push_back(nullptr);
+        ::execv(FUZZLE_EXE, argv.data());
+        ::_exit(127);
+    }
+    int rc = 0;
+    ::waitpid(pid, &rc, 0);
+    std::ifstream in(errFile, std::ios::binary);
+    err.assign(std::istreambuf_iterator<char>(in), {});
+    std::filesystem::remove(errFile);
+    return WIFEXITED(rc) ? WEXITSTATUS(rc) : -1;
+}
+
+size_t Occurrences(const std::string& text, const std::string& part) {
+    size_t n = 0;
+    for (size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) ++n;
+    return n;
+}
+
+// A level that fails while it is built says so in one line, not once logged and once again
+// from the command line.
+TEST(Fuzzle, ALevelThatFailsToBuildIsReportedOnce) {
+    const auto dir =
+        std::filesystem::temp_directory_path() / ("fuzzle_app_bad_level_" + std::to_string(::getpid()));
+    std::filesystem::create_directories(dir);
+    const std::string level = (dir / "broken.tmj").string();
+    std::ofstream(level) << R"({"type": "map", "orientation": "orthogonal", "width": 2, "height": 2,
+        "tilewidth": 16, "tileheight": 16, "layers": [{"type": "objectgroup", "name": "things",
+        "objects": [{"id": 1, "name": "Hero", "type": "Player", "x": 8, "y": 8},
+                    {"id": 2, "name": "Odd", "type": "Prefabs/No Such Template", "x": 8, "y": 8}]}]})";
+    std::string err;
+    EXPECT_EQ(RunFuzzleCapturing({"--headless", "--level", level, "--frames", "1", "--data-dir",
+                                  (dir / "data").string()},
+                                 err),
+              1);
+    EXPECT_NE(err.find("Prefabs/No Such Template.json: cannot open"), std::string::npos) << err;
+    EXPECT_EQ(Occurrences(err, "broken.tmj: layer \"things\" object 2"), 1u) << err;
+    std::filesystem::remove_all(dir);
+}
+
+// Names typed on the command line come back escaped and cut: no terminal codes, no 100 KB line.
+TEST(Fuzzle, AnUnknownSceneNameIsShownEscapedAndCut) {
+    std::string name = "Evil\x1b[2J\x1b]0;owned\x07";
+    name += std::string(100000, 'x');
+    std::string err;
+    EXPECT_EQ(RunFuzzleCapturing({"--headless", "--scene", name, "--frames", "1"}, err), 2);
+    EXPECT_NE(err.find("fuzzle: no scene named \"Evil\\x1B[2J\\x1B]0;owned\\x07xx"),
+              std::string::npos)
+        << err.substr(0, 300);
+    EXPECT_EQ(err.find('\x1b'), std::string::npos);
+    EXPECT_EQ(err.find('\x07'), std::string::npos);
+    EXPECT_LT(err.size(), 1000u);
+    EXPECT_EQ(Occurrences(err, "\n"), 1u) << err.substr(0, 300);
 }
 
 }  // namespace

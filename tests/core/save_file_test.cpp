@@ -293,6 +293,37 @@ TEST_F(SaveFileTest, AnOlderDamagedFileIsNeverReplaced) {
     EXPECT_EQ(ReadBytes(folder / "gameData.dat.damaged.2"), (std::vector<uint8_t>{3}));
 }
 
+// A kill after the damaged save was kept aside but before the backup replaced it leaves the
+// same damaged save for the next start: its copy is there already and is not made again. A
+// damaged save with other bytes still gets a copy of its own.
+TEST_F(SaveFileTest, AnIdenticalDamagedCopyIsKeptOnce) {
+    const std::vector<uint8_t> damaged = {0, 1, 0, 0, 0, 0xff};
+    const SaveSlots backup = SampleSave({1}, 1);
+    WriteBytes(folder.save(), damaged);
+    WriteSave(folder / "gameData.dat.bak", backup);
+    // Each start dies right after keeping the copy.
+    SaveFile::restoreHook = [](std::string_view at) { return at != "damaged kept"; };
+    for (int start = 0; start < 3; ++start) SaveFile::Load(folder.save());
+    SaveFile::restoreHook = nullptr;
+    EXPECT_EQ(folder.Files(), (std::vector<std::string>{"gameData.dat", "gameData.dat.bak",
+                                                        "gameData.dat.damaged"}));
+    engine::LogCapture log;
+    EXPECT_EQ(SaveFile::Load(folder.save()).source, SaveFile::Source::Backup);
+    EXPECT_TRUE(log.ContainsSubstring("kept as gameData.dat.damaged; starting from the backup"));
+    EXPECT_EQ(ReadBytes(folder / "gameData.dat.damaged"), damaged);
+
+    // Without a backup the damaged save is moved aside; the same bytes again only go.
+    DataFolder fresh;
+    for (const std::vector<uint8_t>& bytes : {damaged, damaged, std::vector<uint8_t>{7, 7}}) {
+        WriteBytes(fresh.save(), bytes);
+        EXPECT_EQ(SaveFile::Load(fresh.save()).source, SaveFile::Source::Fresh);
+    }
+    EXPECT_EQ(fresh.Files(),
+              (std::vector<std::string>{"gameData.dat.damaged", "gameData.dat.damaged.1"}));
+    EXPECT_EQ(ReadBytes(fresh / "gameData.dat.damaged"), damaged);
+    EXPECT_EQ(ReadBytes(fresh / "gameData.dat.damaged.1"), (std::vector<uint8_t>{7, 7}));
+}
+
 TEST_F(SaveFileTest, TheReaderSurvivesEveryTruncationAndByteFlip) {
     SaveSlots small = SampleSave({0}, 0);
     std::vector<uint8_t> valid = save_format::Encode(small);

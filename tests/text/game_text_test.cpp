@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "core/manager/game_manager.h"
 #include "engine/object/game_object.h"
 #include "engine/object/transform.h"
 #include "engine/render/sprite.h"
@@ -13,6 +14,7 @@
 #include "text/font_handler.h"
 #include "text/game_text.h"
 #include "text/game_text_to_font.h"
+#include "support/asset_override.h"
 #include "text_world.h"
 
 namespace {
@@ -106,6 +108,65 @@ TEST_F(GameTextTest, AMissingCharacterIsHiddenAndLogged) {
     EXPECT_TRUE(t.letterSRs[2]->enabled());
     EXPECT_TRUE(log.Contains("MISSING CHAR: '#'" + std::string(37, ' ') + "A#B C"));
     EXPECT_EQ(log.Count(engine::LogLevel::Error), 1);  // the blank is silent
+}
+
+// A letter sheet that can't be used is named once, in one line, when it loads; its labels stay
+// blank without a line per letter.
+TEST_F(GameTextTest, AnUnusableLetterSheetIsNamedOnceWithoutALinePerLetter) {
+    const std::string letter = R"([{"name": "A", "rect": [0, 0, 8, 8]}])";
+    struct Case {
+        const char* name;
+        std::string sheet;
+        const char* fault;
+    };
+    const Case cases[] = {
+        {"no sprites", R"({"texture": "basic.png"})", "lists no sprites"},
+        {"empty sprites", R"({"texture": "basic.png", "sprites": []})", "lists no sprites"},
+        {"huge scale", R"({"texture": "basic.png", "pixelsPerUnit": 1e38, "sprites": )" + letter + "}",
+         "\"pixelsPerUnit\" must be a number from 0.01 to 10000"},
+        {"infinite scale", R"({"texture": "basic.png", "pixelsPerUnit": 1e39, "sprites": )" + letter + "}",
+         "\"pixelsPerUnit\" must be a number from 0.01 to 10000"},
+        {"cut", R"({"texture": "basic.png", "sprites": [{"name")", "not a valid JSON object"},
+    };
+    ASSERT_NE(StartGame(), nullptr);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        test_support::AssetOverride fonts("fonts/English/broken.json", c.sheet);
+        log.Clear();
+        auto roots = Load(R"({"objects": [{"name": "One", "components": [{"type": "GameText",
+            "fields": {"font": "fonts/broken", "text": "Click to start"}}]},
+            {"name": "Two", "components": [{"type": "GameText",
+            "fields": {"font": "fonts/broken", "text": "Press any button"}}]}]})");
+        rt.Step();
+        EXPECT_EQ(log.Count(engine::LogLevel::Error), 1) << testing::PrintToString(log.Texts());
+        EXPECT_TRUE(log.ContainsSubstring("Sprite sheet fonts/English/broken.json: " +
+                                          std::string(c.fault)))
+            << testing::PrintToString(log.Texts());
+        for (engine::GameObject* root : roots) {
+            GameText* t = root->GetComponent<GameText>();
+            ASSERT_NE(t, nullptr);
+            EXPECT_EQ(Enabled(*t), 0);
+        }
+    }
+}
+
+// A damaged text-mesh font: the font file's fault and the template it breaks are each named
+// once, however many labels write through it.
+TEST_F(GameTextTest, ADamagedMeshFontIsNamedOnceForAllItsLabels) {
+    GameManager* gm = StartGame();
+    ASSERT_NE(gm, nullptr);
+    gm->language = "Japanese";
+    test_support::AssetOverride fonts("fonts/mesh/basic12.json", R"({"size": 12, "faces": [)");
+    log.Clear();
+    Load(R"({"objects": [{"name": "One", "components": [{"type": "GameText",
+        "fields": {"text": "Click to start"}}]},
+        {"name": "Two", "components": [{"type": "GameText", "fields": {"text": "Erase"}}]},
+        {"name": "Three", "components": [{"type": "GameText", "fields": {"text": "Empty"}}]}]})");
+    rt.Step();
+    rt.Step();
+    EXPECT_EQ(log.Count(engine::LogLevel::Error), 2) << testing::PrintToString(log.Texts());
+    EXPECT_EQ(log.CountEqual("Font fonts/mesh/basic12.json: not a valid JSON object"), 1);
+    EXPECT_TRUE(log.ContainsSubstring("Font template \"Language Fonts/Basic\": "));
 }
 
 TEST_F(GameTextTest, ABitmapLabelLooksTheDivisionSignUp) {

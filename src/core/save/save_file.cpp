@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstdint>
+#include <cstring>
+#include <fstream>
 #include <optional>
 #include <span>
 #include <string_view>
@@ -85,14 +87,41 @@ bool SaveFile::ReadFile(const fs::path& path, SaveSlots& out, std::string& error
     return ReadValid(path, out, error).has_value();
 }
 
+// Whether two files hold the same bytes (a link to the same file does).
+static bool SameBytes(const fs::path& a, const fs::path& b) {
+    std::error_code ec;
+    if (fs::equivalent(a, b, ec)) return true;
+    const auto size = fs::file_size(a, ec);
+    if (ec || fs::file_size(b, ec) != size || ec) return false;
+    std::ifstream ia(a, std::ios::binary), ib(b, std::ios::binary);
+    char ba[1 << 14], bb[1 << 14];
+    while (ia && ib) {
+        ia.read(ba, sizeof ba);
+        ib.read(bb, sizeof bb);
+        if (ia.gcount() != ib.gcount() ||
+            std::memcmp(ba, bb, static_cast<size_t>(ia.gcount())) != 0)
+            return false;
+    }
+    return ia.eof() && ib.eof();
+}
+
 // The first free name of "<file>.damaged", "<file>.damaged.1", ...; `place` puts the file
-// there and fails with EEXIST when the name was taken meanwhile.
+// there and fails with EEXIST when the name was taken meanwhile. A name that already holds the
+// same bytes is the file's copy from an earlier start (a kill before the save was replaced):
+// it is returned with `already` set, and nothing is placed.
 template <class Place>
-static fs::path ToFreeDamagedName(const fs::path& file, Place place) {
+static fs::path ToFreeDamagedName(const fs::path& file, Place place, bool& already) {
+    already = false;
     for (int n = 0; n < 1000; ++n) {
         fs::path target = WithSuffix(file, n == 0 ? ".damaged" : ".damaged." + std::to_string(n));
         std::error_code ec;
-        if (fs::exists(target, ec)) continue;
+        if (fs::exists(target, ec)) {
+            if (SameBytes(file, target)) {
+                already = true;
+                return target;
+            }
+            continue;
+        }
         errno = 0;
         if (place(target)) return target;
         if (errno != EEXIST) return {};
@@ -101,33 +130,43 @@ static fs::path ToFreeDamagedName(const fs::path& file, Place place) {
 }
 
 fs::path SaveFile::MoveAside(const fs::path& file) {
-    return ToFreeDamagedName(file, [&](const fs::path& target) {
-        // link() refuses an existing name, so an older damaged file is never replaced.
-        if (::link(file.c_str(), target.c_str()) == 0) {
-            ::unlink(file.c_str());
-            return true;
-        }
-        if (errno == EEXIST) return false;
-        std::error_code ec;
-        fs::rename(file, target, ec);  // a file system without hard links
-        if (ec) errno = ec.value();
-        return !ec;
-    });
+    bool already;
+    fs::path moved = ToFreeDamagedName(
+        file,
+        [&](const fs::path& target) {
+            // link() refuses an existing name, so an older damaged file is never replaced.
+            if (::link(file.c_str(), target.c_str()) == 0) {
+                ::unlink(file.c_str());
+                return true;
+            }
+            if (errno == EEXIST) return false;
+            std::error_code ec;
+            fs::rename(file, target, ec);  // a file system without hard links
+            if (ec) errno = ec.value();
+            return !ec;
+        },
+        already);
+    if (already) ::unlink(file.c_str());  // its bytes are kept already
+    return moved;
 }
 
 fs::path SaveFile::KeepAside(const fs::path& file) {
-    return ToFreeDamagedName(file, [&](const fs::path& target) {
-        if (::link(file.c_str(), target.c_str()) == 0) return true;
-        if (errno == EEXIST) return false;
-        std::error_code ec;
-        fs::copy_file(file, target, ec);  // a file system without hard links
-        if (ec) {
-            fs::remove(target, ec);
-            errno = 0;
-            return false;
-        }
-        return true;
-    });
+    bool already;
+    return ToFreeDamagedName(
+        file,
+        [&](const fs::path& target) {
+            if (::link(file.c_str(), target.c_str()) == 0) return true;
+            if (errno == EEXIST) return false;
+            std::error_code ec;
+            fs::copy_file(file, target, ec);  // a file system without hard links
+            if (ec) {
+                fs::remove(target, ec);
+                errno = 0;
+                return false;
+            }
+            return true;
+        },
+        already);
 }
 
 namespace {

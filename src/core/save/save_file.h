@@ -44,9 +44,11 @@ class SaveFile {
     static bool ReadFile(const std::filesystem::path& path, SaveSlots& out, std::string& error);
 
     // Moves a file to "<file>.damaged" (or ".damaged.1", ".damaged.2", ... when taken: an older
-    // damaged file is never replaced). Returns the new path, or empty when it could not move.
+    // damaged file is never replaced). A damaged file that already has a copy with the same
+    // bytes is not copied again: that copy's path is returned (and the file removed).
+    // Returns the new path, or empty when it could not move.
     static std::filesystem::path MoveAside(const std::filesystem::path& file);
-    // The same name, but the file also stays where it is (a link, or else a copy).
+    // The same names, but the file also stays where it is (a link, or else a copy).
     static std::filesystem::path KeepAside(const std::filesystem::path& file);
 
     // Test seam: bytes go to the temp file in pieces of writeChunk, and after each one the hook

@@ -16,6 +16,9 @@ namespace {
 
 using nlohmann::json;
 
+constexpr double kMinPixelsPerUnit = 0.01;
+constexpr double kMaxPixelsPerUnit = 10000;
+
 bool ReadVec2(const json& j, Vector2& out) {
     if (!j.is_array() || j.size() != 2 || !j[0].is_number() || !j[1].is_number()) return false;
     out = {j[0].get<float>(), j[1].get<float>()};
@@ -71,8 +74,11 @@ bool SpriteSheet::Parse(std::string_view text, const std::string& path, SpriteSh
     }
     float ppu = Sprite::kDefaultPixelsPerUnit;
     if (doc.contains("pixelsPerUnit")) {
-        if (!doc["pixelsPerUnit"].is_number() || !(doc["pixelsPerUnit"].get<float>() > 0)) {
-            error = "\"pixelsPerUnit\" must be a positive number";
+        // Far outside this a sprite is a speck or fills the world; inf and NaN are refused too.
+        const json& v = doc["pixelsPerUnit"];
+        if (!v.is_number() || !(v.get<double>() >= kMinPixelsPerUnit) ||
+            !(v.get<double>() <= kMaxPixelsPerUnit)) {
+            error = "\"pixelsPerUnit\" must be a number from 0.01 to 10000";
             return false;
         }
         ppu = doc["pixelsPerUnit"].get<float>();
@@ -190,6 +196,14 @@ bool SpriteSheet::Parse(std::string_view text, const std::string& path, SpriteSh
                 if (out.IndexOf(name) >= 0) continue;
                 out.Add(make(name, Rect{c * cell.x, r * cell.y, cell.x, cell.y}, gridPivot));
             }
+    }
+    // A sheet that cuts nothing is a fault of its own: a font drawn from it would only show
+    // its letters missing, one by one.
+    if (out.sprites_.empty() && !missingPicture) {
+        error = grid ? "the \"grid\" cells are larger than the picture"
+                     : "lists no sprites (it needs \"sprites\" or \"grid\")";
+        out = SpriteSheet{};
+        return false;
     }
     return true;
 }

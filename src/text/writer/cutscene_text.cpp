@@ -230,7 +230,9 @@ void CutsceneText::WriteLetter() {
             sr.SetEnabled(true);
         } else {
             sr.SetEnabled(false);
-            if (s != " ") Log::Error("MISSING CHAR: '" + s + "'" + std::string(37, ' ') + text);
+            // Without letters the sheet itself is at fault, and its loader said so once.
+            if (s != " " && !letters.empty())
+                Log::Error("MISSING CHAR: '" + s + "'" + std::string(37, ' ') + text);
         }
         sr.transform().SetLocalPosition({letterSize * (addedEmptyChars + static_cast<float>(cLetter)),
                                          -lineSize * static_cast<float>(cTextLine), 0});
