@@ -63,6 +63,7 @@ bool Resources::FileExists(std::string_view path) {
 }
 
 bool Resources::ReadText(std::string_view path, std::string& out, std::string& error) {
+    ++S().loads;  // a template or a sheet's list to parse
     std::filesystem::path p;
     if (!Resolve(path, p, error)) return false;
     std::ifstream in(p, std::ios::binary);

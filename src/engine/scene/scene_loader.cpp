@@ -44,19 +44,27 @@ public:
 
     // Field values of the pending entries [from, to).
     bool FieldsOf(size_t from, size_t to) {
-        const TypeRegistry& reg = TypeRegistry::Get();
         for (size_t i = from; i < to && i < pending_.size(); ++i) {
-            const PendingFields& p = pending_[i];
-            for (auto it = p.fields->begin(); it != p.fields->end(); ++it) {
-                const FieldInfo* f = reg.FindField(*p.type, it.key());
-                std::string where = "component " + p.type->name + ", field " + it.key();
-                if (!f) return Fail(p.object, where + ": no such field");
-                std::string err;
-                if (!f->read(*p.component, it.value(), *this, err)) return Fail(p.object, where + ": " + err);
-            }
+            size_t key = 0;
+            while (key < pending_[i].fields->size())
+                if (!OneField(i, key)) return false;
         }
         return true;
     }
+
+    // The `key`-th field value of pending entry `entry`; moves `key` on.
+    bool OneField(size_t entry, size_t& key) {
+        const PendingFields& p = pending_[entry];
+        auto it = p.fields->begin();
+        std::advance(it, static_cast<std::ptrdiff_t>(key++));
+        const FieldInfo* f = TypeRegistry::Get().FindField(*p.type, it.key());
+        std::string where = "component " + p.type->name + ", field " + it.key();
+        if (!f) return Fail(p.object, where + ": no such field");
+        std::string err;
+        if (!f->read(*p.component, it.value(), *this, err)) return Fail(p.object, where + ": " + err);
+        return true;
+    }
+    size_t FieldCount(size_t entry) const { return pending_[entry].fields->size(); }
 
     bool Objects(const json& list, Transform* parent, std::vector<GameObject*>* roots,
                  int depth = 1) {
@@ -338,6 +346,7 @@ struct SceneBuild::State {
     Build build;
     size_t nextRoot = 0;
     size_t nextFields = 0;
+    size_t nextKey = 0;  // within the entry at nextFields
     size_t rootCount = 0;
     std::vector<GameObject*> roots;
 };
@@ -392,10 +401,16 @@ bool SceneBuild::Step(int& work) {
         // much as many that only find theirs loaded already.
         while (ok && s.nextRoot == s.rootCount && work > 0 &&
                s.nextFields < s.build.pendingCount()) {
+            // One field at a time: a component may name many templates or pictures.
             const uint64_t loads = ResourceLoadsSoFar();
-            ok = s.build.FieldsOf(s.nextFields, s.nextFields + 1);
-            ++s.nextFields;
-            work -= 1 + Weight(ResourceLoadsSoFar() - loads);
+            if (s.nextKey < s.build.FieldCount(s.nextFields))
+                ok = s.build.OneField(s.nextFields, s.nextKey);
+            if (s.nextKey >= s.build.FieldCount(s.nextFields)) {
+                ++s.nextFields;
+                s.nextKey = 0;
+                --work;
+            }
+            work -= Weight(ResourceLoadsSoFar() - loads);
         }
     } catch (const json::exception& e) {
         // A value of a shape no check above expected: refused like any other fault.

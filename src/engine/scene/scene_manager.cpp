@@ -17,12 +17,15 @@
 namespace engine {
 
 // A load is staged a slice at each end of frame, from the frame it was asked in: its file is read
-// and then a share of its objects is made each frame, until it is built (progress 0.9). The
-// slices are counted in objects, not in time, so a replayed run stages in the same frames.
+// and parsed, and then a share of its objects is made each frame, until it is built (progress
+// 0.9). The slices are counted in objects and the assets they load, not in time, so a replayed
+// run stages in the same frames.
 namespace {
 
 // Objects and component field lists staged at one end of frame, shared by the loads under way.
-constexpr int kStageWorkPerFrame = 40;
+constexpr int kStageWorkPerFrame = 30;
+// Bytes of scene text parsed for one share of that work.
+constexpr size_t kFileBytesPerWork = 1500;
 
 // The build under way of each load that has begun and is not yet built.
 struct Staging {
@@ -100,8 +103,10 @@ bool SceneManager::LoadSceneNow(std::string_view name, std::string& error) {
     op.name_ = std::string(name);
     op.buildIndex_ = BuildIndexOf(name);
     const int frameWork = gStageWork;
-    gStageWork = std::numeric_limits<int>::max();
-    Stage(op);
+    while (!op.staged_) {
+        gStageWork = std::numeric_limits<int>::max();
+        Stage(op);
+    }
     gStageWork = frameWork;
     if (op.failed_) {
         error = op.error_;
@@ -139,6 +144,7 @@ void SceneManager::Stage(AsyncOperation& op) {
         std::string label;
         bool ok;
         std::string level;
+        size_t fileLength = 0;  // of a scene file; a map's conversion counts by its objects
         if (auto added = levels_.find(op.name_); added != levels_.end()) {
             const AddedLevel& l = added->second;
             ok = TiledMapToScene(l.map, l.mapDir, loader_, doc, error);
@@ -156,9 +162,14 @@ void SceneManager::Stage(AsyncOperation& op) {
             ok = Resources::ReadText(label, text, err);
             if (!ok) error = label + ": " + err;
             ok = ok && ParseSceneText(text, label, doc, error);
+            fileLength = text.size();
         }
         if (!ok) return fail(error);
-        --gStageWork;  // reading the file is a share of its own
+        // Reading the file is a share of its own, by its length (a map's by its objects); a small
+        // scene still loads in the frame it was asked in.
+        if (fileLength == 0 && doc.is_object() && doc.contains("objects") && doc["objects"].is_array())
+            fileLength = doc["objects"].size() * kFileBytesPerWork / 8;
+        gStageWork -= 1 + static_cast<int>(std::min<size_t>(fileLength, 1 << 20) / kFileBytesPerWork);
         it = Stagings()
                  .emplace(&op, Staging{this, BeginSceneBuild(world_, loader_, std::move(doc),
                                                              std::move(label), op.handle_)})
