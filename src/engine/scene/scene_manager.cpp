@@ -23,7 +23,7 @@ namespace engine {
 namespace {
 
 // Objects and component field lists staged at one end of frame, shared by the loads under way.
-constexpr int kStageWorkPerFrame = 30;
+constexpr int kStageWorkPerFrame = 20;
 // Bytes of scene text parsed for one share of that work.
 constexpr size_t kFileBytesPerWork = 1500;
 

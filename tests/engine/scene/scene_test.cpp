@@ -124,8 +124,8 @@ TEST_F(SceneTest, ABigSceneIsBuiltOverSeveralFramesAndWakesWhole) {
     }
     ASSERT_TRUE(op->isDone());
     EXPECT_FALSE(op->failed()) << op->error();
-    // The file, then 60 objects and 60 field lists at 30 a frame.
-    EXPECT_EQ(frames, 5);
+    // The file, then 60 objects and 60 field lists, at 20 a frame.
+    EXPECT_EQ(frames, 7);
     EXPECT_EQ(gAwake.size(), 60u);
     Marker* first = rt.world().Find("Crowd 0")->GetComponent<Marker>();
     EXPECT_EQ(first->peer.get(), rt.world().Find("Crowd 59"));
