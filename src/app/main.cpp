@@ -1,4 +1,5 @@
 // The `fuzzle` executable: the game in a window, or headless for tests and level designers.
+#include <chrono>
 #include <cstdio>
 #include <fstream>
 #include <string>
@@ -7,6 +8,7 @@
 #include <nlohmann/json.hpp>
 
 #include "app/app_options.h"
+#include "app/frame_times.h"
 #include "app/open_renderer.h"
 #include "app/register_types.h"
 #include "engine/audio/audio_system.h"
@@ -25,11 +27,12 @@ namespace {
 
 constexpr const char* kFirstScene = "Logos";
 
-bool WriteReport(const std::string& path, engine::Runtime& rt) {
+bool WriteReport(const std::string& path, engine::Runtime& rt, const app::FrameTimes& times) {
     nlohmann::json r;
     r["frames"] = rt.framesRun();
     r["scene"] = rt.scenes().GetActiveScene().name;
     r["errors"] = engine::Log::ErrorCount();
+    r.update(times.Report());
     r.update(HeroReport());  // a level played with --level: how the hero did
     std::ofstream out(path);
     out << r.dump(2) << "\n";
@@ -128,6 +131,7 @@ int main(int argc, char** argv) {
     }
 
     int shots = 0;
+    app::FrameTimes times;
     while (!rt.quitRequested() && (opts.frames < 0 || rt.framesRun() < opts.frames)) {
         bool last = opts.frames >= 0 && rt.framesRun() + 1 == opts.frames;
         if (!opts.screenshot.empty()) {
@@ -136,12 +140,18 @@ int main(int argc, char** argv) {
             else if (opts.screenshotEvery == 0 && last)
                 renderer.RequestScreenshot(opts.screenshot);
         }
+        const int frame = rt.framesRun();
+        const std::string scene = rt.scenes().GetActiveScene().name;
+        const auto start = std::chrono::steady_clock::now();
         rt.Step();
+        times.Add(frame, scene,
+                  std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
+                      .count());
         if (!opts.headless) engine::Display::LimitFrame();
     }
     engine::Preferences::Save();
 
-    if (!opts.report.empty() && !WriteReport(opts.report, rt)) {
+    if (!opts.report.empty() && !WriteReport(opts.report, rt, times)) {
         Fail("cannot write report " + opts.report);
         return 1;
     }

@@ -39,7 +39,7 @@ std::shared_ptr<AudioClip> LoadAudioClipResource(const std::string& path) {
     std::error_code ec;
     for (const auto& file : candidates) {
         if (!std::filesystem::is_regular_file(file, ec)) continue;
-        auto clip = AudioClip::Decode(file.string(), error);
+        auto clip = AudioClip::Open(file.string(), error);
         if (!clip) {
             Log::Error("Audio clip \"" + path + "\": " + error);
             return AudioClip::Placeholder(StemOf(path));

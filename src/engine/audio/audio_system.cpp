@@ -20,6 +20,7 @@ AudioSystem::AudioSystem() {
 
 AudioSystem::~AudioSystem() {
     for (AudioSource* s : sources_) s->DetachVoice();
+    AudioClip::SetDecodeAhead(false);
 }
 
 void AudioSystem::EndFrame() {
@@ -46,6 +47,9 @@ void AudioSystem::UseBackend(std::unique_ptr<AudioBackend> backend) {
     if (backend_)
         for (AudioSource* s : sources_) backend_->DestroyVoice(s->voice_);
     backend_ = std::move(backend);
+    // Sound that nothing can hear is never decoded; sound that will be heard is decoded off the
+    // frame as soon as its clip is named.
+    AudioClip::SetDecodeAhead(!backend_->silent());
     for (AudioSource* s : sources_) s->AttachVoice(*this, backend_->CreateVoice());
 }
 

@@ -1,5 +1,7 @@
 #include "engine/resources/resources.h"
 
+#include "engine/resources/resource_loads.h"
+
 #include <fstream>
 #include <map>
 #include <sstream>
@@ -15,6 +17,7 @@ struct Store {
         loaders;
     std::map<std::pair<std::type_index, std::string>, std::shared_ptr<void>> cache;
     std::unordered_map<const void*, std::string> paths;
+    uint64_t loads = 0;
 };
 Store& S() {
     static Store s;
@@ -60,6 +63,7 @@ bool Resources::FileExists(std::string_view path) {
 }
 
 bool Resources::ReadText(std::string_view path, std::string& out, std::string& error) {
+    ++S().loads;  // a template or a sheet's list to parse
     std::filesystem::path p;
     if (!Resolve(path, p, error)) return false;
     std::ifstream in(p, std::ios::binary);
@@ -85,12 +89,15 @@ std::shared_ptr<void> Resources::LoadErased(std::type_index type, std::string_vi
     if (auto it = s.cache.find(key); it != s.cache.end()) return it->second;
     auto lit = s.loaders.find(type);
     if (lit == s.loaders.end()) return nullptr;
+    ++s.loads;
     std::shared_ptr<void> asset = lit->second(key.second);
     // Misses are cached too, so a missing asset is reported once.
     s.cache[key] = asset;
     if (asset) s.paths[asset.get()] = key.second;
     return asset;
 }
+
+uint64_t ResourceLoadsSoFar() { return S().loads; }
 
 std::string Resources::PathOf(const void* asset) {
     auto it = S().paths.find(asset);

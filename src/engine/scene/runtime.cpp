@@ -10,6 +10,7 @@
 #include "engine/platform/preferences.h"
 #include "engine/platform/log.h"
 #include "engine/resources/resources.h"
+#include "engine/scene/scene_build.h"
 #include "engine/time/time.h"
 
 namespace engine {
@@ -38,6 +39,7 @@ Runtime::Runtime(RuntimeOptions options) : options_(options) {
 Runtime::~Runtime() {
     world_.BroadcastQuit();
     world_.DestroyAll();
+    ForgetSceneBuilds(scenes_);
     // Systems go last in reverse order: components unregister from them while being destroyed.
     while (!systems_.empty()) {
         slots_[systems_.back().slot] = nullptr;

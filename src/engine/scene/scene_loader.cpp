@@ -1,6 +1,9 @@
 #include "engine/scene/scene_loader.h"
 
+#include "engine/scene/scene_build.h"
+
 #include <algorithm>
+#include <limits>
 #include <unordered_map>
 
 #include <nlohmann/json.hpp>
@@ -10,6 +13,7 @@
 #include "engine/object/type_registry.h"
 #include "engine/object/world.h"
 #include "engine/platform/untrusted_text.h"
+#include "engine/resources/resource_loads.h"
 #include "engine/resources/resources.h"
 
 namespace engine {
@@ -26,6 +30,42 @@ public:
     Build(World& w, SceneLoader& loader, std::string file, int scene)
         : world_(w), loader_(loader), file_(std::move(file)), scene_(scene) {}
 
+    // Made so far, for a build that spreads over calls.
+    int made() const { return static_cast<int>(created_.size()); }
+    size_t pendingCount() const { return pending_.size(); }
+
+    // One root entry of the file's list, with its children.
+    bool Root(const json& spec, std::vector<GameObject*>& roots) {
+        GameObject* go = Object(spec, nullptr, 1);
+        if (!go) return false;
+        roots.push_back(go);
+        return true;
+    }
+
+    // Field values of the pending entries [from, to).
+    bool FieldsOf(size_t from, size_t to) {
+        for (size_t i = from; i < to && i < pending_.size(); ++i) {
+            size_t key = 0;
+            while (key < pending_[i].fields->size())
+                if (!OneField(i, key)) return false;
+        }
+        return true;
+    }
+
+    // The `key`-th field value of pending entry `entry`; moves `key` on.
+    bool OneField(size_t entry, size_t& key) {
+        const PendingFields& p = pending_[entry];
+        auto it = p.fields->begin();
+        std::advance(it, static_cast<std::ptrdiff_t>(key++));
+        const FieldInfo* f = TypeRegistry::Get().FindField(*p.type, it.key());
+        std::string where = "component " + p.type->name + ", field " + it.key();
+        if (!f) return Fail(p.object, where + ": no such field");
+        std::string err;
+        if (!f->read(*p.component, it.value(), *this, err)) return Fail(p.object, where + ": " + err);
+        return true;
+    }
+    size_t FieldCount(size_t entry) const { return pending_[entry].fields->size(); }
+
     bool Objects(const json& list, Transform* parent, std::vector<GameObject*>* roots,
                  int depth = 1) {
         if (!list.is_array()) return Fail("", "\"objects\"/\"children\" must be a list");
@@ -40,19 +80,7 @@ public:
     }
 
     // Second pass: field values, once every object of the file exists.
-    bool Fields() {
-        const TypeRegistry& reg = TypeRegistry::Get();
-        for (auto& p : pending_) {
-            for (auto it = p.fields->begin(); it != p.fields->end(); ++it) {
-                const FieldInfo* f = reg.FindField(*p.type, it.key());
-                std::string where = "component " + p.type->name + ", field " + it.key();
-                if (!f) return Fail(p.object, where + ": no such field");
-                std::string err;
-                if (!f->read(*p.component, it.value(), *this, err)) return Fail(p.object, where + ": " + err);
-            }
-        }
-        return true;
-    }
+    bool Fields() { return FieldsOf(0, pending_.size()); }
 
     GameObject* ObjectById(const json& id, std::string& error) override {
         auto it = ids_.find(IdText(id));
@@ -67,8 +95,11 @@ public:
         return loader_.Template(path, error);
     }
 
+    // Safe after the world has destroyed some or all of them (a build dropped at shutdown).
     void Rollback() {
-        for (GameObject* g : created_) world_.Destroy(g);
+        for (const Ref<GameObject>& g : created_)
+            if (GameObject* go = g.get()) world_.Destroy(go);
+        created_.clear();
         world_.FlushDestroyed();
     }
 
@@ -227,7 +258,7 @@ private:
     std::string file_;
     int scene_;
     std::unordered_map<std::string, GameObject*> ids_;
-    std::vector<GameObject*> created_;
+    std::vector<Ref<GameObject>> created_;
     std::vector<PendingFields> pending_;
     std::string error_;
 };
@@ -252,14 +283,13 @@ bool SceneLoader::LoadFile(const std::string& resourcePath, int scene, std::vect
     return LoadText(text, resourcePath, scene, roots, error);
 }
 
-bool SceneLoader::LoadText(std::string_view text, const std::string& fileLabel, int scene,
-                           std::vector<GameObject*>& roots, std::string& error) {
+bool ParseSceneText(std::string_view text, const std::string& fileLabel, json& doc,
+                    std::string& error) {
     // Checked before parsing: copying or printing deeper JSON recurses past the stack.
     if (JsonNesting(text) > kMaxJsonNesting) {
         error = fileLabel + ": nested deeper than " + std::to_string(kMaxJsonNesting) + " levels";
         return false;
     }
-    json doc;
     try {
         doc = json::parse(text);
     } catch (const json::parse_error& e) {
@@ -272,32 +302,139 @@ bool SceneLoader::LoadText(std::string_view text, const std::string& fileLabel, 
         error = fileLabel + ": not valid JSON (" + MessageText(e.what(), 240) + ")";
         return false;
     }
+    return true;
+}
+
+bool SceneLoader::LoadText(std::string_view text, const std::string& fileLabel, int scene,
+                           std::vector<GameObject*>& roots, std::string& error) {
+    json doc;
+    if (!ParseSceneText(text, fileLabel, doc, error)) return false;
     return LoadJson(doc, fileLabel, scene, roots, error);
 }
 
 bool SceneLoader::LoadJson(const json& doc, const std::string& fileLabel, int scene,
                            std::vector<GameObject*>& roots, std::string& error) {
-    Build b(world_, *this, fileLabel, scene);
-    std::vector<GameObject*> made;
-    bool ok = doc.is_object() && doc.contains("objects");
-    if (!ok) {
-        error = fileLabel + ": expected an object with an \"objects\" list";
+    // Built in one go from the caller's document, which outlives the build.
+    auto state = std::make_unique<SceneBuild::State>(world_, *this, &doc, json(), fileLabel, scene);
+    auto build = std::make_unique<SceneBuild>(std::move(state));
+    int work = std::numeric_limits<int>::max();
+    build->Step(work);
+    if (!build->ok()) {
+        error = build->error();
         return false;
     }
+    std::vector<GameObject*> made = build->TakeRoots();
+    roots.insert(roots.end(), made.begin(), made.end());
+    return true;
+}
+
+// What loading assets counts for in a build's work, against 1 for an object or field list: one
+// asset (a picture to decode, a template, a sound's header) weighs as much as ten lists.
+static int Weight(uint64_t assetLoads) {
+    return static_cast<int>(std::min<uint64_t>(assetLoads, 100000)) * 10;
+}
+
+struct SceneBuild::State {
+    // Either `borrowed` (a document that outlives the build) or `owned` when that is null.
+    State(World& w, SceneLoader& loader, const json* borrowed, json owned, std::string label,
+          int scene)
+        : own(std::move(owned)), doc(borrowed ? *borrowed : own), file(std::move(label)),
+          build(w, loader, file, scene) {}
+    json own;
+    const json& doc;
+    std::string file;
+    Build build;
+    size_t nextRoot = 0;
+    size_t nextFields = 0;
+    size_t nextKey = 0;  // within the entry at nextFields
+    size_t rootCount = 0;
+    std::vector<GameObject*> roots;
+};
+
+std::unique_ptr<SceneBuild> BeginSceneBuild(World& world, SceneLoader& loader, json doc,
+                                            std::string fileLabel, int scene) {
+    auto state = std::make_unique<SceneBuild::State>(world, loader, nullptr, std::move(doc),
+                                                     std::move(fileLabel), scene);
+    return std::make_unique<SceneBuild>(std::move(state));
+}
+
+SceneBuild::SceneBuild(std::unique_ptr<State> state) : state_(std::move(state)) {
+    const json& doc = state_->doc;
+    if (!doc.is_object() || !doc.contains("objects")) {
+        error_ = state_->file + ": expected an object with an \"objects\" list";
+        done_ = true;
+    } else if (!doc["objects"].is_array()) {
+        error_ = state_->file + ": \"objects\"/\"children\" must be a list";
+        done_ = true;
+    } else {
+        state_->rootCount = doc["objects"].size();
+    }
+}
+
+SceneBuild::~SceneBuild() {
+    if (state_) state_->build.Rollback();
+}
+
+float SceneBuild::progress() const {
+    if (done_) return 1;
+    const State& s = *state_;
+    // Objects first, then their fields: each half of the way.
+    float objects = s.rootCount ? static_cast<float>(s.nextRoot) / static_cast<float>(s.rootCount) : 1;
+    size_t pending = s.build.pendingCount();
+    float fields = pending ? static_cast<float>(s.nextFields) / static_cast<float>(pending) : 0;
+    return s.nextRoot < s.rootCount ? objects / 2 : 0.5f + fields / 2;
+}
+
+bool SceneBuild::Step(int& work) {
+    if (done_) return true;
+    State& s = *state_;
+    bool ok = true;
     try {
-        ok = b.Objects(doc["objects"], nullptr, &made) && b.Fields();
+        const json& list = s.doc["objects"];
+        while (ok && s.nextRoot < s.rootCount && work > 0) {
+            const int made = s.build.made();
+            const uint64_t loads = ResourceLoadsSoFar();
+            ok = s.build.Root(list[s.nextRoot++], s.roots);
+            work -= s.build.made() - made + Weight(ResourceLoadsSoFar() - loads);
+        }
+        // A field list that loads an asset (a picture to decode, a sound's header) weighs as
+        // much as many that only find theirs loaded already.
+        while (ok && s.nextRoot == s.rootCount && work > 0 &&
+               s.nextFields < s.build.pendingCount()) {
+            // One field at a time: a component may name many templates or pictures.
+            const uint64_t loads = ResourceLoadsSoFar();
+            if (s.nextKey < s.build.FieldCount(s.nextFields))
+                ok = s.build.OneField(s.nextFields, s.nextKey);
+            if (s.nextKey >= s.build.FieldCount(s.nextFields)) {
+                ++s.nextFields;
+                s.nextKey = 0;
+                --work;
+            }
+            work -= Weight(ResourceLoadsSoFar() - loads);
+        }
     } catch (const json::exception& e) {
         // A value of a shape no check above expected: refused like any other fault.
         ok = false;
-        error = fileLabel + ": " + MessageText(e.what(), 240);
+        if (s.build.error().empty()) error_ = s.file + ": " + MessageText(e.what(), 240);
     }
     if (!ok) {
-        if (!b.error().empty()) error = b.error();
-        b.Rollback();
-        return false;
+        if (!s.build.error().empty()) error_ = s.build.error();
+        if (error_.empty()) error_ = s.file + ": cannot be built";
+        s.build.Rollback();
+        s.roots.clear();
+        done_ = true;
+        return true;
     }
-    roots.insert(roots.end(), made.begin(), made.end());
-    return true;
+    done_ = s.nextRoot == s.rootCount && s.nextFields == s.build.pendingCount();
+    return done_;
+}
+
+std::vector<GameObject*> SceneBuild::TakeRoots() {
+    std::vector<GameObject*> roots;
+    if (!ok()) return roots;
+    roots.swap(state_->roots);
+    state_.reset();  // what was made now belongs to the caller
+    return roots;
 }
 
 bool SceneLoader::HasTemplateFile(const std::string& path) const {

@@ -1,6 +1,8 @@
 #include "engine/scene/scene_manager.h"
 
 #include <algorithm>
+#include <limits>
+#include <map>
 
 #include <nlohmann/json.hpp>
 
@@ -8,10 +10,41 @@
 #include "engine/platform/log.h"
 #include "engine/resources/resources.h"
 #include "engine/scene/runtime.h"
+#include "engine/scene/scene_build.h"
 #include "engine/scene/scene_loader.h"
 #include "engine/scene/tiled_level.h"
 
 namespace engine {
+
+// A load is staged a slice at each end of frame, from the frame it was asked in: its file is read
+// and parsed, and then a share of its objects is made each frame, until it is built (progress
+// 0.9). The slices are counted in objects and the assets they load, not in time, so a replayed
+// run stages in the same frames.
+namespace {
+
+// Objects and component field lists staged at one end of frame, shared by the loads under way.
+constexpr int kStageWorkPerFrame = 20;
+// Bytes of scene text parsed for one share of that work.
+constexpr size_t kFileBytesPerWork = 1500;
+
+// The build under way of each load that has begun and is not yet built.
+struct Staging {
+    const SceneManager* manager;
+    std::unique_ptr<SceneBuild> build;
+};
+std::map<const AsyncOperation*, Staging>& Stagings() {
+    static std::map<const AsyncOperation*, Staging> stagings;
+    return stagings;
+}
+
+// What is left to stage at this end of frame.
+int gStageWork = 0;
+
+}  // namespace
+
+void ForgetSceneBuilds(const SceneManager& manager) {
+    std::erase_if(Stagings(), [&](const auto& entry) { return entry.second.manager == &manager; });
+}
 
 SceneManager::SceneManager(World& world, SceneLoader& loader) : world_(world), loader_(loader) {
     // Objects made before any scene loads live in an unnamed start scene.
@@ -69,7 +102,12 @@ bool SceneManager::LoadSceneNow(std::string_view name, std::string& error) {
     AsyncOperation op;
     op.name_ = std::string(name);
     op.buildIndex_ = BuildIndexOf(name);
-    Stage(op);
+    const int frameWork = gStageWork;
+    while (!op.staged_) {
+        gStageWork = std::numeric_limits<int>::max();
+        Stage(op);
+    }
+    gStageWork = frameWork;
     if (op.failed_) {
         error = op.error_;
         return false;
@@ -87,32 +125,66 @@ int SceneManager::AddSceneLoadedListener(std::function<void(const Scene&)> fn) {
 void SceneManager::RemoveSceneLoadedListener(int id) { listeners_.erase(id); }
 
 void SceneManager::Stage(AsyncOperation& op) {
-    op.staged_ = true;
-    op.handle_ = nextHandle_++;
-    std::string error;
-    // A scene is a JSON scene file, or else a Tiled level of that name under levels/.
-    bool ok;
-    std::string level;
-    if (auto added = levels_.find(op.name_); added != levels_.end()) {
-        nlohmann::json doc;
-        const AddedLevel& l = added->second;
-        ok = TiledMapToScene(l.map, l.mapDir, loader_, doc, error) &&
-             loader_.LoadJson(doc, l.map.label, op.handle_, op.roots_, error);
-    } else if (!Resources::FileExists(SceneLoader::ScenePath(op.name_)) &&
-        !(level = TiledLevelForScene(op.name_)).empty()) {
-        TiledMap map;
-        ok = LoadTiledLevel(level, loader_, op.handle_, op.roots_, map, error);
-    } else {
-        ok = loader_.LoadFile(SceneLoader::ScenePath(op.name_), op.handle_, op.roots_, error);
-    }
-    if (!ok) {
+    if (op.staged_ || gStageWork <= 0) return;
+    auto fail = [&](const std::string& error) {
         // The scene that is showing stays; the failed load reports done so nothing waits forever.
+        Stagings().erase(&op);
+        op.staged_ = true;
         op.failed_ = op.done_ = true;
         op.progress_ = 1;
         op.error_ = error;
         Log::Error(error);
+    };
+    auto it = Stagings().find(&op);
+    if (it == Stagings().end()) {
+        // First the file is read (a JSON scene, or else a Tiled level of that name under levels/).
+        op.handle_ = nextHandle_++;
+        std::string error;
+        nlohmann::json doc;
+        std::string label;
+        bool ok;
+        std::string level;
+        size_t fileLength = 0;  // of a scene file; a map's conversion counts by its objects
+        if (auto added = levels_.find(op.name_); added != levels_.end()) {
+            const AddedLevel& l = added->second;
+            ok = TiledMapToScene(l.map, l.mapDir, loader_, doc, error);
+            label = l.map.label;
+        } else if (!Resources::FileExists(SceneLoader::ScenePath(op.name_)) &&
+                   !(level = TiledLevelForScene(op.name_)).empty()) {
+            TiledMap map;
+            std::string mapDir;
+            ok = ReadTiledMap(level, map, mapDir, error) &&
+                 TiledMapToScene(map, mapDir, loader_, doc, error);
+            label = map.label;
+        } else {
+            label = SceneLoader::ScenePath(op.name_);
+            std::string text, err;
+            ok = Resources::ReadText(label, text, err);
+            if (!ok) error = label + ": " + err;
+            ok = ok && ParseSceneText(text, label, doc, error);
+            fileLength = text.size();
+        }
+        if (!ok) return fail(error);
+        // Reading the file is a share of its own, by its length (a map's by its objects); a small
+        // scene still loads in the frame it was asked in.
+        if (fileLength == 0 && doc.is_object() && doc.contains("objects") && doc["objects"].is_array())
+            fileLength = doc["objects"].size() * kFileBytesPerWork / 8;
+        gStageWork -= 1 + static_cast<int>(std::min<size_t>(fileLength, 1 << 20) / kFileBytesPerWork);
+        it = Stagings()
+                 .emplace(&op, Staging{this, BeginSceneBuild(world_, loader_, std::move(doc),
+                                                             std::move(label), op.handle_)})
+                 .first;
+    }
+    SceneBuild& build = *it->second.build;
+    build.Step(gStageWork);
+    if (!build.done()) {
+        op.progress_ = 0.9f * build.progress();
         return;
     }
+    if (!build.ok()) return fail(build.error());
+    op.roots_ = build.TakeRoots();
+    Stagings().erase(it);
+    op.staged_ = true;
     op.progress_ = 0.9f;
 }
 
@@ -132,9 +204,15 @@ void SceneManager::Activate(AsyncOperation& op) {
 void SceneManager::EndOfFrame() {
     // Work on a copy: listeners may ask for further loads, which start next frame.
     auto ops = pending_;
+    // Loads that may activate are staged before held ones: a transition waits for its load,
+    // while a preload has the scene that asked for it to hide behind.
+    std::stable_partition(ops.begin(), ops.end(), [](const std::shared_ptr<AsyncOperation>& op) {
+        return op->allowSceneActivation;
+    });
+    gStageWork = kStageWorkPerFrame;
     for (auto& op : ops) {
         if (!op->staged_) Stage(*op);
-        if (op->failed_) continue;
+        if (!op->staged_ || op->failed_) continue;
         if (op->allowSceneActivation && !op->done_) Activate(*op);
     }
     std::erase_if(pending_, [](const std::shared_ptr<AsyncOperation>& op) { return op->done_; });

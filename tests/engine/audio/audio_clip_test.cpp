@@ -1,7 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <thread>
+
 #include "engine/audio/audio_clip.h"
+#include "engine/audio/audio_source.h"
+#include "engine/audio/audio_system.h"
 #include "engine/audio/register_audio_types.h"
+#include "engine/object/game_object.h"
+#include "engine/scene/runtime.h"
 #include "engine/platform/log.h"
 #include "engine/resources/resources.h"
 #include "sound_files.h"
@@ -111,6 +118,39 @@ TEST_F(AudioClipResource, MissingOrBadClipLogsOneErrorAndGivesASilentPlaceholder
         EXPECT_EQ(log.Count(LogLevel::Error), 1) << path;
         EXPECT_TRUE(log.ContainsSubstring(path)) << path;
     }
+}
+
+// A clip named by a scene is read from its header only: a run that cannot play sound never
+// decodes it (yet knows its length, which the silent output keeps time by), a clip asked for
+// its samples decodes then, and with an output that plays, clips decode off the frame at once.
+TEST_F(AudioClipResource, SamplesAreDecodedOnlyWhenSomethingCanPlayThem) {
+    ASSERT_TRUE(WriteSound(dir.path() / "sounds/long.wav", kWav, 2, 8000, Ramp(2 * 4000)));
+    ASSERT_TRUE(WriteSound(dir.path() / "sounds/ahead.wav", kWav, 1, 8000, Ramp(800)));
+    {
+        Runtime rt;  // headless: the silent output
+        ASSERT_TRUE(rt.GetSystem<AudioSystem>().silent());
+        auto clip = Resources::Load<AudioClip>("sounds/long");
+        ASSERT_TRUE(clip);
+        EXPECT_EQ(clip->channels(), 2);
+        EXPECT_NEAR(clip->length(), 0.5f, 1e-6f);
+        auto* speaker = GameObject::Create("speaker")->AddComponent<AudioSource>();
+        speaker->SetClip(clip);
+        speaker->Play();
+        rt.Run(10);
+        EXPECT_TRUE(speaker->isPlaying());
+        EXPECT_FALSE(clip->decoded()) << "nothing could hear it";
+        EXPECT_EQ(clip->samples().size(), 2u * 4000);
+        EXPECT_TRUE(clip->decoded());
+        Resources::ClearCache();
+    }
+    AudioClip::SetDecodeAhead(true);
+    auto ahead = Resources::Load<AudioClip>("sounds/ahead");
+    AudioClip::SetDecodeAhead(false);
+    ASSERT_TRUE(ahead);
+    for (int i = 0; i < 1000 && !ahead->decoded(); ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    EXPECT_TRUE(ahead->decoded()) << "never decoded in the background";
+    EXPECT_EQ(ahead->samples().size(), 800u);
 }
 
 TEST(AudioClipAssets, EngineTestSoundLoadsFromAssets) {

@@ -102,6 +102,43 @@ TEST_F(SceneTest, HeldLoadWaitsAtNinetyPercentAndDoesNotBlockAnother) {
     EXPECT_EQ(Labels(), (std::vector<std::string>{"keeper", "second", "override"}));
 }
 
+// A scene too big for one frame is built a share of its objects each end of frame: nothing of
+// it wakes before all of it does, its references across the slices hold, and the number of
+// frames depends on the file alone. A held build under way never delays a load that may
+// activate, and one still unfinished when the run ends leaves nothing behind.
+TEST_F(SceneTest, ABigSceneIsBuiltOverSeveralFramesAndWakesWhole) {
+    std::string err;
+    ASSERT_TRUE(rt.scenes().LoadSceneNow("First", err)) << err;
+    gAwake.clear();
+    auto op = rt.scenes().LoadSceneAsync("Crowd");
+    rt.Step();
+    EXPECT_FALSE(op->isDone());
+    EXPECT_GT(op->progress(), 0.0f);
+    EXPECT_LT(op->progress(), 0.9f);
+    EXPECT_TRUE(gAwake.empty());
+    EXPECT_EQ(rt.scenes().GetActiveScene().name, "First");
+    int frames = 1;
+    while (!op->isDone() && frames < 100) {
+        rt.Step();
+        ++frames;
+    }
+    ASSERT_TRUE(op->isDone());
+    EXPECT_FALSE(op->failed()) << op->error();
+    // The file, then 60 objects and 60 field lists, at 20 a frame.
+    EXPECT_EQ(frames, 7);
+    EXPECT_EQ(gAwake.size(), 60u);
+    Marker* first = rt.world().Find("Crowd 0")->GetComponent<Marker>();
+    EXPECT_EQ(first->peer.get(), rt.world().Find("Crowd 59"));
+
+    auto held = rt.scenes().LoadSceneAsync("Crowd");
+    held->allowSceneActivation = false;
+    rt.Step();
+    auto other = rt.scenes().LoadSceneAsync("Third");
+    rt.Step();
+    EXPECT_TRUE(other->isDone()) << "the held build went first";
+    EXPECT_FALSE(held->isDone());
+}
+
 TEST_F(SceneTest, BadFilesAreRejectedWholeWithOneLine) {
     struct Case {
         const char* json;
