@@ -141,10 +141,11 @@ TEST_F(KeyboardPlay, TheKeyboardAloneTakesANewPlayerFromTheFirstStartIntoALevelA
 
     // Escape pauses; letting go of it, however late, leaves the menu open.
     Tap("Escape", 30);
-    ASSERT_TRUE(Exists("Pause_Menu(Clone)")) << "Escape did not open the level's pause menu";
+    ASSERT_TRUE(Exists("Pause_Menu(Clone)"))
+        << "no pause menu after Escape (or letting go of it closed the menu)";
     EXPECT_TRUE(GameManager::Instance->pause);
     rt.Run(10);
-    EXPECT_TRUE(Exists("Pause_Menu(Clone)")) << "letting go of Escape closed the menu";
+    EXPECT_TRUE(Exists("Pause_Menu(Clone)"));
     auto* leave = engine::FindObjectOfType<MenuItemExitCourse>();
     ASSERT_NE(leave, nullptr);
     for (int i = 0; i < 8 && !leave->selected; ++i) Tap("Down");

@@ -189,13 +189,15 @@ void CursorSelector::LateUpdate() {
             pointer->mouseMode = false;
     }
     opened_ = true;
-    // A D-pad press takes the pointer from the mouse and steps on from where it pointed.
-    if (pointer && pointer->mouseMode && (downNow || upNow || rightNow || leftNow)) {
+    // A D-pad press takes the pointer from the mouse and steps on from where it pointed. The
+    // cursor may have seen the press first and left mouse mode already this frame.
+    if (pointer && (pointer->mouseMode || mouseDrove_) && (downNow || upNow || rightNow || leftNow)) {
         pointer->mouseMode = false;
         SelectNearest(at, pointer->cursorPos);
     }
     // 7. The mouse drives the pointer.
-    if (pointer && pointer->mouseMode) {
+    mouseDrove_ = pointer && pointer->mouseMode;
+    if (mouseDrove_) {
         ShowPointer();
         ShowFake(false);
         return;

@@ -90,5 +90,6 @@ class CursorSelector : public engine::Component {
     // The row and column whose position lies nearest to `point`, where the pointer was.
     void SelectNearest(engine::Vector2 at, engine::Vector2 point);
 
-    bool opened_ = false;  // the menu has had its first step
+    bool opened_ = false;      // the menu has had its first step
+    bool mouseDrove_ = false;  // the mouse had the pointer in the last step
 };
