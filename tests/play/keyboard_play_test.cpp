@@ -17,6 +17,7 @@
 #include "core/cursor/game_cursor.h"
 #include "core/manager/game_manager.h"
 #include "core/manager_fixture.h"
+#include "core/save/game_save_data.h"
 #include "core/save/save_slot.h"
 #include "engine/object/world.h"
 #include "engine/platform/preferences.h"
@@ -153,13 +154,15 @@ TEST_F(KeyboardPlay, TheKeyboardAloneTakesANewPlayerFromTheFirstStartIntoALevelA
     Tap("Return");
     ASSERT_TRUE(RunUntil([&] { return MapAtRest(); }, 60 * 20)) << Scene();
 
-    // On the map Escape backs out of the world first, as the pad's B does, then opens the menu.
-    for (int i = 0; i < 2 && !Exists("Pause_Menu_World_Map(Clone)"); ++i) {
-        Tap("Escape");
-        RunUntil([&] { return !WorldMapController::Instance->transitioning; }, 120);
-    }
+    // Back in the level's world, Escape leaves the world as the pad's B does; outside it,
+    // Escape opens the map's menu.
+    ASSERT_TRUE(WorldMapController::Instance->inWorld);
+    Tap("Escape");
+    ASSERT_TRUE(RunUntil([&] { return !WorldMapController::Instance->inWorld && MapAtRest(); }, 300))
+        << "Escape did not leave the world";
+    EXPECT_FALSE(Exists("Pause_Menu_World_Map(Clone)"));
+    Tap("Escape");
     EXPECT_TRUE(Exists("Pause_Menu_World_Map(Clone)")) << "Escape did not open the map's menu";
-    EXPECT_FALSE(WorldMapController::Instance->inWorld);
     EXPECT_EQ(log.Count(engine::LogLevel::Error), 0);
 
     // A second start with the same folder: the language is known, the title comes at once.
@@ -172,6 +175,21 @@ TEST_F(KeyboardPlay, TheKeyboardAloneTakesANewPlayerFromTheFirstStartIntoALevelA
     std::ifstream in(report);
     const nlohmann::json second = nlohmann::json::parse(in);
     EXPECT_EQ(second["scene"], "Title Screen");
+}
+
+// An arrow that brings the slots in is no press a slot waits to see released: the slot under
+// the pointer lights at once and the first Return enters it.
+TEST_F(KeyboardPlay, AnArrowBringsTheSlotsInAndTheFirstReturnEntersSlotA) {
+    TempDataFolder fresh;
+    ASSERT_TRUE(rt.scenes().LoadSceneNow("Title Screen", error)) << error;
+    rt.Run(130);
+    Tap("Down");
+    SaveSlot* slotA = Slot(0);
+    ASSERT_NE(slotA, nullptr);
+    EXPECT_TRUE(slotA->selected);
+    Tap("Return");
+    EXPECT_TRUE(GameManager::Instance->levelTransitioning) << "the first Return was lost";
+    EXPECT_EQ(GameManager::Instance->gameData->currentSlot, 0);
 }
 
 }  // namespace
