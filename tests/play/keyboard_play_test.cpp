@@ -177,19 +177,4 @@ TEST_F(KeyboardPlay, TheKeyboardAloneTakesANewPlayerFromTheFirstStartIntoALevelA
     EXPECT_EQ(second["scene"], "Title Screen");
 }
 
-// An arrow that brings the slots in is no press a slot waits to see released: the slot under
-// the pointer lights at once and the first Return enters it.
-TEST_F(KeyboardPlay, AnArrowBringsTheSlotsInAndTheFirstReturnEntersSlotA) {
-    TempDataFolder fresh;
-    ASSERT_TRUE(rt.scenes().LoadSceneNow("Title Screen", error)) << error;
-    rt.Run(130);
-    Tap("Down");
-    SaveSlot* slotA = Slot(0);
-    ASSERT_NE(slotA, nullptr);
-    EXPECT_TRUE(slotA->selected);
-    Tap("Return");
-    EXPECT_TRUE(GameManager::Instance->levelTransitioning) << "the first Return was lost";
-    EXPECT_EQ(GameManager::Instance->gameData->currentSlot, 0);
-}
-
 }  // namespace

@@ -47,8 +47,7 @@ bool EraseSlot::PointerTargetHas(engine::Vector2 pointer) const {
 void EraseSlot::Update() {
     if (CursorPointer* cursor = CursorPointer::Current()) cursor->MultiTouchPosition();
     if (noInterract) {
-        if (save_screen::Release(im, playerInputs) || !save_screen::Held(im, playerInputs))
-            noInterract = false;
+        if (save_screen::Release(im, playerInputs)) noInterract = false;
         return;
     }
     if (gm && gm->levelTransitioning) return;

@@ -23,12 +23,6 @@ bool Release(InputManager* im, PlayerInputs* controls) {
                         controls->AButton.WasReleased());
 }
 
-bool Held(InputManager* im, PlayerInputs* controls) {
-    if (im && im->IsTouch(TouchPhase::Stationary, false)) return true;
-    return controls && (controls->Click.IsPressed() || controls->RightTrigger.IsPressed() ||
-                        controls->AButton.IsPressed());
-}
-
 bool CursorOn(const engine::BoxCollider2D* box) {
     CursorPointer* cursor = CursorPointer::Current();
     return cursor && box && box->bounds().Contains2D(cursor->AdjustedPos());

@@ -22,9 +22,6 @@ bool Press(InputManager* im, PlayerInputs* controls, TouchPhase phase);
 // A touch began this frame, the prime finger's touch ended, or Click, RightTrigger or AButton
 // released this frame.
 bool Release(InputManager* im, PlayerInputs* controls);
-// The prime finger is down, or Click, RightTrigger or AButton is held: a press is under way
-// whose release the buttons wait for. Brought in by another key (an arrow), they need not wait.
-bool Held(InputManager* im, PlayerInputs* controls);
 
 // The current pointer lies inside the button's box.
 bool CursorOn(const engine::BoxCollider2D* box);

@@ -107,8 +107,7 @@ bool SaveSlot::CursorOn() const {
 
 void SaveSlot::Update() {
     if (noInterract) {
-        if (save_screen::Release(im, playerInputs) || !save_screen::Held(im, playerInputs))
-            noInterract = false;
+        if (save_screen::Release(im, playerInputs)) noInterract = false;
         return;
     }
     if (gm && gm->levelTransitioning) return;
