@@ -3,6 +3,7 @@
 // level won by the hero, and the map again with the next level opened and both records saved.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 
 #include "app/open_renderer.h"
@@ -109,6 +110,17 @@ TEST_F(WorldMapPlay, ANewSlotReachesTheMapAndItsFirstLevelAndComesBackWithTheNex
     EXPECT_TRUE(WorldMapController::Instance->inWorld) << "back in the world the level belongs to";
     EXPECT_TRUE(RunUntil([] { return MapMouse::Instance->currentLevel == 1; }, 120))
         << "the figure walks to the opened level";
+    // The arrow key that points back along the road walks the figure back to the first node.
+    ASSERT_TRUE(RunUntil([&] { return MapAtRest() && !MapMouse::Instance->walking; }, 300));
+    const engine::Vector3 back = LevelList::Instance->GetLevel("first_steps")->transform().position() -
+                                 second->transform().position();
+    const char* key = std::abs(back.x) >= std::abs(back.y) ? (back.x < 0 ? "Left" : "Right")
+                                                           : (back.y < 0 ? "Down" : "Up");
+    const int f = rt.framesRun();
+    Script("frame " + std::to_string(f + 1) + " key down " + key + "\nframe " +
+           std::to_string(f + 4) + " key up " + key + "\n");
+    EXPECT_TRUE(RunUntil([] { return MapMouse::Instance->currentLevel == 0; }, 300))
+        << "the " << key << " arrow did not walk the figure back";
 
     GameSaveData::SaveSlots disk;
     ASSERT_TRUE(SaveFile::ReadFile(GameManager::Instance->gameData->SavePath(), disk, error)) << error;
