@@ -142,7 +142,8 @@ TEST(Fuzzle, ExitsWithTwoOnABadCommandLine) {
     EXPECT_EQ(RunFuzzle("--headless --data-dir \"\" --frames 1"), 2);
     EXPECT_EQ(RunFuzzle("--headless --screenshot s.png:0 --frames 1"), 2);
     // An output that could never be written is refused before the run, not after it.
-    EXPECT_EQ(RunFuzzle("--headless --scene Sandbox --screenshot /nonexistent/x.png --frames 1"), 2);
+    EXPECT_EQ(RunFuzzle("--headless --scene Sandbox --screenshot /nonexistent/x.png --frames 1"),
+              2);
     EXPECT_EQ(RunFuzzle("--headless --scene Sandbox --report /nonexistent/x.json --frames 1"), 2);
 }
 

@@ -68,10 +68,10 @@ const char* const kActionOrder[] = {
 
 // After the one binding of each action, the keyboard's stand-ins for the pad.
 const std::pair<const char*, const char*> kKeyboardForPad[] = {
-    {"<Keyboard>/up", "D-pad Up"},          {"<Keyboard>/down", "D-pad Down"},
-    {"<Keyboard>/right", "D-pad Right"},    {"<Keyboard>/left", "D-pad Left"},
-    {"<Keyboard>/enter", "A Button"},       {"<Keyboard>/keypadEnter", "A Button"},
-    {"<Keyboard>/space", "A Button"},       {"<Keyboard>/escape", "B Button"},
+    {"<Keyboard>/up", "D-pad Up"},       {"<Keyboard>/down", "D-pad Down"},
+    {"<Keyboard>/right", "D-pad Right"}, {"<Keyboard>/left", "D-pad Left"},
+    {"<Keyboard>/enter", "A Button"},    {"<Keyboard>/keypadEnter", "A Button"},
+    {"<Keyboard>/space", "A Button"},    {"<Keyboard>/escape", "B Button"},
 };
 
 TEST(InputActionMap, DefaultHasItsActionsInOrderEachWithItsBindingThenTheKeyboardsForThePad) {
@@ -241,8 +241,8 @@ TEST(InputActionMap, TheDeviceLastUsedFollowsThePresses) {
         "frame 8 key down Escape\n"
         "frame 10 mouse down Left\n");
     using L = InputDeviceLayout;
-    const L expected[] = {L::None,    L::None,    L::Keyboard, L::Keyboard, L::Gamepad, L::Gamepad,
-                          L::Mouse,   L::Mouse,   L::Keyboard, L::Keyboard, L::Mouse};
+    const L expected[] = {L::None,  L::None,  L::Keyboard, L::Keyboard, L::Gamepad, L::Gamepad,
+                          L::Mouse, L::Mouse, L::Keyboard, L::Keyboard, L::Mouse};
     for (size_t frame = 0; frame < std::size(expected); ++frame) {
         w.rt.Step();
         EXPECT_EQ(w.controls->LastUsedDevice(), expected[frame]) << "frame " << frame;

@@ -59,8 +59,8 @@ TEST(MenuItem, ActivationFollowsTheEntrysPressOrReleaseOnlyOnceSelected) {
     const Case cases[] = {
         {"a press elsewhere released over the entry activates it", true,
          "frame 0 mouse down Left\nframe 1 mouse move {over}\nframe 5 mouse up Left\n", 1, true},
-        {"a press alone never does", true, "frame 1 mouse move {over}\nframe 5 mouse down Left\n", 0,
-         true},
+        {"a press alone never does", true, "frame 1 mouse move {over}\nframe 5 mouse down Left\n",
+         0, true},
         {"on press: the press activates, the release does nothing", false,
          "frame 1 mouse move {over}\nframe 5 mouse down Left\nframe 8 mouse up Left\n", 1, true},
         {"a release in the frame of the selection does not count", true,

@@ -83,7 +83,8 @@ TEST_F(KeyboardPlay, TheKeyboardAloneTakesANewPlayerFromTheFirstStartIntoALevelA
     // The first entry is highlighted, so Return at once chooses it.
     auto* english = engine::World::Current().Find("Language English");
     ASSERT_NE(english, nullptr);
-    EXPECT_TRUE(english->GetComponent<MenuItem>()->selected) << "the first entry is not highlighted";
+    EXPECT_TRUE(english->GetComponent<MenuItem>()->selected)
+        << "the first entry is not highlighted";
     for (MenuItem* entry : engine::World::Current().FindObjectsOfType<MenuItem>()) {
         if (entry != english->GetComponent<MenuItem>()) {
             EXPECT_FALSE(entry->selected) << entry->gameObject().name;
@@ -133,7 +134,8 @@ TEST_F(KeyboardPlay, TheKeyboardAloneTakesANewPlayerFromTheFirstStartIntoALevelA
     Tap("Right");
     EXPECT_TRUE(grassy->worldIcon->selected) << "the arrow did not reach the world's icon";
     Tap("Return");
-    ASSERT_TRUE(RunUntil([&] { return WorldMapController::Instance->inWorld && MapAtRest(); }, 300));
+    ASSERT_TRUE(
+        RunUntil([&] { return WorldMapController::Instance->inWorld && MapAtRest(); }, 300));
     EXPECT_EQ(MapMouse::Instance->currentLevel, 0);
     rt.Run(10);
     Tap("Return");
@@ -158,7 +160,8 @@ TEST_F(KeyboardPlay, TheKeyboardAloneTakesANewPlayerFromTheFirstStartIntoALevelA
     // Escape opens the map's menu.
     ASSERT_TRUE(WorldMapController::Instance->inWorld);
     Tap("Escape");
-    ASSERT_TRUE(RunUntil([&] { return !WorldMapController::Instance->inWorld && MapAtRest(); }, 300))
+    ASSERT_TRUE(
+        RunUntil([&] { return !WorldMapController::Instance->inWorld && MapAtRest(); }, 300))
         << "Escape did not leave the world";
     EXPECT_FALSE(Exists("Pause_Menu_World_Map(Clone)"));
     Tap("Escape");
@@ -168,8 +171,9 @@ TEST_F(KeyboardPlay, TheKeyboardAloneTakesANewPlayerFromTheFirstStartIntoALevelA
     // A second start with the same folder: the language is known, the title comes at once.
     engine::Preferences::Save();
     const std::string report = (fresh.path / "second.json").string();
-    const std::string cmd = std::string("\"") + FUZZLE_EXE + "\" --headless --frames 900 --data-dir \"" +
-                            fresh.path.string() + "\" --report \"" + report + "\" >/dev/null 2>&1";
+    const std::string cmd = std::string("\"") + FUZZLE_EXE +
+                            "\" --headless --frames 900 --data-dir \"" + fresh.path.string() +
+                            "\" --report \"" + report + "\" >/dev/null 2>&1";
     const int rc = std::system(cmd.c_str());
     ASSERT_TRUE(WIFEXITED(rc) && WEXITSTATUS(rc) == 0) << cmd;
     std::ifstream in(report);

@@ -132,9 +132,10 @@ TEST_F(Visibility, TheTutorialsPauseMenuLeavesOutTheCheatsEntry) {
         {
             FILE* f = std::fopen(path.c_str(), "w");
             ASSERT_NE(f, nullptr);
-            std::fputs("frame 0 window size 1920 1080\nframe 20 key down Escape\n"
-                       "frame 22 key up Escape\n",
-                       f);
+            std::fputs(
+                "frame 0 window size 1920 1080\nframe 20 key down Escape\n"
+                "frame 22 key up Escape\n",
+                f);
             std::fclose(f);
         }
         Start(c.level, path);

@@ -112,8 +112,9 @@ TEST_F(WorldMapPlay, ANewSlotReachesTheMapAndItsFirstLevelAndComesBackWithTheNex
         << "the figure walks to the opened level";
     // The arrow key that points back along the road walks the figure back to the first node.
     ASSERT_TRUE(RunUntil([&] { return MapAtRest() && !MapMouse::Instance->walking; }, 300));
-    const engine::Vector3 back = LevelList::Instance->GetLevel("first_steps")->transform().position() -
-                                 second->transform().position();
+    const engine::Vector3 back =
+        LevelList::Instance->GetLevel("first_steps")->transform().position() -
+        second->transform().position();
     const char* key = std::abs(back.x) >= std::abs(back.y) ? (back.x < 0 ? "Left" : "Right")
                                                            : (back.y < 0 ? "Down" : "Up");
     const int f = rt.framesRun();

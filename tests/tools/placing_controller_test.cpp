@@ -133,7 +133,9 @@ TEST_F(ToolsTest, EscapePausesTheLevelUnlessInATransition) {
     int retries = 0;
     HeroSceneFlow::RetryLevel = [&](bool) { ++retries; };
     gm->levelTransitioning = true;
-    Input({{1, "key down Escape"}, {2, "key up Escape"}, {4, "key down Escape"},
+    Input({{1, "key down Escape"},
+           {2, "key up Escape"},
+           {4, "key down Escape"},
            {5, "key up Escape"}});
     rt.Run(3);
     EXPECT_FALSE(gm->pause);

@@ -273,6 +273,7 @@ void InputActionAsset::Sample() {
     }
     // The first reading is where the pointer already was, not a move.
     const engine::Vector2 mouse = engine::Input::mousePosition();
-    if (lastMouse_ && (mouse - *lastMouse_).sqrMagnitude() > 0) lastUsed_ = InputDeviceLayout::Mouse;
+    if (lastMouse_ && (mouse - *lastMouse_).sqrMagnitude() > 0)
+        lastUsed_ = InputDeviceLayout::Mouse;
     lastMouse_ = mouse;
 }

@@ -95,8 +95,9 @@ class PlayerInputs {
     }
     // The D-pad (or the arrow keys) pressed this frame as a step: (-1..1, -1..1), up positive.
     engine::Vector2 DpadStepPressed() const {
-        return {static_cast<float>(DpadRight.WasPressed()) - static_cast<float>(DpadLeft.WasPressed()),
-                static_cast<float>(DpadUp.WasPressed()) - static_cast<float>(DpadDown.WasPressed())};
+        return {
+            static_cast<float>(DpadRight.WasPressed()) - static_cast<float>(DpadLeft.WasPressed()),
+            static_cast<float>(DpadUp.WasPressed()) - static_cast<float>(DpadDown.WasPressed())};
     }
 
     std::unique_ptr<::GamepadControls> GamepadControls;

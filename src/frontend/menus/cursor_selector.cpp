@@ -191,7 +191,8 @@ void CursorSelector::LateUpdate() {
     opened_ = true;
     // A D-pad press takes the pointer from the mouse and steps on from where it pointed. The
     // cursor may have seen the press first and left mouse mode already this frame.
-    if (pointer && (pointer->mouseMode || mouseDrove_) && (downNow || upNow || rightNow || leftNow)) {
+    if (pointer && (pointer->mouseMode || mouseDrove_) &&
+        (downNow || upNow || rightNow || leftNow)) {
         pointer->mouseMode = false;
         SelectNearest(at, pointer->cursorPos);
     }

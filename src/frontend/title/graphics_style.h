@@ -1,7 +1,7 @@
 #pragma once
 // "Choose Graphics Scene": two radio buttons for smoothed or sharp pixels (the d-pad switches
-// them too, and step the pointer onto the one chosen) and the OK button that shows after a wait, at once after a choice, and enters the
-// next scene once.
+// them too, and step the pointer onto the one chosen) and the OK button that shows after a wait, at
+// once after a choice, and enters the next scene once.
 #include <memory>
 #include <string>
 

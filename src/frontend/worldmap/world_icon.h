@@ -4,8 +4,8 @@
 #include <memory>
 #include <vector>
 
-#include "engine/math/vector.h"
 #include "core/input/pointer_steps.h"
+#include "engine/math/vector.h"
 #include "engine/object/component.h"
 #include "engine/object/object.h"
 #include "engine/time/routine.h"
