@@ -166,6 +166,16 @@ TEST_F(KeyboardPlay, TheKeyboardAloneTakesANewPlayerFromTheFirstStartIntoALevelA
     EXPECT_FALSE(Exists("Pause_Menu_World_Map(Clone)"));
     Tap("Escape");
     EXPECT_TRUE(Exists("Pause_Menu_World_Map(Clone)")) << "Escape did not open the map's menu";
+    // In the menu Escape is the back button: it closes the menu, and an arrow finds the icon.
+    rt.Run(15);
+    Tap("Escape");
+    rt.Run(2);
+    EXPECT_FALSE(Exists("Pause_Menu_World_Map(Clone)"));
+    EXPECT_FALSE(GameManager::Instance->pause);
+    World* again = LevelList::Instance->GetWorldByName("Grassy Zone");
+    ASSERT_TRUE(again && again->worldIcon);
+    Tap("Left");
+    EXPECT_TRUE(again->worldIcon->selected);
     EXPECT_EQ(log.Count(engine::LogLevel::Error), 0);
 
     // A second start with the same folder: the language is known, the title comes at once.
