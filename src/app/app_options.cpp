@@ -19,6 +19,24 @@ bool IsFile(const std::string& path) {
     return std::filesystem::is_regular_file(path, ec);
 }
 
+// An output file is refused before the run rather than lost after it: its folder has to exist
+// and the name must not be a folder itself.
+bool CanWriteTo(const std::string& option, const std::string& path, std::string& error) {
+    namespace fs = std::filesystem;
+    std::error_code ec;
+    const fs::path p(path);
+    const fs::path folder = p.has_parent_path() ? p.parent_path() : fs::path(".");
+    if (!fs::is_directory(folder, ec)) {
+        error = option + ": no such folder: " + Shown(folder.string());
+        return false;
+    }
+    if (fs::is_directory(p, ec)) {
+        error = option + ": is a folder, not a file: " + Shown(path);
+        return false;
+    }
+    return true;
+}
+
 bool ParseInt(const std::string& s, int& out) {
     auto [p, ec] = std::from_chars(s.data(), s.data() + s.size(), out);
     return ec == std::errc() && p == s.data() + s.size();
@@ -96,6 +114,9 @@ std::optional<AppOptions> ParseOptions(const std::vector<std::string>& args, std
         error = "--level: no such file: " + Shown(o.level);
         return std::nullopt;
     }
+    if (!o.report.empty() && !CanWriteTo("--report", o.report, error)) return std::nullopt;
+    if (!o.screenshot.empty() && !CanWriteTo("--screenshot", o.screenshot, error))
+        return std::nullopt;
     return o;
 }
 

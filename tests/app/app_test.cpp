@@ -22,14 +22,15 @@ namespace {
 
 TEST(AppOptions, ParsesTheCommandLine) {
     std::string err;
+    const std::string shot = (std::filesystem::temp_directory_path() / "shot.png").string();
     auto o = app::ParseOptions({"--headless", "--scene", "Title Screen", "--frames", "120",
-                                "--report", "r.json", "--screenshot", "out/shot.png:30"},
+                                "--report", "r.json", "--screenshot", shot + ":30"},
                                err);
     ASSERT_TRUE(o) << err;
     EXPECT_TRUE(o->headless);
     EXPECT_EQ(o->scene, "Title Screen");
     EXPECT_EQ(o->frames, 120);
-    EXPECT_EQ(o->screenshot, "out/shot.png");
+    EXPECT_EQ(o->screenshot, shot);
     EXPECT_EQ(o->screenshotEvery, 30);
 }
 
@@ -55,6 +56,10 @@ TEST(AppOptions, RejectsBadCommandLinesWithOneLine) {
         {{"--frames", std::string(10 << 20, '7')}, "--frames needs a whole number, not \"777"},
         {{"--input", "/no/" + std::string(10 << 20, 'k')}, "--input: no such file: /no/kkk"},
         {{"--fly\n\x1b[2J"}, "unknown option \"--fly\\n\\x1B[2J\""},
+        {{"--screenshot", "/nonexistent/x.png"}, "--screenshot: no such folder: /nonexistent"},
+        {{"--screenshot", "/nonexistent/x.png:10"}, "--screenshot: no such folder"},
+        {{"--report", "/nonexistent/r.json"}, "--report: no such folder: /nonexistent"},
+        {{"--report", "/tmp"}, "--report: is a folder, not a file: /tmp"},
     };
     for (const Case& c : cases) {
         std::string err;
@@ -147,6 +152,10 @@ TEST(Fuzzle, ExitsWithTwoOnABadCommandLine) {
     EXPECT_EQ(RunFuzzle("--headless --scene NoSuchScene --frames 1"), 2);
     EXPECT_EQ(RunFuzzle("--headless --data-dir \"\" --frames 1"), 2);
     EXPECT_EQ(RunFuzzle("--headless --screenshot s.png:0 --frames 1"), 2);
+    // An output that could never be written is refused before the run, not after it.
+    EXPECT_EQ(RunFuzzle("--headless --scene Sandbox --screenshot /nonexistent/x.png --frames 1"),
+              2);
+    EXPECT_EQ(RunFuzzle("--headless --scene Sandbox --report /nonexistent/x.json --frames 1"), 2);
 }
 
 // The game run with exactly these arguments (no shell between); its exit code, and what it

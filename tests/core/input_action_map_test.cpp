@@ -66,16 +66,29 @@ const char* const kActionOrder[] = {
     "Select",
 };
 
-TEST(InputActionMap, DefaultHasItsActionsInOrderEachWithOneBinding) {
+// After the one binding of each action, the keyboard's stand-ins for the pad.
+const std::pair<const char*, const char*> kKeyboardForPad[] = {
+    {"<Keyboard>/up", "D-pad Up"},       {"<Keyboard>/down", "D-pad Down"},
+    {"<Keyboard>/right", "D-pad Right"}, {"<Keyboard>/left", "D-pad Left"},
+    {"<Keyboard>/enter", "A Button"},    {"<Keyboard>/keypadEnter", "A Button"},
+    {"<Keyboard>/space", "A Button"},    {"<Keyboard>/escape", "B Button"},
+};
+
+TEST(InputActionMap, DefaultHasItsActionsInOrderEachWithItsBindingThenTheKeyboardsForThePad) {
     GamepadControls controls;
     const InputActionMap& map = *controls.m_Default;
     ASSERT_EQ(map.actions().size(), 38u);
-    ASSERT_EQ(map.bindings().size(), 38u);
+    ASSERT_EQ(map.bindings().size(), 38u + std::size(kKeyboardForPad));
     EXPECT_TRUE(controls.controlSchemes().empty());
+    for (size_t i = 0; i < std::size(kKeyboardForPad); ++i) {
+        const InputBinding& b = map.bindings()[38 + i];
+        EXPECT_EQ(b.path, kKeyboardForPad[i].first);
+        EXPECT_EQ(b.action, kKeyboardForPad[i].second);
+    }
     for (size_t i = 0; i < 38; ++i) {
         const InputAction& a = *map.actions()[i];
         EXPECT_EQ(a.name(), kActionOrder[i]);
-        ASSERT_EQ(a.bindingIndices().size(), 1u) << a.name();
+        ASSERT_GE(a.bindingIndices().size(), 1u) << a.name();
         EXPECT_EQ(a.bindingIndices()[0], static_cast<int>(i)) << a.name();
         const bool value = a.type() == InputActionType::Value;
         EXPECT_EQ(a.expectedControlType(), value ? "Axis" : "Button") << a.name();
@@ -170,7 +183,7 @@ const BindingCase kBindingCases[] = {
     {"pad 0 axis LeftX -1", {{"Left Stick X", -1}, {"Move Left", 1}}},
     {"pad 0 axis LeftY 1", {{"Left Stick Y", 1}, {"Move Up", 1}}},
     {"pad 0 axis LeftY -1", {{"Left Stick Y", -1}, {"Move Down", 1}}},
-    {"key down Escape", {{"Escape", 1}}},
+    {"key down Escape", {{"Escape", 1}, {"B Button", 1}}},
     {"mouse down Left", {{"Click", 1}}},
     {"mouse down Right", {{"RightClick", 1}}},
     {"key down LeftShift", {{"Shift", 1}}},
@@ -181,13 +194,16 @@ const BindingCase kBindingCases[] = {
     {"key down B", {{"B", 1}}},
     {"key down Tab", {{"Tab", 1}}},
     {"key down CapsLock", {{"CapsLock", 1}}},
+    // The keyboard as the pad.
+    {"key down Up", {{"D-pad Up", 1}}},
+    {"key down Down", {{"D-pad Down", 1}}},
+    {"key down Left", {{"D-pad Left", 1}}},
+    {"key down Right", {{"D-pad Right", 1}}},
+    {"key down Space", {{"A Button", 1}}},
+    {"key down Return", {{"A Button", 1}}},
+    {"key down KeypadEnter", {{"A Button", 1}}},
     // Bound to nothing.
-    {"key down Up", {}},
-    {"key down Down", {}},
-    {"key down Left", {}},
-    {"key down Right", {}},
     {"key down RightShift", {}},
-    {"key down Space", {}},
     {"mouse scroll 0 3", {}},
     {"mouse down Middle", {}},
     {"pad 0 button down Back", {}},
@@ -209,6 +225,27 @@ TEST(InputActionMap, EveryBindingDrivesExactlyItsControl) {
             EXPECT_EQ(action->IsPressed(), want != 0) << action->name();
             EXPECT_EQ(action->WasPressedThisFrame(), want != 0) << action->name();
         }
+    }
+}
+
+// The device last used is the one of the last binding that went down or was pushed, or the
+// mouse when it moved; held keys and a resting pointer change nothing.
+TEST(InputActionMap, TheDeviceLastUsedFollowsThePresses) {
+    MapWorld w(
+        "frame 0 pad 0 connect Gamepad\n"
+        "frame 0 mouse move 100 100\n"
+        "frame 2 key down Down\n"
+        "frame 4 pad 0 axis LeftX 1\n"
+        "frame 5 pad 0 axis LeftX 0\n"
+        "frame 6 mouse move 120 100\n"
+        "frame 8 key down Escape\n"
+        "frame 10 mouse down Left\n");
+    using L = InputDeviceLayout;
+    const L expected[] = {L::None,  L::None,  L::Keyboard, L::Keyboard, L::Gamepad, L::Gamepad,
+                          L::Mouse, L::Mouse, L::Keyboard, L::Keyboard, L::Mouse};
+    for (size_t frame = 0; frame < std::size(expected); ++frame) {
+        w.rt.Step();
+        EXPECT_EQ(w.controls->LastUsedDevice(), expected[frame]) << "frame " << frame;
     }
 }
 

@@ -34,11 +34,13 @@ TEST(PrimaryInput, CursorFingerClickRightTriggerAndSouthButton) {
         {"mouse down Left", "mouse up Left", button},
         {"pad 0 axis RightTrigger 1", "pad 0 axis RightTrigger 0", button},
         {"pad 0 button down A", "pad 0 button up A", button},
+        {"key down Space", "key up Space", button},  // the keyboard's A
+        {"key down Return", "key up Return", button},
         {"touch began 0 50 50", "touch ended 0", touch},
         {"pad 0 button down B", "pad 0 button up B", silent},
         {"pad 0 axis LeftTrigger 1", "pad 0 axis LeftTrigger 0", silent},
         {"mouse down Right", "mouse up Right", silent},
-        {"key down Space", "key up Space", silent},
+        {"key down Escape", "key up Escape", silent},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.down);

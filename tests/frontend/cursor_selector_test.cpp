@@ -69,6 +69,37 @@ TEST(CursorSelector, TheSecondColumnFallsBackToTheFirstOnRowsWithoutIt) {
     EXPECT_NEAR(w.Pointer().y, 0, 1e-4);
 }
 
+// A menu opened before any input, or by the keyboard or the pad, starts with the pointer on its
+// first row; one opened after the mouse moved leaves the pointer where the mouse is, and the
+// first D-pad press steps on from the row nearest to it (the press is not spent on leaving the
+// mouse).
+TEST(CursorSelector, AMenuStartsOnItsFirstRowUnlessTheMouseIsInUse) {
+    {
+        SelectorWorld w;  // the pointer starts in mouse mode, as the game does
+        w.Frames(2);
+        EXPECT_FALSE(w.cursor().mouseMode);
+        EXPECT_NEAR(w.Pointer().x, 1, 1e-4);
+        EXPECT_NEAR(w.Pointer().y, 1, 1e-4);
+    }
+    struct Case {
+        const char* press;
+        int rowAfter;  // the mouse points at the last row, (1, -1)
+    };
+    for (const Case& c : {Case{"pad 0 button down DpadUp", 1}, Case{"key down Up", 1},
+                          Case{"pad 0 button down DpadDown", 0}}) {
+        SCOPED_TRACE(c.press);
+        SelectorWorld w;
+        w.Input("frame 0 mouse move " + w.ScreenOf({1, -1, 0}) + "\n");
+        w.Frames(3);
+        ASSERT_TRUE(w.cursor().mouseMode);
+        EXPECT_EQ(w.selector->selected, 0) << "the mouse keeps the pointer";
+        w.Input(std::string("frame 0 ") + c.press + "\n");
+        w.Frames(1);
+        EXPECT_FALSE(w.cursor().mouseMode);
+        EXPECT_EQ(w.selector->selected, c.rowAfter);
+    }
+}
+
 TEST(CursorSelector, TheMouseKeepsThePointerAndTouchModeLeavesEverythingAlone) {
     {
         SelectorWorld w;
@@ -79,12 +110,13 @@ TEST(CursorSelector, TheMouseKeepsThePointerAndTouchModeLeavesEverythingAlone) {
         EXPECT_FALSE(w.cursor().hidden);
         w.Frames(3);
         EXPECT_NEAR(w.Pointer().x, atMouse.x, 1e-4);
-        // An arrow key takes over from the mouse, as the D-pad does.
+        // An arrow key takes over from the mouse, as the D-pad does: the mouse is below the
+        // last row, so Down wraps to the first.
         w.Input("frame 0 key down Down\nframe 1 key up Down\n");
         w.Frames(2);
         EXPECT_FALSE(w.cursor().mouseMode);
-        EXPECT_EQ(w.selector->selected, 1);
-        EXPECT_NEAR(w.Pointer().y, 0, 1e-4);
+        EXPECT_EQ(w.selector->selected, 0);
+        EXPECT_NEAR(w.Pointer().y, 1, 1e-4);
     }
     {
         // A finger puts the pointer in touch mode: the selector no longer moves it.

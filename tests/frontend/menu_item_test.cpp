@@ -59,8 +59,8 @@ TEST(MenuItem, ActivationFollowsTheEntrysPressOrReleaseOnlyOnceSelected) {
     const Case cases[] = {
         {"a press elsewhere released over the entry activates it", true,
          "frame 0 mouse down Left\nframe 1 mouse move {over}\nframe 5 mouse up Left\n", 1, true},
-        {"a press alone never does", true, "frame 1 mouse move {over}\nframe 5 mouse down Left\n", 0,
-         true},
+        {"a press alone never does", true, "frame 1 mouse move {over}\nframe 5 mouse down Left\n",
+         0, true},
         {"on press: the press activates, the release does nothing", false,
          "frame 1 mouse move {over}\nframe 5 mouse down Left\nframe 8 mouse up Left\n", 1, true},
         {"a release in the frame of the selection does not count", true,
@@ -74,8 +74,10 @@ TEST(MenuItem, ActivationFollowsTheEntrysPressOrReleaseOnlyOnceSelected) {
          true},
         {"the right trigger on press", false,
          "frame 1 mouse move {over}\nframe 4 pad 0 button down RightTrigger\n", 1, true},
-        {"Space on the keyboard", true, "frame 1 mouse move {over}\nframe 4 key down Space\n", 1,
-         true},
+        {"Space on the keyboard, as the A button", true,
+         "frame 1 mouse move {over}\nframe 4 key down Space\nframe 6 key up Space\n", 1, true},
+        {"Return on the keyboard: its press alone does not", true,
+         "frame 1 mouse move {over}\nframe 4 key down Return\n", 0, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -102,7 +104,8 @@ TEST(MenuItem, TheBackButtonActivatesWhereverThePointerIsOnceItsCooldownHasRunOu
          "frame 8 pad 0 button down B\nframe 12 pad 0 button up B\n", 1},
         {"with onRelease off the press activates", false,
          "frame 12 pad 0 button down B\nframe 16 pad 0 button up B\n", 1},
-        {"Escape on the keyboard", true, "frame 12 key down Escape\n", 1},
+        {"Escape on the keyboard, as the B button", true,
+         "frame 12 key down Escape\nframe 14 key up Escape\n", 1},
     };
     for (const Back& c : cases) {
         SCOPED_TRACE(c.name);

@@ -39,9 +39,9 @@ TEST_F(PlayTest, ThePauseMenuOpensTheSettingsClosesThemAndRetriesTheLevel) {
          "frame % pad 0 button down DpadDown\nframe % pad 0 button up DpadDown\n",
          "frame % pad 0 button down A\nframe % pad 0 button up A\n",
          "frame % pad 0 button down B\nframe % pad 0 button up B\n"},
-        {"keyboard", "frame % key down Return\nframe % key up Return\n",
+        {"keyboard", "frame % key down Escape\nframe % key up Escape\n",
          "frame % key down Down\nframe % key up Down\n",
-         "frame % key down Space\nframe % key up Space\n",
+         "frame % key down Return\nframe % key up Return\n",
          "frame % key down Escape\nframe % key up Escape\n"},
     };
     for (const Device& d : devices) {

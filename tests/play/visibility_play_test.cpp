@@ -50,7 +50,7 @@ class Visibility : public PlayTest {
         test_support::StepUntil(rt(), [&] { return Scene() == level && !gm->levelTransitioning; });
         ASSERT_EQ(Scene(), level);
     }
-    // Pause (Return), three rows down to "Leave Level" and confirm (Space): on to the map.
+    // Pause (Escape), three rows down to "Leave Level" and confirm (Space): on to the map.
     void LeaveByThePauseMenu() {
         const int f = rt().framesRun();
         auto at = [&](int d, const char* line) {
@@ -58,7 +58,7 @@ class Visibility : public PlayTest {
         };
         std::string error;
         ASSERT_TRUE(rt().GetSystem<engine::InputSystem>().UseScriptText(
-            at(2, "key down Return") + at(4, "key up Return") + at(10, "key down Down") +
+            at(2, "key down Escape") + at(4, "key up Escape") + at(10, "key down Down") +
                 at(12, "key up Down") + at(16, "key down Down") + at(18, "key up Down") +
                 at(22, "key down Down") + at(24, "key up Down") + at(30, "key down Space") +
                 at(32, "key up Space"),
@@ -119,7 +119,7 @@ TEST_F(Visibility, LeavingTheTutorialEarlyGivesThePlayersHudAndGridChoicesBack) 
     EXPECT_TRUE(HudHidden());
 }
 
-// The pause menu as the keyboard opens it (Return), in the tutorial and in a plain level.
+// The pause menu as the keyboard opens it (Escape), in the tutorial and in a plain level.
 TEST_F(Visibility, TheTutorialsPauseMenuLeavesOutTheCheatsEntry) {
     struct Case {
         const char* level;
@@ -132,9 +132,10 @@ TEST_F(Visibility, TheTutorialsPauseMenuLeavesOutTheCheatsEntry) {
         {
             FILE* f = std::fopen(path.c_str(), "w");
             ASSERT_NE(f, nullptr);
-            std::fputs("frame 0 window size 1920 1080\nframe 20 key down Return\n"
-                       "frame 22 key up Return\n",
-                       f);
+            std::fputs(
+                "frame 0 window size 1920 1080\nframe 20 key down Escape\n"
+                "frame 22 key up Escape\n",
+                f);
             std::fclose(f);
         }
         Start(c.level, path);

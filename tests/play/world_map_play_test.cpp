@@ -118,6 +118,18 @@ TEST_F(WorldMapPlay, ANewSlotReachesTheMapAndItsFirstLevelAndComesBackWithTheNex
     ASSERT_NE(grassyAgain, nullptr);
     const int mapPercent = static_cast<int>(std::floor(grassyAgain->percentComplete * 100));
     EXPECT_GT(mapPercent, 0);
+    // The arrow key that points back along the road walks the figure back to the first node.
+    ASSERT_TRUE(RunUntil([&] { return MapAtRest() && !MapMouse::Instance->walking; }, 300));
+    const engine::Vector3 back =
+        LevelList::Instance->GetLevel("first_steps")->transform().position() -
+        second->transform().position();
+    const char* key = std::abs(back.x) >= std::abs(back.y) ? (back.x < 0 ? "Left" : "Right")
+                                                           : (back.y < 0 ? "Down" : "Up");
+    const int f = rt.framesRun();
+    Script("frame " + std::to_string(f + 1) + " key down " + key + "\nframe " +
+           std::to_string(f + 4) + " key up " + key + "\n");
+    EXPECT_TRUE(RunUntil([] { return MapMouse::Instance->currentLevel == 0; }, 300))
+        << "the " << key << " arrow did not walk the figure back";
 
     GameSaveData::SaveSlots disk;
     ASSERT_TRUE(SaveFile::ReadFile(GameManager::Instance->gameData->SavePath(), disk, error)) << error;

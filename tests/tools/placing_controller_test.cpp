@@ -126,27 +126,23 @@ TEST_F(ToolsTest, ThePlaySpeedCapsTheTimeScaleEveryStep) {
     }
 }
 
-TEST_F(ToolsTest, EscapeRetriesUnlessPausedOrInATransition) {
+// On a keyboard Escape is the start control: it pauses, never retries, and does nothing during
+// a scene change.
+TEST_F(ToolsTest, EscapePausesTheLevelUnlessInATransition) {
     MakeController();
     int retries = 0;
-    HeroSceneFlow::RetryLevel = [&](bool fadeOut) {
-        EXPECT_FALSE(fadeOut);
-        ++retries;
-    };
+    HeroSceneFlow::RetryLevel = [&](bool) { ++retries; };
+    gm->levelTransitioning = true;
     Input({{1, "key down Escape"},
            {2, "key up Escape"},
-           {3, "key down Escape"},
-           {4, "key up Escape"},
-           {5, "key down Escape"},
-           {6, "key up Escape"}});
-    rt.Run(2);
-    EXPECT_EQ(retries, 1);
-    gm->pause = true;
-    rt.Run(2);
-    gm->pause = false;
-    gm->levelTransitioning = true;
-    rt.Run(2);
-    EXPECT_EQ(retries, 1);
+           {4, "key down Escape"},
+           {5, "key up Escape"}});
+    rt.Run(3);
+    EXPECT_FALSE(gm->pause);
+    gm->levelTransitioning = false;
+    rt.Run(3);
+    EXPECT_TRUE(gm->pause);
+    EXPECT_EQ(retries, 0);
     HeroSceneFlow::RetryLevel = nullptr;
 }
 

@@ -121,16 +121,20 @@ frame 137 pad 0 button up A
     }
 }
 
-// Escape retries the level through the game's retry (fade, reload, get-ready): a new bubble,
-// stock, placing controller and pointer, and the same tap, once the hero walks again, places
-// the block again.
+// The pause menu's restart (Escape, Down, Return) retries the level through the game's retry
+// (fade, reload, get-ready): a new bubble, stock, placing controller and pointer, and the same
+// tap, once the hero walks again, places the block again.
 TEST_F(ToolLevelTest, AfterARetryTheLevelsToolsWorkAgain) {
     std::string error;
     ASSERT_TRUE(rt.GetSystem<engine::InputSystem>().UseScriptText(R"(frame 0 window size 1920 1080
 frame 30 key down Escape
 frame 31 key up Escape
-frame 330 touch began 0 870 501
-frame 333 touch ended 0
+frame 40 key down Down
+frame 42 key up Down
+frame 48 key down Return
+frame 50 key up Return
+frame 350 touch began 0 870 501
+frame 353 touch ended 0
 )",
                                                                   "retry", error))
         << error;

@@ -15,6 +15,7 @@
 #include "engine/render/camera.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/scene/runtime.h"
+#include "engine/time/time.h"
 
 using engine::Vector2;
 using engine::Vector3;
@@ -109,6 +110,7 @@ void GameCursor::SetCursorPos(Vector2 _pos) {
 }
 
 void GameCursor::SetMenuCursorPos(Vector2 _pos) {
+    menuPlacedFrame_ = engine::Time::frameCount;
     SetCursorPos(_pos);
     camRelativeCursosPos = _pos - MainCameraPos();
 }

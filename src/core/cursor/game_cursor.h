@@ -94,6 +94,9 @@ class GameCursor : public engine::Component, public CursorPointer {
     void JoystickMovement();
     void DpadMovement();
     void MotionAiming();
+    // Outside a level, a D-pad press takes the pointer to the next ready PointerTarget that
+    // way, unless a menu's selector drives the pointer.
+    void StepToTarget();
     void ClampToScreen();
     void MouseClamp();
     void SnapRelativeCam();
@@ -102,4 +105,6 @@ class GameCursor : public engine::Component, public CursorPointer {
     engine::SpriteRenderer* Sprite();
 
     bool duplicate_ = false;
+    // The frame a menu's selector last placed the pointer (SetMenuCursorPos).
+    int menuPlacedFrame_ = -10;
 };

@@ -1,12 +1,14 @@
 // The cursor's positioning step: input modes, stick and D-pad movement, motion aiming, the
 // touch step, the clamps and the grid points.
 #include <algorithm>
+#include <vector>
 
 #include "core/camera/game_camera.h"
 #include "core/camera/pixel_perfect_renderer.h"
 #include "core/cursor/game_cursor.h"
 #include "core/input/input_manager.h"
 #include "core/input/player_inputs.h"
+#include "core/input/pointer_steps.h"
 #include "core/manager/game_manager.h"
 #include "core/math/game_math.h"
 #include "core/touch/multi_touch_manager.h"
@@ -15,6 +17,7 @@
 #include "engine/math/mathf.h"
 #include "engine/object/game_object.h"
 #include "engine/object/transform.h"
+#include "engine/object/world.h"
 #include "engine/render/camera.h"
 #include "engine/render/render_system.h"
 #include "engine/time/time.h"
@@ -58,6 +61,7 @@ void GameCursor::PositioningStep() {
         else
             JoystickMovement();
     }
+    if (dpadPressed && allowDpad && !dpadMode) StepToTarget();
     MotionAiming();
 
     const Vector2 mouse = engine::Input::mousePosition();
@@ -78,6 +82,27 @@ void GameCursor::PositioningStep() {
         camRelativeCursosPos = cursorPos - MainCameraPos();
         if (debugForceTouchMode) touchMode = true;
     }
+}
+
+void GameCursor::StepToTarget() {
+    if (!gm || gm->gameplayLevel || touchMode || lockInPlace || !playerInputs) return;
+    // A menu's selector placed the pointer in this frame or the last: the menu has the D-pad.
+    if (menuPlacedFrame_ >= engine::Time::frameCount - 1) return;
+    std::vector<PointerTarget*> ready;
+    for (PointerTarget* t : engine::World::Current().FindObjectsOfType<PointerTarget>())
+        if (t->PointerTargetReady()) ready.push_back(t);
+    if (ready.empty()) return;
+    std::vector<Vector2> points;
+    int on = -1;
+    for (PointerTarget* t : ready) {
+        if (on < 0 && t->PointerTargetHas(adjustedPos)) on = static_cast<int>(points.size());
+        points.push_back(t->PointerTargetPoint());
+    }
+    const int next = pointer_steps::Step(points, on, playerInputs->DpadStepPressed());
+    if (next < 0) return;
+    cursorPos = points[static_cast<size_t>(next)];
+    camRelativeCursosPos = cursorPos - GameCameraPos();
+    mouseMode = false;
 }
 
 void GameCursor::JoystickMovement() {

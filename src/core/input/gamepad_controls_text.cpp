@@ -1,4 +1,7 @@
 // The text of the input-action asset "GamepadControls", built by GamepadControls at start-up.
+// Each action has its own binding, in action order; after them the keyboard stands in for the
+// pad on a desktop, so every screen that answers the pad answers the keys too: the arrows are
+// the D-pad, Return and Space the A button, Escape the B button.
 #include "core/input/gamepad_controls.h"
 
 const char* const GamepadControls::kAssetText = R"json(
@@ -86,7 +89,15 @@ const char* const GamepadControls::kAssetText = R"json(
         {"id": "fb0f535f-8d06-4c7d-a57c-885721737115", "path": "<Keyboard>/tab", "action": "Tab"},
         {"id": "d18cdb26-743f-4754-b44d-45eaa67f1de1", "path": "<Keyboard>/capsLock", "action": "CapsLock"},
         {"id": "cde7c1d2-43d0-4086-9e34-9ceefe835f4e", "path": "", "action": "FaceButton"},
-        {"id": "d464ee80-6e27-4ed7-801f-3867ffa97703", "path": "", "action": "Select"}
+        {"id": "d464ee80-6e27-4ed7-801f-3867ffa97703", "path": "", "action": "Select"},
+        {"id": "09191f6e-4e8f-4963-9eb6-5673683b325f", "path": "<Keyboard>/up", "action": "D-pad Up"},
+        {"id": "7d6629e5-99e6-4dd3-937d-67e7d589cb4c", "path": "<Keyboard>/down", "action": "D-pad Down"},
+        {"id": "6dc206fa-4e27-403f-9b1f-f13ea0e8c5bc", "path": "<Keyboard>/right", "action": "D-pad Right"},
+        {"id": "ef75d8a6-fd5c-408d-b7a6-a1cc671c8ca1", "path": "<Keyboard>/left", "action": "D-pad Left"},
+        {"id": "a0633216-4cb2-4a81-8ac0-a7f983bef421", "path": "<Keyboard>/enter", "action": "A Button"},
+        {"id": "35e10a75-b9d6-4b98-9994-153d463cf227", "path": "<Keyboard>/keypadEnter", "action": "A Button"},
+        {"id": "1f7131a4-1936-4ab1-8df9-45c47cdfb539", "path": "<Keyboard>/space", "action": "A Button"},
+        {"id": "3185cc8e-9847-4011-ae38-4b0db0d17c9c", "path": "<Keyboard>/escape", "action": "B Button"}
       ]
     }
   ],

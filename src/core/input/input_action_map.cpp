@@ -8,6 +8,7 @@
 
 #include "core/input/input_action_system.h"
 #include "core/input/input_devices.h"
+#include "engine/input/input.h"
 
 namespace {
 
@@ -74,11 +75,12 @@ void InputActionMap::AddBinding(InputBinding binding) {
 }
 
 void InputActionMap::Sample() {
+    usedThisFrame_ = InputDeviceLayout::None;
     for (auto& a : actions_)
         if (a->enabled()) a->Sample(Read(*a));
 }
 
-ControlSample InputActionMap::Read(const InputAction& action) const {
+ControlSample InputActionMap::Read(const InputAction& action) {
     ControlSample best;
     for (int index : action.bindingIndices()) {
         const InputBinding& b = bindings_[index];
@@ -89,6 +91,9 @@ ControlSample InputActionMap::Read(const InputAction& action) const {
                                          b.parsed.layout) == asset_->devices->end())
             continue;
         ControlSample s = input_devices::ReadBoundControl(b.parsed);
+        const bool pushed = action.type() == InputActionType::Value &&
+                            std::fabs(s.value) >= InputAction::kPressPoint;
+        if (s.wentDown || pushed) usedThisFrame_ = b.parsed.layout;
         if (std::fabs(s.value) > std::fabs(best.value)) best.value = s.value;
         best.wentDown |= s.wentDown;
         best.wentUp |= s.wentUp;
@@ -262,5 +267,13 @@ void InputActionAsset::Disable() {
 }
 
 void InputActionAsset::Sample() {
-    for (auto& m : maps_) m->Sample();
+    for (auto& m : maps_) {
+        m->Sample();
+        if (m->usedThisFrame() != InputDeviceLayout::None) lastUsed_ = m->usedThisFrame();
+    }
+    // The first reading is where the pointer already was, not a move.
+    const engine::Vector2 mouse = engine::Input::mousePosition();
+    if (lastMouse_ && (mouse - *lastMouse_).sqrMagnitude() > 0)
+        lastUsed_ = InputDeviceLayout::Mouse;
+    lastMouse_ = mouse;
 }

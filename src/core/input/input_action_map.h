@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "core/input/input_action.h"
+#include "engine/math/vector.h"
 
 class InputActionAsset;
 
@@ -42,15 +43,19 @@ class InputActionMap {
 
     // Reads the bound controls of every enabled action.
     void Sample();
+    // The layout of a device whose binding went down or was pushed past the press point in the
+    // last sample; None when no device was used.
+    InputDeviceLayout usedThisFrame() const { return usedThisFrame_; }
 
   private:
-    ControlSample Read(const InputAction& action) const;
+    ControlSample Read(const InputAction& action);
 
     InputActionAsset* asset_;
     std::string name_;
     std::string id_;
     std::vector<std::unique_ptr<InputAction>> actions_;
     std::vector<InputBinding> bindings_;
+    InputDeviceLayout usedThisFrame_ = InputDeviceLayout::None;
 };
 
 class InputActionAsset {
@@ -86,9 +91,14 @@ class InputActionAsset {
     void Enable();
     void Disable();
     void Sample();
+    // What the player last used across the maps, the mouse's moves included (they drive no
+    // action but do point): None until a device is used.
+    InputDeviceLayout lastUsedLayout() const { return lastUsed_; }
 
   private:
     std::string name_;
+    InputDeviceLayout lastUsed_ = InputDeviceLayout::None;
+    std::optional<engine::Vector2> lastMouse_;
     std::vector<std::unique_ptr<InputActionMap>> maps_;
     std::vector<std::string> controlSchemes_;
 };

@@ -87,5 +87,18 @@ class PlayerInputs {
     // Bound to nothing: never reports a press.
     InputPlayerAction allButtons;
 
+    // The device the player last used (a key, a pad control, a mouse move or button); None
+    // before the first use. Prompts show this device's keys.
+    InputDeviceLayout LastUsedDevice() const {
+        return GamepadControls && GamepadControls->asset ? GamepadControls->asset->lastUsedLayout()
+                                                         : InputDeviceLayout::None;
+    }
+    // The D-pad (or the arrow keys) pressed this frame as a step: (-1..1, -1..1), up positive.
+    engine::Vector2 DpadStepPressed() const {
+        return {
+            static_cast<float>(DpadRight.WasPressed()) - static_cast<float>(DpadLeft.WasPressed()),
+            static_cast<float>(DpadUp.WasPressed()) - static_cast<float>(DpadDown.WasPressed())};
+    }
+
     std::unique_ptr<::GamepadControls> GamepadControls;
 };

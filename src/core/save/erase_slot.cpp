@@ -32,6 +32,18 @@ bool EraseSlot::CursorOn() const {
     return save_screen::CursorOn(boxCollider2D.get());
 }
 
+bool EraseSlot::PointerTargetReady() const {
+    return save_screen::StepReady(boxCollider2D.get());
+}
+
+engine::Vector2 EraseSlot::PointerTargetPoint() const {
+    return save_screen::StepPoint(boxCollider2D.get());
+}
+
+bool EraseSlot::PointerTargetHas(engine::Vector2 pointer) const {
+    return save_screen::StepHas(boxCollider2D.get(), pointer);
+}
+
 void EraseSlot::Update() {
     if (CursorPointer* cursor = CursorPointer::Current()) cursor->MultiTouchPosition();
     if (noInterract) {

@@ -3,6 +3,7 @@
 // erasing), a second press turns it off again.
 #include <memory>
 
+#include "core/input/pointer_steps.h"
 #include "engine/object/component.h"
 #include "engine/object/object.h"
 
@@ -16,7 +17,7 @@ class GameManager;
 class InputManager;
 class PlayerInputs;
 
-class EraseSlot : public engine::Component {
+class EraseSlot : public engine::Component, public PointerTarget {
   public:
     static inline engine::Ref<EraseSlot> Instance;
 
@@ -38,6 +39,11 @@ class EraseSlot : public engine::Component {
     void OnEnable() override;
     void Start() override;
     void Update() override;
+
+    // The D-pad steps the pointer onto the button while it is in view.
+    bool PointerTargetReady() const override;
+    engine::Vector2 PointerTargetPoint() const override;
+    bool PointerTargetHas(engine::Vector2 pointer) const override;
 
     void Select();
     void DeSelect();

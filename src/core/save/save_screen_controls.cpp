@@ -4,6 +4,7 @@
 #include "core/cursor/cursor_pointer.h"
 #include "core/input/input_manager.h"
 #include "core/input/player_inputs.h"
+#include "core/input/pointer_steps.h"
 #include "core/manager/game_manager.h"
 #include "engine/physics/box_collider_2d.h"
 #include "engine/render/sprite_renderer.h"
@@ -25,6 +26,20 @@ bool Release(InputManager* im, PlayerInputs* controls) {
 bool CursorOn(const engine::BoxCollider2D* box) {
     CursorPointer* cursor = CursorPointer::Current();
     return cursor && box && box->bounds().Contains2D(cursor->AdjustedPos());
+}
+
+bool StepReady(const engine::BoxCollider2D* box) {
+    const GameManager* gm = GameManager::Instance.get();
+    if (!box || !box->enabled() || (gm && gm->levelTransitioning)) return false;
+    return pointer_steps::InView(StepPoint(box));
+}
+
+engine::Vector2 StepPoint(const engine::BoxCollider2D* box) {
+    return box ? engine::Vector2(box->bounds().center) : engine::Vector2{};
+}
+
+bool StepHas(const engine::BoxCollider2D* box, engine::Vector2 pointer) {
+    return box && box->bounds().Contains2D(pointer);
 }
 
 void Show(engine::SpriteRenderer* renderer, bool shown) {

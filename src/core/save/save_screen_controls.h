@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "core/touch/touch_input.h"
+#include "engine/math/vector.h"
 
 namespace engine {
 class AudioClip;
@@ -24,6 +25,10 @@ bool Release(InputManager* im, PlayerInputs* controls);
 
 // The current pointer lies inside the button's box.
 bool CursorOn(const engine::BoxCollider2D* box);
+// A slot or erase button the D-pad can step onto: in view and no scene change running.
+bool StepReady(const engine::BoxCollider2D* box);
+engine::Vector2 StepPoint(const engine::BoxCollider2D* box);
+bool StepHas(const engine::BoxCollider2D* box, engine::Vector2 pointer);
 
 void Show(engine::SpriteRenderer* renderer, bool shown);
 // Through the audio manager at volume 1 on any free channel; nothing when clip is empty.

@@ -118,6 +118,18 @@ void SaveSlot::Update() {
         NormalSelect();
 }
 
+bool SaveSlot::PointerTargetReady() const {
+    return save_screen::StepReady(boxCollider2D.get());
+}
+
+engine::Vector2 SaveSlot::PointerTargetPoint() const {
+    return save_screen::StepPoint(boxCollider2D.get());
+}
+
+bool SaveSlot::PointerTargetHas(engine::Vector2 pointer) const {
+    return save_screen::StepHas(boxCollider2D.get(), pointer);
+}
+
 bool SaveSlot::KeepSelected(void (SaveSlot::*select)()) {
     if (!selected) {
         if (CursorOn()) (this->*select)();

@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 
+#include "core/input/pointer_steps.h"
 #include "engine/object/component.h"
 #include "engine/object/object.h"
 #include "engine/time/routine.h"
@@ -20,7 +21,7 @@ class GameManager;
 class InputManager;
 class PlayerInputs;
 
-class SaveSlot : public engine::Component {
+class SaveSlot : public engine::Component, public PointerTarget {
   public:
     std::string key = "Game A";
     std::string emptykey = "Empty";
@@ -52,6 +53,11 @@ class SaveSlot : public engine::Component {
     void OnEnable() override;
     void Start() override;
     void Update() override;
+
+    // The D-pad steps the pointer onto the button while it is in view.
+    bool PointerTargetReady() const override;
+    engine::Vector2 PointerTargetPoint() const override;
+    bool PointerTargetHas(engine::Vector2 pointer) const override;
 
     void SetUpSlot();
     bool SaveDataExists();

@@ -127,6 +127,21 @@ void CursorSelector::ChangeCol(int changeTo) {
     if (col == 1 && !HasCol2(selected)) col = 0;
 }
 
+void CursorSelector::SelectNearest(Vector2 at, Vector2 point) {
+    float best = -1;
+    auto consider = [&](const std::vector<Vector2>& locs, int column) {
+        for (size_t i = 0; i < locs.size(); ++i) {
+            const float d = (at + locs[i] - point).sqrMagnitude();
+            if (best >= 0 && d >= best) continue;
+            best = d;
+            selected = static_cast<int>(i);
+            col = column;
+        }
+    };
+    consider(selectorLocs, 0);
+    consider(selectorLocsCol2, 1);
+}
+
 Vector2 CursorSelector::GetCurrentLoc() const {
     const std::vector<Vector2>& locs = col == 1 ? selectorLocsCol2 : selectorLocs;
     if (selected < 0 || selected >= static_cast<int>(locs.size())) return {};
@@ -163,16 +178,27 @@ void CursorSelector::LateUpdate() {
     const PlayerInputs* p = playerInputs;
     auto pressed = [](const InputPlayerAction* a) { return a && a->WasPressed(); };
     auto held = [](const InputPlayerAction* a) { return a && a->IsPressed(); };
-    const bool downNow = pressed(p ? &p->DpadDown : nullptr) || menu_input::DownKey(false);
-    const bool upNow = pressed(p ? &p->DpadUp : nullptr) || menu_input::UpKey(false);
-    const bool rightNow = pressed(p ? &p->DpadRight : nullptr) || menu_input::RightKey(false);
-    const bool leftNow = pressed(p ? &p->DpadLeft : nullptr) || menu_input::LeftKey(false);
-    // The arrow keys count as the D-pad, which takes the pointer out of mouse mode.
-    if (pointer && (menu_input::DownKey(false) || menu_input::UpKey(false) ||
-                    menu_input::RightKey(false) || menu_input::LeftKey(false)))
+    const bool downNow = pressed(p ? &p->DpadDown : nullptr);
+    const bool upNow = pressed(p ? &p->DpadUp : nullptr);
+    const bool rightNow = pressed(p ? &p->DpadRight : nullptr);
+    const bool leftNow = pressed(p ? &p->DpadLeft : nullptr);
+    if (pointer && !opened_) {
+        // Opened by the keyboard or the pad (or before any input): the first row is the
+        // pointer's, so a confirm at once chooses the first entry.
+        if (pointer->mouseMode && (!p || p->LastUsedDevice() != InputDeviceLayout::Mouse))
+            pointer->mouseMode = false;
+    }
+    opened_ = true;
+    // A D-pad press takes the pointer from the mouse and steps on from where it pointed. The
+    // cursor may have seen the press first and left mouse mode already this frame.
+    if (pointer && (pointer->mouseMode || mouseDrove_) &&
+        (downNow || upNow || rightNow || leftNow)) {
         pointer->mouseMode = false;
+        SelectNearest(at, pointer->cursorPos);
+    }
     // 7. The mouse drives the pointer.
-    if (pointer && pointer->mouseMode) {
+    mouseDrove_ = pointer && pointer->mouseMode;
+    if (mouseDrove_) {
         ShowPointer();
         ShowFake(false);
         return;
@@ -209,14 +235,14 @@ void CursorSelector::LateUpdate() {
         nextTimer = first;
     }
     const float dt = engine::Time::unscaledDeltaTime;
-    if (held(p ? &p->DpadDown : nullptr) || menu_input::DownKey(true) || GetStickHeld("down")) {
+    if (held(p ? &p->DpadDown : nullptr) || GetStickHeld("down")) {
         nextTimer -= dt;
         if (nextTimer < 0) {
             Down();
             nextTimer = nextTime;
         }
     }
-    if (held(p ? &p->DpadUp : nullptr) || menu_input::UpKey(true) || GetStickHeld("up")) {
+    if (held(p ? &p->DpadUp : nullptr) || GetStickHeld("up")) {
         nextTimer -= dt;
         if (nextTimer < 0) {
             Up();

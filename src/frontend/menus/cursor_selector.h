@@ -3,7 +3,9 @@
 // one of a fixed list of positions (one per row, in one or two columns), so the entries simply
 // see the pointer arrive. Up and down repeat while held (first after 0.3 s, then every 0.06 s)
 // and wrap; left and right change the column. In mouse mode it leaves the pointer to the mouse,
-// in touch mode it does nothing.
+// in touch mode it does nothing. A menu opened while the mouse was not in use (by the keyboard
+// or the pad, or before any input) starts on its first row; a D-pad press while the mouse is in
+// use steps on from the row nearest the pointer.
 #include <memory>
 #include <string>
 #include <vector>
@@ -85,4 +87,9 @@ class CursorSelector : public engine::Component {
     void HidePointer();
     void ShowFake(bool shown);
     bool HasCol2(int row) const { return row >= 0 && row < static_cast<int>(selectorLocsCol2.size()); }
+    // The row and column whose position lies nearest to `point`, where the pointer was.
+    void SelectNearest(engine::Vector2 at, engine::Vector2 point);
+
+    bool opened_ = false;      // the menu has had its first step
+    bool mouseDrove_ = false;  // the mouse had the pointer in the last step
 };

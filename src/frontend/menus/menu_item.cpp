@@ -59,7 +59,6 @@ bool MenuItem::HitTest() const {
 bool MenuItem::ActivatedThisFrame() const {
     InputManager* in = im.get();
     const PlayerInputs* p = playerInputs;
-    if (menu_input::ConfirmKeyPressed()) return true;
     if (!onRelease)
         return (in && in->IsTouch(TouchPhase::Began, false)) ||
                (p && (p->Click.WasPressed() || p->RightTrigger.WasPressed() ||
@@ -70,10 +69,9 @@ bool MenuItem::ActivatedThisFrame() const {
 }
 
 bool MenuItem::BackedOutThisFrame() const {
-    if (menu_input::BackKeyPressed()) return true;
     const PlayerInputs* p = playerInputs;
     if (!p) return false;
-    return onRelease ? p->BButton.WasReleased() : p->BButton.WasPressed();
+    return onRelease ? backPressSeen_ && p->BButton.WasReleased() : p->BButton.WasPressed();
 }
 
 void MenuItem::PlayClick() {
@@ -93,6 +91,9 @@ void MenuItem::NormalSelect() {
     } else if (inside) {
         Select();
     }
+    // A press in the entry's first frame may be the one that opened its menu.
+    if (takingInput_ && playerInputs && playerInputs->BButton.WasPressed()) backPressSeen_ = true;
+    takingInput_ = true;
     if (backOutButton && backoutCooldown < 0 && BackedOutThisFrame()) {
         PlayClick();
         ClickItem();

@@ -61,4 +61,10 @@ class MenuItem : public engine::Component {
     bool ActivatedThisFrame() const;
     bool BackedOutThisFrame() const;
     void PlayClick();
+
+  private:
+    // The back button went down while this entry was taking input: a release counts only then,
+    // so the key that opened the menu (Escape pauses) does not close it when let go.
+    bool backPressSeen_ = false;
+    bool takingInput_ = false;
 };

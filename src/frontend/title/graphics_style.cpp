@@ -111,3 +111,27 @@ void ChooseGraphicStyleButton::LoadLevel() {
     if (GameManager* g = gm.get()) g->EnterLevel(g->demo ? "Demo World" : goToScene, true);
     loading = true;
 }
+
+bool ChooseGraphicStyleSmooth::PointerTargetReady() const {
+    return !loading && pointer_steps::InView(PointerTargetPoint());
+}
+
+engine::Vector2 ChooseGraphicStyleSmooth::PointerTargetPoint() const {
+    return engine::Vector2(transform().position()) + boundsOffset;
+}
+
+bool ChooseGraphicStyleSmooth::PointerTargetHas(engine::Vector2 pointer) const {
+    return buttonBounds.Contains2D(pointer);
+}
+
+bool ChooseGraphicStyleButton::PointerTargetReady() const {
+    return showing && !loading && pointer_steps::InView(PointerTargetPoint());
+}
+
+engine::Vector2 ChooseGraphicStyleButton::PointerTargetPoint() const {
+    return engine::Vector2(transform().position()) + boundsOffset;
+}
+
+bool ChooseGraphicStyleButton::PointerTargetHas(engine::Vector2 pointer) const {
+    return buttonBounds.Contains2D(pointer);
+}

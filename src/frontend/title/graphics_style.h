@@ -1,11 +1,12 @@
 #pragma once
 // "Choose Graphics Scene": two radio buttons for smoothed or sharp pixels (the d-pad switches
-// them too) and the OK button that shows after a wait, at once after a choice, and enters the
-// next scene once.
+// them too, and step the pointer onto the one chosen) and the OK button that shows after a wait, at
+// once after a choice, and enters the next scene once.
 #include <memory>
 #include <string>
 
 #include "core/cursor/button.h"
+#include "core/input/pointer_steps.h"
 #include "engine/object/object.h"
 
 namespace engine {
@@ -16,7 +17,7 @@ class Sprite;
 class GameManager;
 class ChooseGraphicStyleButton;
 
-class ChooseGraphicStyleSmooth : public Button {
+class ChooseGraphicStyleSmooth : public Button, public PointerTarget {
   public:
     engine::Ref<ChooseGraphicStyleSmooth> otherButton;
     engine::Ref<ChooseGraphicStyleButton> okButton;
@@ -39,13 +40,16 @@ class ChooseGraphicStyleSmooth : public Button {
     void ButtonActivate() override;
     void EnableButton();
     void DisableButton();
+    bool PointerTargetReady() const override;
+    engine::Vector2 PointerTargetPoint() const override;
+    bool PointerTargetHas(engine::Vector2 pointer) const override;
 
   private:
     void Look(const std::shared_ptr<engine::Sprite>& upSprite,
               const std::shared_ptr<engine::Sprite>& downSprite);
 };
 
-class ChooseGraphicStyleButton : public Button {
+class ChooseGraphicStyleButton : public Button, public PointerTarget {
   public:
     float waitToAppear = 2;  // real seconds
     bool showing = false;
@@ -59,4 +63,8 @@ class ChooseGraphicStyleButton : public Button {
     void ButtonActivate() override { LoadLevel(); }
     void EndTimer() { timer = waitToAppear + 1; }
     void LoadLevel();
+    // Stepped onto once it shows.
+    bool PointerTargetReady() const override;
+    engine::Vector2 PointerTargetPoint() const override;
+    bool PointerTargetHas(engine::Vector2 pointer) const override;
 };

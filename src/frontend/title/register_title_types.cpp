@@ -106,6 +106,8 @@ void RegisterSmall(engine::TypeRegistry& r) {
     r.Register<WishlistButton, LinkButton>("WishlistButton");
     r.Register<DebugModeWarning>("DebugModeWarning");
     r.Register<DontShowIfProduction>("DontShowIfProduction");
+    r.Register<KeyboardPromptText>("KeyboardPromptText")
+        .Field("keyboardKey", &KeyboardPromptText::keyboardKey);
     r.Register<HideShowIfCursorMode>("HideShowIfCursorMode")
         .Field("hideIfMouse", &HideShowIfCursorMode::hideIfMouse)
         .Field("hidden", &HideShowIfCursorMode::hidden);

@@ -4,6 +4,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "core/input/input_manager.h"
 #include "core/manager/game_manager.h"
 #include "core/manager/game_platform.h"
 #include "engine/object/game_object.h"
@@ -15,6 +16,7 @@
 #include "engine/render/sprite_renderer.h"
 #include "engine/resources/resources.h"
 #include "engine/time/time.h"
+#include "text/game_text.h"
 #include "text/hud.h"
 #include "text/tutorial/tutorial_effects.h"
 
@@ -107,6 +109,21 @@ void HideShowIfCursorMode::Update() {
         transform().SetLocalPosition({p.x, p.y - 10, p.z});
         hidden = false;
     }
+}
+
+void KeyboardPromptText::Start() {
+    if (GameText* text = GetComponent<GameText>()) padKey_ = shownKey_ = text->key;
+}
+
+void KeyboardPromptText::Update() {
+    GameText* text = GetComponent<GameText>();
+    const InputManager* im = InputManager::Instance.get();
+    if (!text || !im || !im->playerInputs) return;
+    const bool keys = im->playerInputs->LastUsedDevice() == InputDeviceLayout::Keyboard;
+    const std::string& wanted = keys && !keyboardKey.empty() ? keyboardKey : padKey_;
+    if (wanted == shownKey_) return;
+    shownKey_ = text->key = wanted;
+    text->GetLocalizedText();
 }
 
 void AutoHideHud::OnEnable() {

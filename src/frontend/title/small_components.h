@@ -67,6 +67,20 @@ class HideShowIfCursorMode : public engine::Component {
     void Update() override;
 };
 
+// A prompt that names the keyboard's keys while the keyboard was the device last used: the
+// GameText on the same object shows `keyboardKey`'s text then, its own key's otherwise.
+class KeyboardPromptText : public engine::Component {
+  public:
+    std::string keyboardKey;
+
+    void Start() override;
+    void Update() override;
+
+  private:
+    std::string padKey_;
+    std::string shownKey_;
+};
+
 // Hides the HUD and sets the grid while it is on. Switched off (its scene left), it hands back
 // what it changed and nobody has changed since, so the player's HUD and grid choices come back.
 class AutoHideHud : public engine::Component {

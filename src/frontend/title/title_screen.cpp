@@ -7,6 +7,7 @@
 #include "core/flow/level_transitions.h"
 #include "core/input/input_manager.h"
 #include "core/input/player_inputs.h"
+#include "core/input/pointer_steps.h"
 #include "core/manager/game_manager.h"
 #include "core/math/game_math.h"
 #include "core/movers/sin_y.h"
@@ -24,7 +25,6 @@
 #include "engine/resources/resources.h"
 #include "engine/scene/runtime.h"
 #include "engine/time/time.h"
-#include "frontend/menus/menu_input.h"
 
 using engine::Time;
 using engine::Vector3;
@@ -135,7 +135,24 @@ void ClickToStart::Update() {
     }
     if (gm && gm->am && click) gm->am->Play(click, 1, 0, 0, 1, false, -1, false);
     if (WhiteFlash* f = whiteFlash.get()) f->Flash();
+    PointAtFirstSlot();
     SetEnabled(false);
+}
+
+// Slots brought in by a key or a pad button start on the first one in view, as a menu starts
+// on its first entry; the mouse keeps its pointer.
+void ClickToStart::PointAtFirstSlot() {
+    GameCursor* cursor = GameCursor::Instance.get();
+    if (!cursor || !playerInputs || (gm && gm->touchMode)) return;
+    if (playerInputs->LastUsedDevice() == InputDeviceLayout::Mouse) return;
+    std::vector<engine::Vector2> points;
+    for (auto& slot : slots)
+        if (SaveSlot* s = slot.get(); s && s->PointerTargetReady())
+            points.push_back(s->PointerTargetPoint());
+    const int first = pointer_steps::Step(points, -1, {});
+    if (first < 0) return;
+    cursor->mouseMode = false;
+    cursor->SetMenuCursorPos(points[static_cast<size_t>(first)]);
 }
 
 void RemoveClickToStart::Start() {
@@ -236,10 +253,7 @@ void WaysToPlayScreen::Update() {
     const bool press = (im && im->IsTouch(TouchPhase::Began, false)) ||
                        (playerInputs && (playerInputs->Click.WasPressed() ||
                                          playerInputs->RightTrigger.WasPressed() ||
-                                         playerInputs->AButton.WasPressed())) ||
-                       // The action map binds no key to these: without the menus' confirm keys
-                       // a player on the keyboard alone could never leave this screen.
-                       menu_input::ConfirmKeyPressed();
+                                         playerInputs->AButton.WasPressed()));
     if (press) GoToScene();
 }
 

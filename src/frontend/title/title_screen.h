@@ -67,6 +67,7 @@ class ClickToStart : public engine::Component {
 
   private:
     bool AnyPress();
+    void PointAtFirstSlot();
 };
 
 class RemoveClickToStart : public engine::Component {

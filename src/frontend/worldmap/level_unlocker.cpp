@@ -217,7 +217,11 @@ void LevelUnlocker::ListenForPause() {
     GameCursor* c = cursor.get();
     if (!g || g->levelTransitioning || levelUnlocking || worldUnlocking || worldBeaten) return;
     if (!c || !c->enabled()) return;
-    if (!playerInputs || !playerInputs->Start.WasPressed() || g->feedbackMenu) return;
+    if (!playerInputs || g->feedbackMenu) return;
+    // On a keyboard Escape is the start control until a menu is open; in the menu it backs
+    // out as the B button does.
+    const bool escape = playerInputs->Escape.WasPressed() && !g->pause;
+    if (!playerInputs->Start.WasPressed() && !escape) return;
     if (!g->pause) {
         if (InWorld()) return;
         if (g->touchMode)

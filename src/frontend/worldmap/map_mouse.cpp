@@ -95,6 +95,10 @@ void MapMouse::Update() {
         else if (step.x > 0) s->flipX = false;
     }
     if (GameManager* g = gm.get()) g->currentLevelIndex = currentLevel;
+    // The pad and the keyboard walk the figure from node to node and enter the level it stands
+    // on, as the pointer and a click do.
+    MoveWithController();
+    EnterLevelCheck();
 }
 
 void MapMouse::SetupWorld(int start) {
@@ -204,6 +208,17 @@ void MapMouse::MoveWithController() {
     if (n == 0 || !playerInputs) return;
     GameCursor* cursor = GameCursor::Instance.get();
     engine::Animator* a = anim.get();
+    // The D-pad (the arrow keys on a keyboard) walks the figure as the sticks do; its press
+    // takes the pointer out of mouse mode at once, so the first press already walks.
+    auto down = [](const InputPlayerAction& c) {
+        return static_cast<float>(c.IsPressed() || c.WasPressed());
+    };
+    const Vector2 dpad{down(playerInputs->DpadRight) - down(playerInputs->DpadLeft),
+                       down(playerInputs->DpadUp) - down(playerInputs->DpadDown)};
+    if (g->mouseMode && dpad.sqrMagnitude() > 0 && cursor && cursor->GetAllowDpad()) {
+        g->mouseMode = false;
+        cursor->mouseMode = false;
+    }
     if (!g->mouseMode && a && stand && a->currentClip() == stand) {
         if (cursor) {
             cursor->SetCursorPos(Position());
@@ -219,7 +234,7 @@ void MapMouse::MoveWithController() {
         if (forward == kMissingAngle) forward = back + 180;
         if (back == kMissingAngle) back = forward + 180;
         Vector2 sum = playerInputs->RightStick.Value() + playerInputs->LeftStick.Value() +
-                      playerInputs->Dpad.Value();
+                      playerInputs->Dpad.Value() + dpad;
         if (sum.sqrMagnitude() >= 1e-10f) {
             float a0 = SignedAngle(sum);
             float toForward = ShortestDistance(a0, forward);

@@ -114,6 +114,25 @@ void WorldIcon::Update() {
         if (WorldMapController* m = WorldMapController::Instance.get()) m->EnterWorld(w, false);
 }
 
+bool WorldIcon::PointerTargetReady() const {
+    const World* w = world.get();
+    const WorldMapController* controller = WorldMapController::Instance.get();
+    const LevelUnlocker* u = LevelUnlocker::Instance.get();
+    const GameManager* g = gm.get();
+    if (!w || w->locked || !unlocked || (u && u->worldUnlocking)) return false;
+    if (controller && (controller->inWorld || controller->transitioning)) return false;
+    if (g && (g->pause || g->levelTransitioning)) return false;
+    return pointer_steps::InView(PointerTargetPoint());
+}
+
+engine::Vector2 WorldIcon::PointerTargetPoint() const {
+    return engine::Vector2(transform().position());
+}
+
+bool WorldIcon::PointerTargetHas(engine::Vector2 pointer) const {
+    return engine::Vector2::Distance(pointer, PointerTargetPoint()) <= selectRadius;
+}
+
 void WorldIcon::Unlock(bool firstTime) {
     if (firstTime) {
         StartRoutine(WorldUnlock());

@@ -4,6 +4,7 @@
 #include <memory>
 #include <vector>
 
+#include "core/input/pointer_steps.h"
 #include "engine/math/vector.h"
 #include "engine/object/component.h"
 #include "engine/object/object.h"
@@ -37,7 +38,7 @@ class WorldIconPlacer : public engine::Component {
     void Awake() override;
 };
 
-class WorldIcon : public engine::Component {
+class WorldIcon : public engine::Component, public PointerTarget {
   public:
     engine::Ref<World> world;
     std::shared_ptr<engine::AnimationClip> lockedClip;
@@ -76,6 +77,10 @@ class WorldIcon : public engine::Component {
     void OnEnable() override;
     void Start() override;
     void Update() override;
+    // The D-pad steps the pointer onto an open world's icon outside the worlds.
+    bool PointerTargetReady() const override;
+    engine::Vector2 PointerTargetPoint() const override;
+    bool PointerTargetHas(engine::Vector2 pointer) const override;
 
     void Unlock(bool firstTime);
     void Relock();

@@ -172,8 +172,6 @@ void BlockPlaceController::LateUpdate() {
     if (!gm || gm->levelTransitioning) return;
     ListenForPause();
     if (gm->pause) return;
-    if (playerInputs && playerInputs->Escape.WasPressed() && HeroSceneFlow::RetryLevel)
-        HeroSceneFlow::RetryLevel(false);
     useCooldownTimer -= engine::Time::deltaTime;
     if (gm->speedModeEnabled) SpeedMode();
 
@@ -199,10 +197,12 @@ void BlockPlaceController::LateUpdate() {
 }
 
 void BlockPlaceController::ListenForPause() {
-    // On the keyboard Return pauses and closes a message box; in a menu it confirms the entry.
-    const bool returnKey = engine::Input::GetKeyDown(engine::Key::Return) &&
-                           (!gm->pause || gm->OpennedGameMessage());
-    const bool start = (playerInputs && playerInputs->Start.WasPressed()) || returnKey;
+    // On a keyboard Escape is the start control: it pauses and closes a message box. In a
+    // menu it backs out as the B button does, and in the second-chance bubble it lets go.
+    const bool escape = playerInputs && playerInputs->Escape.WasPressed() &&
+                        (!gm->pause || gm->OpennedGameMessage()) &&
+                        !(player && player->state == "easyBubble");
+    const bool start = (playerInputs && playerInputs->Start.WasPressed()) || escape;
     if (!start) return;
     if (!gm->pause) {
         gm->PauseGame(true, false);
