@@ -89,18 +89,24 @@ std::vector<std::string> SpritesUnder(const std::string& root) {
     return out;
 }
 
-// Escape retries; the retry's banner shows until 0.4 s after the retry ends, and Return opens
-// the pause menu in that time.
+constexpr const char* kRetryByMenu =
+    "frame 30 key down Escape\nframe 31 key up Escape\n"
+    "frame 40 key down Down\nframe 41 key up Down\n"
+    "frame 50 key down Return\nframe 51 key up Return\n";
+
+// Retry from the pause menu (Escape, Down, Return); the retry's banner shows until 0.4 s after
+// the retry ends, and Escape opens the pause menu in that time.
 TEST_F(PlayTest, ARetrysGetReadyBannerShowsTheHeroAndTheWordsAndAPauseMenuDrawsOverIt) {
-    constexpr int kBanner = 150, kPause = 215;
+    constexpr int kBanner = 171, kPause = 236;
     const std::string path = ::testing::TempDir() + "banner_pause.input";
     {
         FILE* f = std::fopen(path.c_str(), "w");
         ASSERT_NE(f, nullptr);
         std::fprintf(f,
                      "frame 0 window size 1920 1080\n"
-                     "frame 30 key down Escape\nframe 31 key up Escape\n"
-                     "frame %d key down Return\nframe %d key up Return\n",
+                     "%s"
+                     "frame %d key down Escape\nframe %d key up Escape\n",
+                     kRetryByMenu,
                      kPause, kPause + 1);
         std::fclose(f);
     }
@@ -133,7 +139,7 @@ TEST_F(PlayTest, TheBannersWordsAreInThePlayersLanguage) {
     {
         FILE* f = std::fopen(path.c_str(), "w");
         ASSERT_NE(f, nullptr);
-        std::fputs("frame 30 key down Escape\nframe 31 key up Escape\n", f);
+        std::fputs(kRetryByMenu, f);
         std::fclose(f);
     }
     std::set<std::string> words;
