@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "engine/platform/log.h"
+#include "engine/platform/log_value.h"
 #include "engine/resources/resources.h"
 #include "text/language_list.h"
 #include "text/text_parser.h"
@@ -36,12 +37,12 @@ LocalizedTextMap LocalizedTextParser::Parce(const std::string& file) {
     const std::string path = TextPath(LanguageList::CurrentLanguage(), file);
     const std::string resource = path + ".txt";
     if (!engine::Resources::FileExists(resource)) {
-        Log::Warning("No text file found at: " + path);
+        Log::Warning("No text file found at: " + engine::LogValue(path, 160));
         return {};
     }
     std::string text, error;
-    if (!engine::Resources::ReadText(resource, text, error)) {
-        Log::Warning("No text file found at: " + path + " (" + error + ")");
+    if (!engine::Resources::ReadText(resource, text, error, kMaxFileBytes)) {
+        Log::Warning("No text file found at: " + engine::LogValue(path, 160) + " (" + error + ")");
         return {};
     }
     return ParseText(text, path);
@@ -51,6 +52,9 @@ LocalizedTextMap LocalizedTextParser::ParseText(std::string_view text, std::stri
     LocalizedTextMap out;
     size_t at = text.find(kSeparator);
     int number = 0;
+    // A file may repeat a key thousands of times: the first is told, the rest counted.
+    std::string firstRepeat;
+    int repeats = 0;
     while (at != std::string_view::npos) {
         const size_t start = at + kSeparator.size();
         at = text.find(kSeparator, start);
@@ -58,13 +62,18 @@ LocalizedTextMap LocalizedTextParser::ParseText(std::string_view text, std::stri
         for (const auto& [from, to] : kReplacements) text_format::ReplaceAll(record, from, to);
         auto [line, key] = TextParser::GetLineAndKey(std::move(record));
         std::string name = key && !key->empty() ? *key : std::to_string(number);
-        if (out.count(name) != 0)
-            Log::Error("Text file " + std::string(fileLabel) + ": the key \"" + name +
-                       "\" of record " + std::to_string(number) +
-                       " is used twice; keeping the first");
-        else
+        if (out.count(name) != 0) {
+            if (repeats++ == 0)
+                firstRepeat = "the key \"" + engine::LogValue(name) + "\" of record " +
+                              std::to_string(number) + " is used twice";
+        } else {
             out.emplace(std::move(name), std::move(line));
+        }
         ++number;
     }
+    if (repeats > 0)
+        Log::Error("Text file " + engine::LogValue(fileLabel, 160) + ": " + firstRepeat +
+                   (repeats > 1 ? " (and " + std::to_string(repeats - 1) + " more keys)" : "") +
+                   "; keeping the first");
     return out;
 }

@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "engine/platform/untrusted_text.h"
+#include "engine/scene/map_limits.h"
 
 namespace engine {
 
@@ -233,6 +234,10 @@ class Reader {
                     !Int(lj, "width", l.width, at, true) || !Int(lj, "height", l.height, at, true))
                     return false;
                 if (!SizeWithin(l.width, l.height, at)) return false;
+                if (static_cast<long long>(l.width) * l.height > kMaxTilemapCells)
+                    return Fail(at, std::to_string(l.width) + " x " + std::to_string(l.height) +
+                                        " tiles is more than a tile layer holds (" +
+                                        std::to_string(kMaxTilemapCells) + " tiles)");
                 if (std::abs(l.x) > TiledMap::kMaxSide || std::abs(l.y) > TiledMap::kMaxSide)
                     return Fail(at, "layer position beyond " + std::to_string(TiledMap::kMaxSide) +
                                         " tiles");

@@ -6,6 +6,7 @@
 #include "engine/object/transform.h"
 #include "engine/object/world.h"
 #include "engine/platform/log.h"
+#include "engine/platform/log_value.h"
 #include "engine/render/sprite.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/render/sprite_sheet.h"
@@ -227,7 +228,9 @@ void CutsceneText::WriteLetter() {
             sr.SetEnabled(true);
         } else {
             sr.SetEnabled(false);
-            if (s != " ") Log::Error("MISSING CHAR: '" + s + "'" + std::string(37, ' ') + text);
+            if (s != " ")
+                Log::Error("MISSING CHAR: '" + engine::LogValue(s) + "'" + std::string(37, ' ') +
+                           engine::LogValue(text));
         }
         sr.transform().SetLocalPosition({letterSize * (addedEmptyChars + static_cast<float>(cLetter)),
                                          -lineSize * static_cast<float>(cTextLine), 0});
