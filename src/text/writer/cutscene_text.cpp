@@ -1,5 +1,7 @@
 #include "text/writer/cutscene_text.h"
 
+#include <algorithm>
+
 #include "core/manager/game_manager.h"
 #include "engine/anim/animator.h"
 #include "engine/object/game_object.h"
@@ -150,6 +152,7 @@ void CutsceneText::ClearPrompts() {
 
 void CutsceneText::StartWriting() {
     complete = false;
+    toldMissing_ = false;
     cChar = cTextLine = cLetter = 0;
     addedEmptyChars = 0;
     preWritetimer = preWritePause;
@@ -204,6 +207,23 @@ engine::SpriteRenderer& CutsceneText::LetterRenderer(size_t index) {
     return *letterSRs[index];
 }
 
+int CutsceneText::MissingFromHere() const {
+    int missing = 0;
+    for (size_t l = static_cast<size_t>(std::max(cTextLine, 0)); l < lines_.size(); ++l) {
+        const std::u32string& line = lines_[l];
+        size_t i = static_cast<int>(l) == cTextLine ? static_cast<size_t>(std::max(cLetter, 0)) : 0;
+        for (; i < line.size(); ++i) {
+            const char32_t c = forceUppercase ? text_case::ToUpper(line[i]) : line[i];
+            if (c == kPrompt) {
+                ++i;  // the prompt's code letter
+                continue;
+            }
+            if (c != U' ' && letters.find(engine::EncodeUtf8(c)) == letters.end()) ++missing;
+        }
+    }
+    return missing;
+}
+
 void CutsceneText::WriteLetter() {
     const std::u32string line = Line(cTextLine);
     if (cLetter >= static_cast<int>(line.size())) {
@@ -228,9 +248,15 @@ void CutsceneText::WriteLetter() {
             sr.SetEnabled(true);
         } else {
             sr.SetEnabled(false);
-            if (s != " ")
+            // One line per text, however many letters the font lacks.
+            if (s != " " && !toldMissing_) {
+                toldMissing_ = true;
+                const int missing = MissingFromHere();
                 Log::Error("MISSING CHAR: '" + engine::LogValue(s) + "'" + std::string(37, ' ') +
-                           engine::LogValue(text));
+                           engine::LogValue(text) +
+                           (missing > 1 ? " (" + std::to_string(missing) + " letters missing)"
+                                        : ""));
+            }
         }
         sr.transform().SetLocalPosition({letterSize * (addedEmptyChars + static_cast<float>(cLetter)),
                                          -lineSize * static_cast<float>(cTextLine), 0});

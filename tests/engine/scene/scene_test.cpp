@@ -270,6 +270,13 @@ TEST_F(SceneTest, SizesAndNumbersBeyondWhatTheGameHoldsAreRefused) {
         {"layer 5000 wide",
          map(1, 1, R"(, "layers": [{"type": "tilelayer", "name": "t", "width": 5000, "height": 1, "data": []}])"),
          true, "small.tmj: layers[0] \"t\": 5000 x 1 tiles is larger than 4096 a side"},
+        // A layer the tile map could not hold is refused here, in one line, before any cell.
+        {"layer 2048 x 2049",
+         map(2048, 2049, R"(, "layers": [{"type": "tilelayer", "name": "t", "width": 2048, "height": 2049, "data": []}])"),
+         true, "small.tmj: layers[0] \"t\": 2048 x 2049 tiles is more than a tile layer holds (4194304"},
+        {"layer 4096 x 1025",
+         map(4096, 1025, R"(, "layers": [{"type": "tilelayer", "name": "t", "width": 4096, "height": 1025, "data": []}])"),
+         true, "4096 x 1025 tiles is more than a tile layer holds"},
         {"tile 1e9 pixels wide",
          R"({"orientation": "orthogonal", "width": 1, "height": 1, "tilewidth": 1000000000, "tileheight": 16})",
          true, "tile width and height must be 1 to 4096"},
