@@ -173,8 +173,8 @@ void GameText::WriteText() {
     }
     // One line for the label, however many of its letters the font lacks.
     if (missing > 0)
-        Log::Error("MISSING CHAR: '" + engine::LogValue(firstMissing) + "'" +
-                   std::string(37, ' ') + engine::LogValue(text) +
+        Log::Error("MISSING CHAR: '" + engine::LogValue(firstMissing) + "'" + std::string(37, ' ') +
+                   engine::LogValue(text) +
                    (missing > 1 ? " (" + std::to_string(missing) + " letters missing)" : ""));
     for (size_t i = chars.size(); i < letterSRs.size(); ++i)
         if (letterSRs[i]) letterSRs[i]->SetEnabled(false);

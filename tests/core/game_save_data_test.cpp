@@ -214,12 +214,12 @@ TEST_F(GameSaveDataTest, ValuesOutOfRangeInTheSaveGiveTheDefaults) {
     EXPECT_EQ(now.freezeTime, PlayedSlot(0).freezeTime) << "values in range stay";
     EXPECT_EQ(run.gm().cursorSpeed, 1);
     EXPECT_EQ(Preferences::GetFloat("music vol", -1), 1);
-    for (const char* key : {"\"cursorSpeed\" = nan", "\"bmgVolue\" = inf", "\"sfxVolue\" = -inf",
-                            "\"shakeStrength\" = 1e+38", "\"resolution\" = 99",
-                            "\"gameCompletionPercent\" = 7", "\"gameTime\" = nan",
-                            "level \"Level_x\" \"coins\" = -5",
-                            "level \"Level_x\" \"totalCoins\" = -3", "slot 1: \"freezeTime\" = -inf",
-                            "\"screenScale\" = nan"})
+    for (const char* key :
+         {"\"cursorSpeed\" = nan", "\"bmgVolue\" = inf", "\"sfxVolue\" = -inf",
+          "\"shakeStrength\" = 1e+38", "\"resolution\" = 99", "\"gameCompletionPercent\" = 7",
+          "\"gameTime\" = nan", "level \"Level_x\" \"coins\" = -5",
+          "level \"Level_x\" \"totalCoins\" = -3", "slot 1: \"freezeTime\" = -inf",
+          "\"screenScale\" = nan"})
         EXPECT_TRUE(log.ContainsSubstring(key)) << key;
     EXPECT_EQ(log.Count(engine::LogLevel::Warning), 11) << ::testing::PrintToString(log.Texts());
 

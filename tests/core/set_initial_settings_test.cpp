@@ -94,7 +94,8 @@ TEST_F(SetInitialSettingsTest, ValuesOutOfRangeGiveTheDefaultsAndAreNamed) {
     EXPECT_FLOAT_EQ(gm->am->sfxVolue, 1);
     EXPECT_FLOAT_EQ(gm->shakeStrength, 0);
     int outside = 0;
-    for (const auto& line : log.lines()) outside += line.text.find(" is outside ") != std::string::npos;
+    for (const auto& line : log.lines())
+        outside += line.text.find(" is outside ") != std::string::npos;
     EXPECT_EQ(outside, 4);
     for (const char* key : {"cursor speed", "music vol", "sfx vol", "shake strength"})
         EXPECT_TRUE(log.ContainsSubstring(std::string("\"") + key + "\" = ")) << key;

@@ -109,7 +109,7 @@ TEST(TextParser, TagsAreCutInScanOrder) {
         {"<key b>x<key a>y<key b>z<key c", "xyz", "c"},
         {"a > b <key k> c >", "a > b  c >", "k"},
         {"<key a<key b>x", "x", "a\xE2\x88\x86 b"},  // the inner "<key" is part of the body
-        {"\xE2\x88\x86k>text", "text", "k"},        // a written marker opens a tag
+        {"\xE2\x88\x86k>text", "text", "k"},         // a written marker opens a tag
         {"<key a>x<key a >y", "xy", "a"},            // a different body is a new tag
     };
     for (const Case& c : cases) {
@@ -170,8 +170,7 @@ TEST(LocalizedTextParser, AFileLargerThanTheCapIsRefusedInOneLine) {
     engine::Resources::SetRoot(previous);
     std::filesystem::remove_all(root);
     ASSERT_EQ(log.lines().size(), 1u);
-    EXPECT_NE(log.lines()[0].text.find("is larger than"), std::string::npos)
-        << log.lines()[0].text;
+    EXPECT_NE(log.lines()[0].text.find("is larger than"), std::string::npos) << log.lines()[0].text;
 }
 
 TEST(TextParser, ParseSplitsLinesAndDropsEmptyOnes) {

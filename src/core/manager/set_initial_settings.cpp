@@ -28,7 +28,8 @@ void SetInitialSettings::Awake() {
         gm->am->sfxVolue = Preferences::GetFloatIn("sfx vol", 1, kVolume.min, kVolume.max);
         gm->am->bmgVolue = Preferences::GetFloatIn("music vol", 1, kVolume.min, kVolume.max);
     }
-    gm->cursorSpeed = Preferences::GetFloatIn("cursor speed", 0, kCursorSpeed.min, kCursorSpeed.max);
+    gm->cursorSpeed =
+        Preferences::GetFloatIn("cursor speed", 0, kCursorSpeed.min, kCursorSpeed.max);
     if (gm->cursorSpeed == 0) gm->cursorSpeed = 1;
     gm->snesMode = Preferences::GetInt("snes mode", 0) != 0;
     if (gm->cam) gm->cam->SetSnesMode();

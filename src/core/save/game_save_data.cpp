@@ -54,8 +54,8 @@ void GameSaveData::LoadSlots() {
     screenScaleRead_ = loaded.slots.screenScale;
     if (!(screenScaleRead_ >= setting_ranges::kScreenScale.min &&
           screenScaleRead_ <= setting_ranges::kScreenScale.max)) {
-        Log::Warning(where + ": \"screenScale\" = " + FloatText(screenScaleRead_) +
-                     " is outside " + FloatText(setting_ranges::kScreenScale.min) + " to " +
+        Log::Warning(where + ": \"screenScale\" = " + FloatText(screenScaleRead_) + " is outside " +
+                     FloatText(setting_ranges::kScreenScale.min) + " to " +
                      FloatText(setting_ranges::kScreenScale.max) + "; using 1");
         screenScaleRead_ = 1;
     }
@@ -88,8 +88,8 @@ void GameSaveData::Migrate() {
         if (changed.empty()) continue;
         changes += (changes.empty() ? "slot " : "; slot ") + std::to_string(i) + ": " + changed;
     }
-    Log::Info(std::string("save migration (no \"") + kMigrationKey + "\" in the preferences): " +
-              (changes.empty() ? "no slot needed a change" : changes));
+    Log::Info(std::string("save migration (no \"") + kMigrationKey +
+              "\" in the preferences): " + (changes.empty() ? "no slot needed a change" : changes));
 }
 
 void GameSaveData::LoadSlot(int slot) {

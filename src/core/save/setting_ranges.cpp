@@ -18,7 +18,8 @@ class Checker {
     void Float(float& value, const char* name, SettingRange range, float fallback,
                const std::string& place = {}) {
         if (value >= range.min && value <= range.max) return;  // false for NaN
-        Tell(place, name, FloatText(value), FloatText(range.min), FloatText(range.max), FloatText(fallback));
+        Tell(place, name, FloatText(value), FloatText(range.min), FloatText(range.max),
+             FloatText(fallback));
         value = fallback;
     }
     void Int(int32_t& value, const char* name, int min, int max, int fallback,

@@ -58,9 +58,9 @@ std::optional<std::string> Files::Read(const std::filesystem::path& path, std::s
         return std::nullopt;
     }
     auto TooLarge = [&](unsigned long long size) {
-        SetError(error, path,
-                 "is larger than " + std::to_string(maxBytes) + " bytes (" +
-                     std::to_string(size) + ")");
+        SetError(
+            error, path,
+            "is larger than " + std::to_string(maxBytes) + " bytes (" + std::to_string(size) + ")");
         return std::nullopt;
     };
     if (static_cast<unsigned long long>(st.st_size) > maxBytes) return TooLarge(st.st_size);

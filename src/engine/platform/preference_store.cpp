@@ -140,9 +140,8 @@ float PreferenceStore::GetFloatIn(std::string_view key, float defaultValue, floa
                                   float max) const {
     const float value = GetFloat(key, defaultValue);
     if (value >= min && value <= max) return value;
-    Log::Warning("Preferences: \"" + LogValue(key) + "\" = " + FloatText(value) +
-                 " is outside " + FloatText(min) + " to " + FloatText(max) + "; using " +
-                 FloatText(defaultValue));
+    Log::Warning("Preferences: \"" + LogValue(key) + "\" = " + FloatText(value) + " is outside " +
+                 FloatText(min) + " to " + FloatText(max) + "; using " + FloatText(defaultValue));
     return defaultValue;
 }
 void PreferenceStore::SetString(std::string_view key, std::string_view value) {

@@ -7,6 +7,7 @@
 
 #include "engine/object/transform.h"
 #include "engine/platform/log.h"
+#include "engine/platform/log_value.h"
 #include "engine/render/sprite.h"
 #include "engine/render/sprite_sheet.h"
 
@@ -15,7 +16,8 @@ namespace engine {
 void Tilemap::Awake() {
     if (tiles.empty() || !cells_.empty()) return;
     if (!sheet) {
-        Log::Error("Tilemap on \"" + gameObject().name + "\": tiles listed without a sheet");
+        Log::Error("Tilemap on \"" + LogValue(gameObject().name) +
+                   "\": tiles listed without a sheet");
         return;
     }
     // A sheet that failed to load said so once already.
@@ -51,7 +53,8 @@ void Tilemap::Awake() {
             SetTile({origin.x + x, origin.y + y}, sheet->sprites()[static_cast<size_t>(index)]);
         }
     if (missing > 0)
-        Log::Error("Tilemap on \"" + gameObject().name + "\": tile " + std::to_string(firstMissing) +
+        Log::Error("Tilemap on \"" + LogValue(gameObject().name) + "\": tile " +
+                   std::to_string(firstMissing) +
                    (missing == 1 ? " is" : " and " + std::to_string(missing - 1) + " more are") +
                    " not in " + sheet->path());
 }
@@ -80,17 +83,16 @@ bool Tilemap::Grow(Vector2Int from, Vector2Int to) {
     const Wide hiy = empty ? to.y : std::max<Wide>(Wide{min_.y} + count_.y - 1, to.y);
     if ((hix - lox + 1) * (hiy - loy + 1) > kMaxCells) {
         if (!toldFull_)
-            Log::Error("Tilemap on \"" + gameObject().name + "\": cell (" + std::to_string(to.x) +
-                       ", " + std::to_string(to.y) + ") is too far from the others (a tile map " +
-                       "holds at most " + std::to_string(kMaxCells) + " cells); further such " +
-                       "cells are left out");
+            Log::Error("Tilemap on \"" + LogValue(gameObject().name) + "\": cell (" +
+                       std::to_string(to.x) + ", " + std::to_string(to.y) +
+                       ") is too far from the others (a tile map holds at most " +
+                       std::to_string(kMaxCells) + " cells); further such cells are left out");
         toldFull_ = true;
         return false;
     }
     const Wide storeHiX = Wide{storeMin_.x} + storeCount_.x - 1;
     const Wide storeHiY = Wide{storeMin_.y} + storeCount_.y - 1;
-    if (!empty && lox >= storeMin_.x && loy >= storeMin_.y && hix <= storeHiX &&
-        hiy <= storeHiY) {
+    if (!empty && lox >= storeMin_.x && loy >= storeMin_.y && hix <= storeHiX && hiy <= storeHiY) {
         min_ = {static_cast<int>(lox), static_cast<int>(loy)};
         count_ = {static_cast<int>(hix - lox + 1), static_cast<int>(hiy - loy + 1)};
         return true;
@@ -119,13 +121,15 @@ bool Tilemap::Grow(Vector2Int from, Vector2Int to) {
         }
     }
     const Vector2Int nMin{static_cast<int>(slo_x), static_cast<int>(slo_y)};
-    const Vector2Int nCount{static_cast<int>(shi_x - slo_x + 1), static_cast<int>(shi_y - slo_y + 1)};
+    const Vector2Int nCount{static_cast<int>(shi_x - slo_x + 1),
+                            static_cast<int>(shi_y - slo_y + 1)};
     std::vector<Cell> grown(static_cast<size_t>(nCount.x) * static_cast<size_t>(nCount.y));
     for (int y = 0; y < count_.y; ++y)
         for (int x = 0; x < count_.x; ++x) {
             const Vector2Int cell{min_.x + x, min_.y + y};
-            const size_t to_i = static_cast<size_t>(cell.y - nMin.y) * static_cast<size_t>(nCount.x) +
-                                static_cast<size_t>(cell.x - nMin.x);
+            const size_t to_i =
+                static_cast<size_t>(cell.y - nMin.y) * static_cast<size_t>(nCount.x) +
+                static_cast<size_t>(cell.x - nMin.x);
             grown[to_i] = std::move(*At(cell));
         }
     cells_ = std::move(grown);

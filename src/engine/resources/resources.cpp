@@ -1,8 +1,8 @@
 #include "engine/resources/resources.h"
 
 #include <fstream>
-#include <string>
 #include <map>
+#include <string>
 #include <unordered_map>
 #include <utility>
 

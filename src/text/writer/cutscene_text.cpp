@@ -252,10 +252,10 @@ void CutsceneText::WriteLetter() {
             if (s != " " && !toldMissing_) {
                 toldMissing_ = true;
                 const int missing = MissingFromHere();
-                Log::Error("MISSING CHAR: '" + engine::LogValue(s) + "'" + std::string(37, ' ') +
-                           engine::LogValue(text) +
-                           (missing > 1 ? " (" + std::to_string(missing) + " letters missing)"
-                                        : ""));
+                Log::Error(
+                    "MISSING CHAR: '" + engine::LogValue(s) + "'" + std::string(37, ' ') +
+                    engine::LogValue(text) +
+                    (missing > 1 ? " (" + std::to_string(missing) + " letters missing)" : ""));
             }
         }
         sr.transform().SetLocalPosition({letterSize * (addedEmptyChars + static_cast<float>(cLetter)),

@@ -43,9 +43,15 @@ std::filesystem::path WriteFullMap(int side) {
     return file;
 }
 
-void BM_FullMapAtTheLimit(benchmark::State& state) {
+// The side of the largest square tile layer the reader takes.
+int LargestSide() {
     int side = 1;
     while (static_cast<long long>(side * 2) * (side * 2) <= kMaxTilemapCells) side *= 2;
+    return side;
+}
+
+void BM_FullMapAtTheLimit(benchmark::State& state) {
+    const int side = LargestSide();
     const std::filesystem::path file = WriteFullMap(side);
     Log::SetConsoleEnabled(false);
     for (auto _ : state) {
@@ -67,6 +73,22 @@ void BM_FullMapAtTheLimit(benchmark::State& state) {
     state.counters["cells"] = static_cast<double>(side) * side;
 }
 BENCHMARK(BM_FullMapAtTheLimit)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// The reading of the map file alone, the part of the load above that is not building objects.
+void BM_FullMapReadOnly(benchmark::State& state) {
+    const std::filesystem::path file = WriteFullMap(LargestSide());
+    for (auto _ : state) {
+        TiledMap map;
+        std::string mapDir, error;
+        if (!ReadTiledMap(file.string(), map, mapDir, error)) {
+            state.SkipWithError(error.c_str());
+            break;
+        }
+        benchmark::DoNotOptimize(map.layers.data());
+    }
+    std::filesystem::remove(file);
+}
+BENCHMARK(BM_FullMapReadOnly)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 void BM_TextRecordOf20kTags(benchmark::State& state) {
     std::string file = "<group>";

@@ -193,8 +193,9 @@ TEST(PreferenceStore, AnEmptyOrHeaderOnlyFileIsDamaged) {
 TEST(PreferenceStore, NonFiniteFloatsAreNeitherReadNorWritten) {
     TempFolder folder;
     auto file = folder / "prefs.txt";
-    ASSERT_TRUE(Files::Write(file, "float \"cursor speed\" = nan\nfloat \"music vol\" = inf\n"
-                                   "float \"sfx vol\" = -inf\nfloat \"shake strength\" = 0.5\n"));
+    ASSERT_TRUE(Files::Write(file,
+                             "float \"cursor speed\" = nan\nfloat \"music vol\" = inf\n"
+                             "float \"sfx vol\" = -inf\nfloat \"shake strength\" = 0.5\n"));
     LogCapture log;
     PreferenceStore store(file);
     EXPECT_FALSE(store.damaged());

@@ -159,7 +159,8 @@ TEST_F(BadFiles, EachGivesOneErrorNamingTheFileAndAPlaceholder) {
         {"sprites/outside#a",
          "Sprite sheet sprites/outside.json: sprite 0 \"a\": rect lies outside the 32x32 picture"},
         {"sprites/broken_picture#a", "Texture sprites/garbage.png: not a readable PNG"},
-        {"sprites/twice#b", "Sprite sheet sprites/twice.json: sprite 2 \"a\": the name is used twice"},
+        {"sprites/twice#b",
+         "Sprite sheet sprites/twice.json: sprite 2 \"a\": the name is used twice"},
         {"sprites/nowhere#a", "Sprite sheet sprites/nowhere.json: cannot open"},
     };
     for (const Case& c : cases) {

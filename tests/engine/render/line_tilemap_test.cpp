@@ -109,7 +109,8 @@ TEST_F(Tilemaps, GrowingInEveryDirectionKeepsEveryTile) {
                     << i << ", " << j;
         EXPECT_FALSE(map->HasTile({n * o.dx, 0})) << "spare room holds no tile";
         int seen = 0;
-        map->ForEachTile({-1000, -1000}, {1000, 1000}, [&](Vector2Int, const Sprite&, Color) { ++seen; });
+        map->ForEachTile({-1000, -1000}, {1000, 1000},
+                         [&](Vector2Int, const Sprite&, Color) { ++seen; });
         EXPECT_EQ(seen, n * n);
     }
 }
