@@ -85,6 +85,7 @@ class TileLists {
                 Frame frame{array, TakeKey(), false, !open_.empty() && open_.back().inList};
                 if (frame.inList) {
                     lists_.back().bad = true;  // a list or object among the ids
+                    if (open_.back().list) lists_.back().gids.push_back(0);  // counts as one
                 } else if (array && frame.key == "data" && open_.size() >= 2 &&
                            !open_.back().array && open_[open_.size() - 2].array &&
                            open_[open_.size() - 2].key == "layers") {
