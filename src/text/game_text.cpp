@@ -5,6 +5,7 @@
 #include "engine/object/transform.h"
 #include "engine/object/world.h"
 #include "engine/platform/log.h"
+#include "engine/platform/log_value.h"
 #include "engine/render/sprite.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/render/sprite_sheet.h"
@@ -132,6 +133,14 @@ void GameText::WriteText() {
         text = swapChar;
         chars = engine::DecodeUtf8(text);
     }
+    // Each letter is an object of its own: a runaway text would build hundreds of thousands.
+    if (chars.size() > kMaxLetters) {
+        Log::Error("GameText on \"" + engine::LogValue(gameObject().name) + "\": the text has " +
+                   std::to_string(chars.size()) + " letters; only the first " +
+                   std::to_string(kMaxLetters) + " are shown");
+        chars.resize(kMaxLetters);
+        text = engine::EncodeUtf8(chars);
+    }
     if (!bitmapFont) {
         std::string shown = text;
         text_format::ReplaceAll(shown, "\xC3\xB7", "/");  // "÷"
@@ -146,6 +155,8 @@ void GameText::WriteText() {
     }
     displayedText.clear();
     if (!textHolder) return;
+    std::string firstMissing;
+    int missing = 0;
     for (size_t i = 0; i < chars.size(); ++i) {
         engine::SpriteRenderer& sr = LetterRenderer(i);
         const std::string c = engine::EncodeUtf8(chars[i]);
@@ -156,12 +167,16 @@ void GameText::WriteText() {
         } else {
             sr.SetEnabled(false);
             // Without letters the sheet itself is at fault, and its loader said so once.
-            if (c != " " && !letters.empty())
-                Log::Error("MISSING CHAR: '" + c + "'" + std::string(37, ' ') + text);
+            if (c != " " && !letters.empty() && missing++ == 0) firstMissing = c;
         }
         sr.transform().SetLocalPosition({letterSize * static_cast<float>(i), 0, 0});
         displayedText += c;
     }
+    // One line for the label, however many of its letters the font lacks.
+    if (missing > 0)
+        Log::Error("MISSING CHAR: '" + engine::LogValue(firstMissing) + "'" + std::string(37, ' ') +
+                   engine::LogValue(text) +
+                   (missing > 1 ? " (" + std::to_string(missing) + " letters missing)" : ""));
     for (size_t i = chars.size(); i < letterSRs.size(); ++i)
         if (letterSRs[i]) letterSRs[i]->SetEnabled(false);
     const float length = static_cast<float>(chars.size());

@@ -24,6 +24,9 @@ class LocalizedTextDatabase;
 
 class GameText : public engine::Component {
   public:
+    // A longer text is cut to this many letters (and logged): labels are a line or two.
+    static constexpr size_t kMaxLetters = 1000;
+
     std::string key;
     engine::Ref<LocalizedTextDatabase> textDatabase;
     std::string text;

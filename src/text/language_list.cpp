@@ -4,6 +4,7 @@
 
 #include "core/manager/game_manager.h"
 #include "engine/platform/log.h"
+#include "engine/platform/log_value.h"
 #include "engine/resources/resources.h"
 #include "text/text_parser.h"
 
@@ -69,7 +70,13 @@ bool LanguageList::KnownLanguage(std::string_view language) {
 
 std::string LanguageList::PathLanguage(const std::string& language) {
     if (KnownLanguage(language)) return language;
-    engine::Log::Warning("Unknown language \"" + language + "\"; using English");
+    // Every label asks for the language: the same unknown one is told once, not per label.
+    static std::string lastTold;
+    if (language != lastTold) {
+        lastTold = language;
+        engine::Log::Warning("Unknown language \"" + engine::LogValue(language) +
+                             "\"; using English");
+    }
     return "English";
 }
 

@@ -6,6 +6,7 @@
 
 #include "engine/platform/log.h"
 #include "engine/render/utf8_text.h"
+#include "engine/platform/log_value.h"
 #include "engine/resources/resources.h"
 #include "text/language_list.h"
 #include "text/report_once.h"
@@ -46,12 +47,12 @@ std::optional<LocalizedTextMap> ReadLanguageFile(const std::string& language,
     const std::string path = LocalizedTextParser::TextPath(language, file);
     const std::string resource = path + ".txt";
     if (!engine::Resources::FileExists(resource)) {
-        if (warnMissing) Log::Warning("No text file found at: " + path);
+        if (warnMissing) Log::Warning("No text file found at: " + engine::LogValue(path, 160));
         return std::nullopt;
     }
     std::string text, error;
-    if (!engine::Resources::ReadText(resource, text, error)) {
-        Log::Warning("No text file found at: " + path + " (" + error + ")");
+    if (!engine::Resources::ReadText(resource, text, error, LocalizedTextParser::kMaxFileBytes)) {
+        Log::Warning("No text file found at: " + engine::LogValue(path, 160) + " (" + error + ")");
         return std::nullopt;
     }
     const std::string then = language == kFallbackLanguage ? "; its texts are left empty"
@@ -89,6 +90,9 @@ LocalizedTextMap LocalizedTextParser::ParseText(std::string_view text, std::stri
     LocalizedTextMap out;
     size_t at = text.find(kSeparator);
     int number = 0;
+    // A file may repeat a key thousands of times: the first is told, the rest counted.
+    std::string firstRepeat;
+    int repeats = 0;
     while (at != std::string_view::npos) {
         const size_t start = at + kSeparator.size();
         at = text.find(kSeparator, start);
@@ -96,13 +100,18 @@ LocalizedTextMap LocalizedTextParser::ParseText(std::string_view text, std::stri
         for (const auto& [from, to] : kReplacements) text_format::ReplaceAll(record, from, to);
         auto [line, key] = TextParser::GetLineAndKey(std::move(record));
         std::string name = key && !key->empty() ? *key : std::to_string(number);
-        if (out.count(name) != 0)
-            Log::Error("Text file " + std::string(fileLabel) + ": the key \"" + name +
-                       "\" of record " + std::to_string(number) +
-                       " is used twice; keeping the first");
-        else
+        if (out.count(name) != 0) {
+            if (repeats++ == 0)
+                firstRepeat = "the key \"" + engine::LogValue(name) + "\" of record " +
+                              std::to_string(number) + " is used twice";
+        } else {
             out.emplace(std::move(name), std::move(line));
+        }
         ++number;
     }
+    if (repeats > 0)
+        Log::Error("Text file " + engine::LogValue(fileLabel, 160) + ": " + firstRepeat +
+                   (repeats > 1 ? " (and " + std::to_string(repeats - 1) + " more keys)" : "") +
+                   "; keeping the first");
     return out;
 }

@@ -1,5 +1,7 @@
 #include "text/text_parser.h"
 
+#include <unordered_set>
+
 namespace text_format {
 
 std::string Trim(std::string_view s) {
@@ -33,22 +35,33 @@ constexpr std::string_view kMarker = "\xE2\x88\x86";  // U+2206
 
 std::pair<std::string, std::optional<std::string>> TextParser::GetLineAndKey(std::string record) {
     text_format::ReplaceAll(record, "<key", kMarker);
+    // One pass. Removing a tag everywhere it recurs leaves the text around it in place, so each
+    // tag is cut where it stands; a tag seen before was already cut by its first copy and so
+    // never gives the key again.
     std::optional<std::string> key;
-    size_t i = 0;
-    while ((i = record.find(kMarker, i)) != std::string::npos) {
-        const size_t bodyStart = i + kMarker.size();
-        const size_t close = record.find('>', bodyStart);
-        const std::string body = record.substr(
-            bodyStart, close == std::string::npos ? std::string::npos : close - bodyStart);
-        key = text_format::Trim(body);
-        if (close == std::string::npos) {
-            record.erase(i);
+    std::unordered_set<std::string_view> seen;
+    std::string text;
+    text.reserve(record.size());
+    const std::string_view s = record;
+    size_t pos = 0;
+    for (;;) {
+        const size_t marker = s.find(kMarker, pos);
+        if (marker == std::string_view::npos) {
+            text.append(s.substr(pos));
             break;
         }
-        text_format::ReplaceAll(record, std::string(kMarker) + body + ">", "");
-        // The tag at i is gone; what follows it now starts at i, so the scan stays there.
+        text.append(s.substr(pos, marker - pos));
+        const size_t bodyStart = marker + kMarker.size();
+        const size_t close = s.find('>', bodyStart);
+        if (close == std::string_view::npos) {
+            key = text_format::Trim(s.substr(bodyStart));
+            break;
+        }
+        const std::string_view body = s.substr(bodyStart, close - bodyStart);
+        if (seen.insert(body).second) key = text_format::Trim(body);
+        pos = close + 1;
     }
-    return {text_format::Trim(record), key};
+    return {text_format::Trim(text), key};
 }
 
 std::vector<std::string> TextParser::Parse(std::string_view text) {

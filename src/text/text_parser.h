@@ -10,7 +10,8 @@ class TextParser {
   public:
     // One record's text and key: every "<key" tag is cut out of the record and the last tag's
     // trimmed body is the key (absent when there is no tag). A tag without its closing ">" ends
-    // at the record's end. The text is the rest, trimmed.
+    // at the record's end; a "<key" inside a tag's body is part of that body. The text is the
+    // rest, trimmed. Linear in the record's length, however many tags it holds.
     static std::pair<std::string, std::optional<std::string>> GetLineAndKey(std::string record);
 
     // The text without its leading blanks, split into lines at "\r\n", "\r" and "\n"; empty

@@ -1,6 +1,7 @@
 // The save service inside the game: start-up with and without a file, the one-time migration,
 // settings between slot, game manager, audio manager and preferences, and the slot operations.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <cmath>
 #include <limits>
@@ -126,6 +127,125 @@ TEST_F(GameSaveDataTest, ADamagedPreferenceFileChangesNoSavedSetting) {
     GameRun next;
     EXPECT_FALSE(next.save().gameData->easyMode);
     EXPECT_FALSE(OnDisk().slots[2]->easyMode);
+}
+
+// A preference file cut to nothing (or to its header) by a crash or a full disk is damaged, not
+// a store that never saw the migration: running it again would switch easy mode back on.
+TEST_F(GameSaveDataTest, AnEmptyOrHeaderOnlyPreferenceFileMigratesNothing) {
+    for (const char* prefs : {"", "# Fuzzle preferences\n"}) {
+        DataFolder each;
+        SaveSlots root = SampleSave({0}, 0);
+        root.slots[0]->freezeTime = 0.5f;
+        WriteSave(each.save(), root);
+        engine::Files::Write(each / "prefs.txt", prefs);
+        Preferences::Reset();
+        engine::LogCapture log;
+        {
+            GameRun run;
+            EXPECT_FALSE(run.save().gameData->easyMode) << '"' << prefs << '"';
+            EXPECT_EQ(run.save().gameData->freezeTime, 0.5f);
+            EXPECT_FALSE(log.ContainsSubstring("save migration"));
+            EXPECT_TRUE(std::filesystem::exists(each / "prefs.txt.damaged"));
+        }
+        Preferences::Reset();
+        GameRun next;
+        EXPECT_FALSE(next.save().gameData->easyMode) << "nor at the next start";
+    }
+}
+
+// The migration's own rule stands: a store without the key beside a save (a valid file that
+// lacks it, or no file at all) migrates, and says in one line what it changed.
+TEST_F(GameSaveDataTest, TheMigrationTellsWhatItChangedInOneLine) {
+    for (bool prefsFile : {true, false}) {
+        DataFolder each;
+        SaveSlots root = SampleSave({0, 1, 2}, 0);
+        root.slots[0]->freezeTime = 0.5f;  // and easy mode off
+        root.slots[1]->easyMode = true;    // freeze time 2.5: nothing to change
+        root.slots[2]->freezeTime = 1.5f;
+        WriteSave(each.save(), root);
+        if (prefsFile) engine::Files::Write(each / "prefs.txt", "int \"show grid\" = 1\n");
+        Preferences::Reset();
+        engine::LogCapture log;
+        GameRun run;
+        EXPECT_TRUE(run.save().gameData->easyMode);
+        std::vector<std::string> lines;
+        for (const auto& line : log.lines())
+            if (line.text.find("save migration") != std::string::npos) lines.push_back(line.text);
+        ASSERT_EQ(lines.size(), 1u) << prefsFile;
+        EXPECT_NE(lines[0].find("slot 0: easy mode on, freeze time 0.5 to 1.25; slot 2: easy "
+                                "mode on"),
+                  std::string::npos)
+            << lines[0];
+        EXPECT_EQ(lines[0].find("slot 1"), std::string::npos) << lines[0];
+    }
+}
+
+// Hand-edited or damaged numbers: each is named once and replaced by its default, so neither
+// the game nor the next save takes a NaN or a volume of 1e38.
+TEST_F(GameSaveDataTest, ValuesOutOfRangeInTheSaveGiveTheDefaults) {
+    Preferences::SetInt("SaveMigrationV2", 1);
+    SaveSlots root = SampleSave({0, 1}, 0);
+    GameData& g = *root.slots[0];
+    g.cursorSpeed = std::numeric_limits<float>::quiet_NaN();
+    g.bmgVolue = std::numeric_limits<float>::infinity();
+    g.sfxVolue = -std::numeric_limits<float>::infinity();
+    g.shakeStrength = 1e38f;
+    g.resolution = 99;
+    g.gameCompletionPercent = 7;
+    g.gameTime = std::numeric_limits<float>::quiet_NaN();
+    g.levelDictionary.Set("Level_x", Level("Level_x", -5));
+    root.slots[1]->freezeTime = -std::numeric_limits<float>::infinity();
+    root.screenScale = std::numeric_limits<float>::quiet_NaN();
+    WriteSave(folder.save(), root);
+
+    engine::LogCapture log;
+    GameRun run;
+    const GameData fresh;
+    const GameData& now = *run.save().gameData;
+    EXPECT_EQ(now.cursorSpeed, fresh.cursorSpeed);
+    EXPECT_EQ(now.bmgVolue, fresh.bmgVolue);
+    EXPECT_EQ(now.sfxVolue, fresh.sfxVolue);
+    EXPECT_EQ(now.shakeStrength, fresh.shakeStrength);
+    EXPECT_EQ(now.resolution, 0);
+    EXPECT_EQ(now.gameCompletionPercent, 0);
+    EXPECT_EQ(now.gameTime, 0);
+    EXPECT_EQ(now.levelDictionary.Find("Level_x")->coins, 0);
+    EXPECT_EQ(run.save().saveSlots[1]->freezeTime, fresh.freezeTime);
+    EXPECT_EQ(now.freezeTime, PlayedSlot(0).freezeTime) << "values in range stay";
+    EXPECT_EQ(run.gm().cursorSpeed, 1);
+    EXPECT_EQ(Preferences::GetFloat("music vol", -1), 1);
+    for (const char* key :
+         {"\"cursorSpeed\" = nan", "\"bmgVolue\" = inf", "\"sfxVolue\" = -inf",
+          "\"shakeStrength\" = 1e+38", "\"resolution\" = 99", "\"gameCompletionPercent\" = 7",
+          "\"gameTime\" = nan", "level \"Level_x\" \"coins\" = -5",
+          "level \"Level_x\" \"totalCoins\" = -3", "slot 1: \"freezeTime\" = -inf",
+          "\"screenScale\" = nan"})
+        EXPECT_TRUE(log.ContainsSubstring(key)) << key;
+    EXPECT_EQ(log.Count(engine::LogLevel::Warning), 11) << ::testing::PrintToString(log.Texts());
+
+    log.Clear();
+    run.save().SaveGame();
+    EXPECT_EQ(log.Count(engine::LogLevel::Warning), 0) << "told once, at the start";
+    const std::string json = Json(OnDisk());
+    EXPECT_EQ(json.find("NaN"), std::string::npos);
+    EXPECT_EQ(json.find("Infinity"), std::string::npos);
+}
+
+// A save path at a device or a pipe is no save: it is refused at once, never read until memory
+// runs out, and the game starts fresh.
+TEST_F(GameSaveDataTest, ASavePathAtADeviceOrAPipeIsRefused) {
+    for (bool pipe : {false, true}) {
+        DataFolder each;
+        if (pipe)
+            ASSERT_EQ(::mkfifo(each.save().c_str(), 0600), 0);
+        else
+            std::filesystem::create_symlink("/dev/zero", each.save());
+        engine::LogCapture log;
+        GameRun run;
+        EXPECT_EQ(log.Count(engine::LogLevel::Error), 1) << pipe;
+        EXPECT_TRUE(log.ContainsSubstring("is not a regular file")) << pipe;
+        EXPECT_FALSE(run.save().gameData->gameStarted);
+    }
 }
 
 TEST_F(GameSaveDataTest, TheMigrationRaisesShortFreezeTimesInEveryUsedSlot) {

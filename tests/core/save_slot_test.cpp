@@ -176,7 +176,9 @@ TEST_F(SaveSlotScreen, CaptionsShowTheCompletionOrTheEmptyText) {
     EXPECT_EQ(Percent(1), "0%") << "a -0 completion";
     EXPECT_EQ(Percent(2), "0%");
     EXPECT_EQ(Percent(3), "0%");
-    EXPECT_EQ(log.CountEqual("progress is NaN"), 2);
+    // The damaged completions were put back to 0 as the save was read, each named once.
+    EXPECT_TRUE(log.ContainsSubstring("slot 2: \"gameCompletionPercent\" = nan"));
+    EXPECT_TRUE(log.ContainsSubstring("slot 3: \"gameCompletionPercent\" = -0.5"));
     for (int i = 0; i < 4; ++i) EXPECT_FALSE(slots[i]->emptySlot) << i;
     EXPECT_EQ(Name(0), "Game A");
     EXPECT_EQ(Name(3), "Game D");

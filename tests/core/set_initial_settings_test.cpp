@@ -6,6 +6,7 @@
 #include "core/audio/audio_manager.h"
 #include "core/manager/game_manager.h"
 #include "core/save/game_save_data.h"
+#include "engine/platform/log.h"
 #include "engine/scene/scene_manager.h"
 #include "feedback/game_data_email.h"
 #include "manager_fixture.h"
@@ -76,6 +77,28 @@ TEST_F(SetInitialSettingsTest, SwitchesAndZeroCursorSpeed) {
     });
     EXPECT_FALSE(gm->pixelSmoothing) << "only exactly 1 is on";
     EXPECT_FLOAT_EQ(gm->cursorSpeed, 1) << "a stored 0 counts as 1";
+}
+
+// A hand-edited or damaged store must not give a cursor that leaves the screen in one frame or
+// a volume past full: each value out of range is named once and gives the reader's default.
+TEST_F(SetInitialSettingsTest, ValuesOutOfRangeGiveTheDefaultsAndAreNamed) {
+    engine::LogCapture log;
+    GameManager* gm = Start([] {
+        Preferences::SetFloat("cursor speed", 1e38f);
+        Preferences::SetFloat("music vol", 5);
+        Preferences::SetFloat("sfx vol", -1);
+        Preferences::SetFloat("shake strength", 100);
+    });
+    EXPECT_FLOAT_EQ(gm->cursorSpeed, 1) << "the default 0, which counts as 1";
+    EXPECT_FLOAT_EQ(gm->am->bmgVolue, 1);
+    EXPECT_FLOAT_EQ(gm->am->sfxVolue, 1);
+    EXPECT_FLOAT_EQ(gm->shakeStrength, 0);
+    int outside = 0;
+    for (const auto& line : log.lines())
+        outside += line.text.find(" is outside ") != std::string::npos;
+    EXPECT_EQ(outside, 4);
+    for (const char* key : {"cursor speed", "music vol", "sfx vol", "shake strength"})
+        EXPECT_TRUE(log.ContainsSubstring(std::string("\"") + key + "\" = ")) << key;
 }
 
 TEST_F(SetInitialSettingsTest, FirstStartMakesAndStoresATagAndSendsOneReport) {

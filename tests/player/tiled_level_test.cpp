@@ -109,6 +109,18 @@ TEST_F(TiledLevelTest, BadMapsAreRefusedWithTheFileAndThePlace) {
              m["layers"][0]["data"] = {1, 2};
          },
          "small.tmj: layers[0] \"Collide\": \"data\" has 2 cells, expected 6"},
+        {"a tile id that is none",
+         [](json& m) {
+             m["layers"][0]["data"] = {1, 0, 0, 0, 0, -2};
+         },
+         "small.tmj: layers[0] \"Collide\": tile ids must be whole numbers from 0"},
+        {"a list among the tile ids",
+         [](json& m) {
+             m["layers"][0]["data"] = json::parse(R"([1, 0, [2], 0, 0, 1.5])");
+         },
+         "small.tmj: layers[0] \"Collide\": tile ids must be whole numbers from 0"},
+        {"data not a list", [](json& m) { m["layers"][0]["data"] = "1,2"; },
+         "small.tmj: layers[0] \"Collide\": missing \"data\" list"},
         {"unknown class", [](json& m) { m["layers"][1]["objects"][0]["type"] = "Nope"; },
          "small.tmj: layer \"Things\" object 7 \"Hero\": class \"Nope\""},
         {"unknown field",

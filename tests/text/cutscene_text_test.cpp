@@ -110,6 +110,23 @@ TEST_F(Writer, EmptyLinesAreSkippedAndTheEmptyTextWritesOneBlank) {
     EXPECT_TRUE(log.lines().empty() || !log.ContainsSubstring("MISSING CHAR"));
 }
 
+// Letters the font lacks give one line per text, with the count, not one per letter.
+TEST_F(Writer, MissingLettersAreToldOncePerText) {
+    CutsceneText* w =
+        Make("English", R"("text": "a#b#~#@Sc#", "letterTime": 0, "preWritePause": 0)");
+    ASSERT_TRUE(w);
+    for (int round = 0; round < 2; ++round) {
+        log.Clear();
+        w->StartWriting();
+        for (int i = 0; i < 100 && !w->complete; ++i) rt.Step(0.02f);
+        EXPECT_TRUE(w->complete);
+        int lines = 0;
+        for (const auto& line : log.lines()) lines += line.text.starts_with("MISSING CHAR: '#'");
+        EXPECT_EQ(lines, 1) << round;
+        EXPECT_TRUE(log.ContainsSubstring("(4 letters missing)")) << round;
+    }
+}
+
 TEST_F(Writer, APromptTakesThreeCellsWithItsGlyphOnTheMiddleOne) {
     CutsceneText* w = Make("English", R"("text": "a@Sb", "letterTime": 0, "preWritePause": 0)");
     ASSERT_TRUE(w);

@@ -169,6 +169,36 @@ TEST_F(GameTextTest, ADamagedMeshFontIsNamedOnceForAllItsLabels) {
     EXPECT_TRUE(log.ContainsSubstring("Font template \"Language Fonts/Basic\": "));
 }
 
+// However many letters the font lacks, the label logs one line, and a long label is cut in it.
+TEST_F(GameTextTest, ManyMissingCharactersGiveOneShortLine) {
+    GameText& t = Label(R"("text": "A")");
+    rt.Step();
+    log.Clear();
+    t.text = std::string(999, '#');
+    rt.Step();
+    ASSERT_EQ(log.Count(engine::LogLevel::Error), 1);
+    const std::string& line = log.lines().back().text;
+    EXPECT_EQ(line.rfind("MISSING CHAR: '#'", 0), 0u) << line;
+    EXPECT_NE(line.find("(999 letters missing)"), std::string::npos) << line;
+    EXPECT_LT(line.size(), 300u);
+    rt.Step();
+    EXPECT_EQ(log.Count(engine::LogLevel::Error), 1) << "an unchanged label is not redrawn";
+}
+
+// Every letter is an object: a runaway text is cut, in one line, not built letter by letter.
+TEST_F(GameTextTest, ATextPastTheLetterCapIsCut) {
+    GameText& t = Label(R"("text": "A")");
+    rt.Step();
+    log.Clear();
+    t.text = std::string(GameText::kMaxLetters * 5, 'A');
+    rt.Step();
+    rt.Step();
+    EXPECT_EQ(t.letterSRs.size(), GameText::kMaxLetters);
+    EXPECT_EQ(t.text.size(), GameText::kMaxLetters);
+    EXPECT_EQ(log.Count(engine::LogLevel::Error), 1);
+    EXPECT_TRUE(log.ContainsSubstring("the text has 5000 letters; only the first 1000 are shown"));
+}
+
 TEST_F(GameTextTest, ABitmapLabelLooksTheDivisionSignUp) {
     GameText& t = Label(R"("text": "1\u00f72")");
     rt.Step();

@@ -109,6 +109,17 @@ TEST(LanguageList, AnUnknownLanguageNameNeverReachesAPath) {
               "fonts/English/basic");
 }
 
+// Every label asks for the language: one unknown name, however long, is told once and cut.
+TEST(LanguageList, AnUnknownLanguageIsToldOnceAndCut) {
+    const std::string huge(1 << 20, 'x');
+    engine::LogCapture log;
+    for (int i = 0; i < 16; ++i) EXPECT_EQ(LanguageList::PathLanguage(huge), "English");
+    ASSERT_EQ(log.lines().size(), 1u);
+    EXPECT_LT(log.lines()[0].text.size(), 200u);
+    LanguageList::PathLanguage("Klingon");
+    EXPECT_EQ(log.lines().size(), 2u) << "another name is told again";
+}
+
 TEST(GetLanguageFont, ASheetMissingInTheLanguageFallsBackToEnglish) {
     // Russian has no sheet of its own; English ships "basic".
     EXPECT_EQ(GetLanguageFont::GetLocalizedFontLocation("fonts/basic", "Russian"),

@@ -1,11 +1,16 @@
 // The text-file format: records, numbering, key tags and the typographic replacements.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
 #include <ostream>
 #include <string>
 #include <vector>
 
 #include "engine/platform/log.h"
+#include "engine/resources/resources.h"
 #include "text/localized_text_parser.h"
 #include "text/text_parser.h"
 
@@ -91,6 +96,81 @@ TEST(TextParser, GetLineAndKeyReportsAnAbsentKey) {
     auto [tagged, name] = TextParser::GetLineAndKey("<key a>x<key a>y");
     EXPECT_EQ(tagged, "xy");
     EXPECT_EQ(name, "a");
+}
+
+// Each tag is cut out everywhere it recurs before the scan goes on, so a repeated tag never
+// gives the key again, and the key is the last new tag.
+TEST(TextParser, TagsAreCutInScanOrder) {
+    struct Case {
+        std::string record, text, key;
+    };
+    const Case cases[] = {
+        {"<key a>x<key b>y<key a>z", "xyz", "b"},
+        {"<key b>x<key a>y<key b>z<key c", "xyz", "c"},
+        {"a > b <key k> c >", "a > b  c >", "k"},
+        {"<key a<key b>x", "x", "a\xE2\x88\x86 b"},  // the inner "<key" is part of the body
+        {"\xE2\x88\x86k>text", "text", "k"},         // a written marker opens a tag
+        {"<key a>x<key a >y", "xy", "a"},            // a different body is a new tag
+    };
+    for (const Case& c : cases) {
+        auto [text, key] = TextParser::GetLineAndKey(c.record);
+        EXPECT_EQ(text, c.text) << c.record;
+        EXPECT_EQ(key, c.key) << c.record;
+    }
+}
+
+TEST(TextParser, ARecordOfManyTagsKeepsItsTextAndLastKey) {
+    std::string record, expected;
+    for (int i = 0; i < 20000; ++i) {
+        record += "<key k" + std::to_string(i) + ">w";
+        expected += 'w';
+    }
+    auto [text, key] = TextParser::GetLineAndKey(record);
+    EXPECT_EQ(text, expected);
+    EXPECT_EQ(key, "k19999");
+}
+
+TEST(ParseText, RepeatedKeysAreToldInOneLineWithACount) {
+    std::string file;
+    for (int i = 0; i < 1000; ++i) file += "<group><key same>text " + std::to_string(i);
+    engine::LogCapture log;
+    auto map = LocalizedTextParser::ParseText(file, "text/English/menu");
+    EXPECT_EQ(map.at("same"), "text 0");
+    ASSERT_EQ(log.lines().size(), 1u);
+    EXPECT_NE(log.lines()[0].text.find("the key \"same\" of record 1 is used twice (and 998 more"),
+              std::string::npos)
+        << log.lines()[0].text;
+}
+
+TEST(ParseText, ALongKeyIsCutInTheLog) {
+    const std::string key(100000, 'k');
+    engine::LogCapture log;
+    LocalizedTextParser::ParseText("<group><key " + key + ">a<group><key " + key + ">b");
+    ASSERT_EQ(log.lines().size(), 1u);
+    EXPECT_LT(log.lines()[0].text.size(), 400u);
+}
+
+// A text file past the cap is refused before it is read, in one line; the labels fall back
+// as for a missing file.
+TEST(LocalizedTextParser, AFileLargerThanTheCapIsRefusedInOneLine) {
+    const std::filesystem::path root =
+        std::filesystem::temp_directory_path() / ("fz-text-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(root / "text" / "English");
+    {
+        std::ofstream out(root / "text" / "English" / "big.txt", std::ios::binary);
+        const std::string chunk = "<group><key a>used twice\n";
+        for (size_t n = 0; n <= LocalizedTextParser::kMaxFileBytes; n += chunk.size()) out << chunk;
+        std::ofstream(root / "text" / "English" / "small.txt") << "<group><key a>fine";
+    }
+    const std::filesystem::path previous = engine::Resources::Root();
+    engine::Resources::SetRoot(root);
+    engine::LogCapture log;
+    EXPECT_TRUE(LocalizedTextParser::Parce("big").empty());
+    EXPECT_EQ(LocalizedTextParser::Parce("small").at("a"), "fine");
+    engine::Resources::SetRoot(previous);
+    std::filesystem::remove_all(root);
+    ASSERT_EQ(log.lines().size(), 1u);
+    EXPECT_NE(log.lines()[0].text.find("is larger than"), std::string::npos) << log.lines()[0].text;
 }
 
 TEST(TextParser, ParseSplitsLinesAndDropsEmptyOnes) {

@@ -103,7 +103,8 @@ void GameCameraZDV::PositionOnTarget() {
 }
 
 void GameCameraZDV::SetViewportSize() {
-    const float w = engine::Preferences::GetFloat("ScreenSize", 1);
+    // A NaN or an absurd size from the store would leave no viewport at all.
+    const float w = engine::Preferences::GetFloatIn("ScreenSize", 1, 0.01f, 10);
     if (engine::Camera* main = engine::Camera::main())
         main->rect = {(1 - w) / 2, (1 - w) / 2, w, w};
 }

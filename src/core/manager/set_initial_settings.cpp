@@ -7,6 +7,7 @@
 #include "core/manager/game_manager.h"
 #include "core/manager/game_platform.h"
 #include "core/save/game_save_data.h"
+#include "core/save/setting_ranges.h"
 #include "engine/platform/log.h"
 #include "engine/platform/preferences.h"
 
@@ -21,15 +22,19 @@ void SetInitialSettings::Awake() {
         return;
     }
     gm->pixelSmoothing = Preferences::GetInt("pixel smoothing", 0) == 1;
+    // A value outside what the menus can set (NaN, 1e38) is told and gives the default.
+    using namespace setting_ranges;
     if (gm->am) {
-        gm->am->sfxVolue = Preferences::GetFloat("sfx vol", 1);
-        gm->am->bmgVolue = Preferences::GetFloat("music vol", 1);
+        gm->am->sfxVolue = Preferences::GetFloatIn("sfx vol", 1, kVolume.min, kVolume.max);
+        gm->am->bmgVolue = Preferences::GetFloatIn("music vol", 1, kVolume.min, kVolume.max);
     }
-    gm->cursorSpeed = Preferences::GetFloat("cursor speed", 0);
+    gm->cursorSpeed =
+        Preferences::GetFloatIn("cursor speed", 0, kCursorSpeed.min, kCursorSpeed.max);
     if (gm->cursorSpeed == 0) gm->cursorSpeed = 1;
     gm->snesMode = Preferences::GetInt("snes mode", 0) != 0;
     if (gm->cam) gm->cam->SetSnesMode();
-    gm->shakeStrength = Preferences::GetFloat("shake strength", 0);
+    gm->shakeStrength =
+        Preferences::GetFloatIn("shake strength", 0, kShakeStrength.min, kShakeStrength.max);
     gm->veryEasyMode = Preferences::GetInt("very easy mode", 0) != 0;
     gm->motionControlMode = Preferences::GetInt("motion controls", 0) != 0;
     const int resolution = Preferences::GetInt("resolution", gm->screenSizeInt);

@@ -6,6 +6,7 @@
 #include "core/manager/game_manager.h"
 #include "core/manager/log_text.h"
 #include "core/save/save_file.h"
+#include "core/save/setting_ranges.h"
 #include "engine/platform/files.h"
 #include "engine/platform/log.h"
 #include "engine/platform/preferences.h"
@@ -44,25 +45,51 @@ void GameSaveData::LoadSlots() {
     numberOfSlots = static_cast<int32_t>(saveSlots.size());
     currentSlot = loaded.slots.lastSlot;
 
+    const std::string where = SavePath().filename().string();
+    for (size_t i = 0; i < saveSlots.size(); ++i)
+        if (saveSlots[i]) CheckSlotRanges(*saveSlots[i], static_cast<int>(i), where);
+
     // The root's console scale is not applied, but it goes back into the file as it was read.
     screenSizedRead_ = loaded.slots.screenSized;
     screenScaleRead_ = loaded.slots.screenScale;
+    if (!(screenScaleRead_ >= setting_ranges::kScreenScale.min &&
+          screenScaleRead_ <= setting_ranges::kScreenScale.max)) {
+        Log::Warning(where + ": \"screenScale\" = " + FloatText(screenScaleRead_) + " is outside " +
+                     FloatText(setting_ranges::kScreenScale.min) + " to " +
+                     FloatText(setting_ranges::kScreenScale.max) + "; using 1");
+        screenScaleRead_ = 1;
+    }
 
     // Old saves predate the longer freeze time and the easy mode for everyone. The changed
-    // slots reach the file with the next save. A damaged preference file says nothing about
-    // whether this ran before, so then the player's settings are left as they are.
+    // slots reach the file with the next save. A damaged preference file (an empty one too)
+    // says nothing about whether this ran before, so then the player's settings are left as
+    // they are.
     if (!engine::Preferences::HasKey(kMigrationKey)) {
-        if (!engine::Preferences::Store().damaged()) {
-            for (Slot& slot : saveSlots) {
-                if (!slot) continue;
-                if (slot->freezeTime < 1.25f) slot->freezeTime = 1.25f;
-                slot->easyMode = true;
-            }
-        }
+        if (!engine::Preferences::Store().damaged()) Migrate();
         engine::Preferences::SetInt(kMigrationKey, 1);
         // On disk at once: a run that ends without quitting must not migrate again next time.
         engine::Preferences::Save();
     }
+}
+
+void GameSaveData::Migrate() {
+    std::string changes;
+    for (size_t i = 0; i < saveSlots.size(); ++i) {
+        GameData* slot = saveSlots[i].get();
+        if (!slot) continue;
+        std::string changed;
+        if (!slot->easyMode) changed = "easy mode on";
+        if (slot->freezeTime < 1.25f) {
+            if (!changed.empty()) changed += ", ";
+            changed += "freeze time " + FloatText(slot->freezeTime) + " to 1.25";
+            slot->freezeTime = 1.25f;
+        }
+        slot->easyMode = true;
+        if (changed.empty()) continue;
+        changes += (changes.empty() ? "slot " : "; slot ") + std::to_string(i) + ": " + changed;
+    }
+    Log::Info(std::string("save migration (no \"") + kMigrationKey +
+              "\" in the preferences): " + (changes.empty() ? "no slot needed a change" : changes));
 }
 
 void GameSaveData::LoadSlot(int slot) {
@@ -84,6 +111,11 @@ void GameSaveData::SaveGame() {
     }
     saving = true;
     if (Resolve(currentSlot) >= 0) saveSlots[static_cast<size_t>(currentSlot)] = gameData;
+
+    // Nothing out of range (a NaN above all) goes into the file.
+    for (size_t i = 0; i < saveSlots.size(); ++i)
+        if (saveSlots[i])
+            CheckSlotRanges(*saveSlots[i], static_cast<int>(i), SavePath().filename().string());
 
     SaveSlots root;
     root.lastSlot = SlotToRecord();

@@ -110,6 +110,9 @@ class GameSaveData : public engine::Component {
     std::filesystem::path SavePath() const;
 
   private:
+    // The one-time changes to old slots (see LoadSlots), told in one line.
+    void Migrate();
+
     // The file's console screen scale as read, written back unless the player chose one.
     bool screenSizedRead_ = false;
     float screenScaleRead_ = 1;

@@ -66,7 +66,8 @@ static std::optional<std::string> ReadValid(const fs::path& path, SaveFile::Save
         return std::nullopt;
     }
     std::string readError;
-    std::optional<std::string> text = engine::Files::Read(path, &readError);
+    // Only a regular file, and never past the cap: a save path at a device reads forever.
+    std::optional<std::string> text = engine::Files::Read(path, &readError, SaveFile::kMaxBytes);
     if (!text) {
         error = readError;
         return std::nullopt;

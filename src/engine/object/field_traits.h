@@ -3,6 +3,7 @@
 // pointed at the copies when a graph is instantiated. Specialise FieldTraits for new kinds.
 #include <array>
 #include <cstdint>
+#include <cstring>
 #include <initializer_list>
 #include <limits>
 #include <utility>
@@ -196,11 +197,28 @@ struct FieldTraits<LayerMask> {
     static nlohmann::json Write(const LayerMask& v) { return v.value; }
 };
 
+// A long list of ints that code hands to a loader (a map's tile layer holds millions) as one
+// packed block rather than a JSON value per entry. Read back as the list itself; JSON text
+// cannot hold one, so files always give plain lists.
+inline nlohmann::json PackedInts(const std::vector<int>& v) {
+    nlohmann::json::binary_t::container_type bytes(v.size() * sizeof(int));
+    if (!v.empty()) std::memcpy(bytes.data(), v.data(), bytes.size());
+    return nlohmann::json::binary(std::move(bytes));
+}
+
 template <class T>
 struct FieldTraits<std::vector<T>> {
     static constexpr bool kHasRefs = FieldTraits<T>::kHasRefs;
     static const char* Name() { return "list"; }
     static bool Read(std::vector<T>& v, const nlohmann::json& j, FieldContext& ctx, std::string& err) {
+        if constexpr (std::is_same_v<T, int>) {
+            if (j.is_binary() && j.get_binary().size() % sizeof(int) == 0) {
+                const auto& bytes = j.get_binary();
+                v.resize(bytes.size() / sizeof(int));
+                if (!v.empty()) std::memcpy(v.data(), bytes.data(), bytes.size());
+                return true;
+            }
+        }
         if (!j.is_array()) {
             err = "expected a list";
             return false;

@@ -1,6 +1,7 @@
 #pragma once
 // Whole-file reads and writes. Failures return false / nothing and, when error is given, fill it
 // with "<path>: <reason>" so callers can log a line that names the file.
+#include <cstddef>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -15,9 +16,15 @@ struct ReplaceOptions {
 
 class Files {
   public:
+    // Reads of game files stop here unless the caller asks for another cap.
+    static constexpr size_t kMaxReadBytes = size_t{256} << 20;
+
     static bool Exists(const std::filesystem::path& path);  // a regular file (or a link to one)
+    // The whole file. Only a regular file is read (a device or a pipe never ends), and one
+    // larger than maxBytes is refused before anything is read.
     static std::optional<std::string> Read(const std::filesystem::path& path,
-                                           std::string* error = nullptr);
+                                           std::string* error = nullptr,
+                                           size_t maxBytes = kMaxReadBytes);
     // Plain truncate-and-write; use Replace for files that must never be left half written.
     static bool Write(const std::filesystem::path& path, std::string_view contents,
                       std::string* error = nullptr);

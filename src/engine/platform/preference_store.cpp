@@ -1,5 +1,6 @@
 #include "engine/platform/preference_store.h"
 
+#include <charconv>
 #include <cmath>
 #include <system_error>
 
@@ -7,10 +8,17 @@
 #include "engine/platform/atomic_file_writer.h"
 #include "engine/platform/files.h"
 #include "engine/platform/log.h"
+#include "engine/platform/log_value.h"
 
 namespace engine {
 
 namespace {
+std::string FloatText(float value) {
+    char buffer[64];
+    auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
+    return std::string(buffer, result.ptr);
+}
+
 // The first of "<file>.damaged", "<file>.damaged.1", ... that is free: an earlier damaged copy
 // may be what someone needs to recover settings from.
 std::filesystem::path FreeDamagedName(const std::filesystem::path& file) {
@@ -37,14 +45,22 @@ void PreferenceStore::Load() {
     damaged_ = true;  // until it has been read
 
     std::string error;
-    std::optional<std::string> text = Files::Read(file_, &error);
+    std::optional<std::string> text = Files::Read(file_, &error, kMaxFileBytes);
     if (!text) {
-        Log::Warning("Preferences not read, using defaults: " + error);
-        return;
-    }
-    if (ParsePreferences(*text, values_, &error)) {
-        damaged_ = false;
-        return;
+        // A device or a pipe stays where it is; an oversized file is damaged like any other.
+        if (!std::filesystem::is_regular_file(file_, ec) ||
+            std::filesystem::file_size(file_, ec) <= kMaxFileBytes || ec) {
+            Log::Warning("Preferences not read, using defaults: " + error);
+            return;
+        }
+    } else if (ParsePreferences(*text, values_, &error)) {
+        // The game always stores some keys, so a file without any was cut short or wiped.
+        if (!values_.empty()) {
+            damaged_ = false;
+            DropNonFinite();
+            return;
+        }
+        error = text->empty() ? "empty file" : "holds no settings";
     }
 
     std::filesystem::path aside = FreeDamagedName(file_);
@@ -53,6 +69,20 @@ void PreferenceStore::Load() {
         ec ? "could not move it aside: " + ec.message() : "moved to " + aside.string();
     Log::Warning("Preferences file " + file_.string() + " is damaged (" + error + "); " + where +
                  "; using defaults");
+}
+
+void PreferenceStore::DropNonFinite() {
+    for (auto it = values_.begin(); it != values_.end();) {
+        const float* f = std::get_if<float>(&it->second);
+        if (f && !std::isfinite(*f)) {
+            Log::Warning("Preferences: \"" + LogValue(it->first) + "\" = " + FloatText(*f) +
+                         " is not a number; using its default");
+            it = values_.erase(it);
+            dirty_ = true;
+        } else {
+            ++it;
+        }
+    }
 }
 
 int PreferenceStore::GetInt(std::string_view key, int defaultValue) const {
@@ -97,7 +127,22 @@ void PreferenceStore::SetInt(std::string_view key, int value) {
     Set(key, value);
 }
 void PreferenceStore::SetFloat(std::string_view key, float value) {
+    // The file must never hold a value that would not read back as a setting.
+    if (!std::isfinite(value)) {
+        Log::Warning("Preferences: \"" + LogValue(key) + "\" = " + FloatText(value) +
+                     " is not a number; not stored");
+        return;
+    }
     Set(key, value);
+}
+
+float PreferenceStore::GetFloatIn(std::string_view key, float defaultValue, float min,
+                                  float max) const {
+    const float value = GetFloat(key, defaultValue);
+    if (value >= min && value <= max) return value;
+    Log::Warning("Preferences: \"" + LogValue(key) + "\" = " + FloatText(value) + " is outside " +
+                 FloatText(min) + " to " + FloatText(max) + "; using " + FloatText(defaultValue));
+    return defaultValue;
 }
 void PreferenceStore::SetString(std::string_view key, std::string_view value) {
     Set(key, std::string(value));

@@ -7,6 +7,7 @@
 //  - a float key read as int gives the nearest int, halves to even (0.5 -> 0, 1.5 -> 2), or the
 //    default when it is not finite or beyond the int range;
 //  - a string is never read as a number nor a number as a string: that gives the default.
+#include <cstddef>
 #include <filesystem>
 #include <string>
 #include <string_view>
@@ -17,8 +18,13 @@ namespace engine {
 
 class PreferenceStore {
   public:
-    // Reads the file at once. A missing file is an empty store; a damaged one is moved aside
-    // (see Load) and the store starts empty. Temp files a killed save left are removed.
+    // A larger file is not read: it is no preference file.
+    static constexpr size_t kMaxFileBytes = size_t{1} << 20;
+
+    // Reads the file at once. A missing file is an empty store; a damaged one (one that does
+    // not parse, or holds no key at all: empty, or its header only) is moved aside and the
+    // store starts empty. A float that is not finite is dropped with a line, as if missing.
+    // Temp files a killed save left are removed.
     explicit PreferenceStore(std::filesystem::path file);
 
     const std::filesystem::path& file() const { return file_; }
@@ -27,8 +33,12 @@ class PreferenceStore {
 
     int GetInt(std::string_view key, int defaultValue = 0) const;
     float GetFloat(std::string_view key, float defaultValue = 0.0f) const;
+    // GetFloat, but a value outside [min, max] logs one line naming the key and gives the
+    // default.
+    float GetFloatIn(std::string_view key, float defaultValue, float min, float max) const;
     std::string GetString(std::string_view key, std::string_view defaultValue = {}) const;
     void SetInt(std::string_view key, int value);
+    // A value that is not finite is not stored (one line says so): the key keeps what it had.
     void SetFloat(std::string_view key, float value);
     void SetString(std::string_view key, std::string_view value);
     bool HasKey(std::string_view key) const;
@@ -41,6 +51,7 @@ class PreferenceStore {
 
   private:
     void Load();
+    void DropNonFinite();
     void Set(std::string_view key, PreferenceValue value);
 
     std::filesystem::path file_;

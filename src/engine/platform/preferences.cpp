@@ -33,6 +33,9 @@ int Preferences::GetInt(std::string_view key, int defaultValue) {
 float Preferences::GetFloat(std::string_view key, float defaultValue) {
     return Store().GetFloat(key, defaultValue);
 }
+float Preferences::GetFloatIn(std::string_view key, float defaultValue, float min, float max) {
+    return Store().GetFloatIn(key, defaultValue, min, max);
+}
 std::string Preferences::GetString(std::string_view key, std::string_view defaultValue) {
     return Store().GetString(key, defaultValue);
 }

@@ -16,6 +16,7 @@ class Preferences {
 
     static int GetInt(std::string_view key, int defaultValue = 0);
     static float GetFloat(std::string_view key, float defaultValue = 0.0f);
+    static float GetFloatIn(std::string_view key, float defaultValue, float min, float max);
     static std::string GetString(std::string_view key, std::string_view defaultValue = {});
     static void SetInt(std::string_view key, int value);
     static void SetFloat(std::string_view key, float value);

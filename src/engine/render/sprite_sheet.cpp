@@ -1,10 +1,12 @@
 #include "engine/render/sprite_sheet.h"
 
 #include <cmath>
+#include <unordered_set>
 
 #include <nlohmann/json.hpp>
 
 #include "engine/object/field_traits.h"
+#include "engine/platform/log_value.h"
 #include "engine/render/placeholder.h"
 #include "engine/render/sprite.h"
 #include "engine/render/texture.h"
@@ -102,6 +104,7 @@ bool SpriteSheet::Parse(std::string_view text, const std::string& path, SpriteSh
         Vector2 pivot{0.5f, 0.5f};
     };
     std::vector<Spec> specs;
+    std::unordered_set<std::string> names;
     if (doc.contains("sprites")) {
         const json& list = doc["sprites"];
         if (!list.is_array()) {
@@ -117,7 +120,7 @@ bool SpriteSheet::Parse(std::string_view text, const std::string& path, SpriteSh
             }
             Spec spec;
             spec.name = s["name"].get<std::string>();
-            where += " \"" + spec.name + "\"";
+            where += " \"" + LogValue(spec.name) + "\"";
             if (!s.contains("rect") || !ReadRect(s["rect"], spec.rect)) {
                 error = where + ": \"rect\" must be [x, y, width, height] with a positive size";
                 return false;
@@ -126,11 +129,10 @@ bool SpriteSheet::Parse(std::string_view text, const std::string& path, SpriteSh
                 error = where + ": \"pivot\" must be [x, y]";
                 return false;
             }
-            for (const Spec& other : specs)
-                if (other.name == spec.name) {
-                    error = where + ": the name is used twice";
-                    return false;
-                }
+            if (!names.insert(spec.name).second) {
+                error = where + ": the name is used twice";
+                return false;
+            }
             specs.push_back(std::move(spec));
         }
     }
@@ -179,7 +181,7 @@ bool SpriteSheet::Parse(std::string_view text, const std::string& path, SpriteSh
         const Spec& spec = specs[i];
         const Rect& r = spec.rect;
         if (!missingPicture && (r.x < 0 || r.y < 0 || r.xMax() > texW || r.yMax() > texH)) {
-            error = "sprite " + std::to_string(i) + " \"" + spec.name +
+            error = "sprite " + std::to_string(i) + " \"" + LogValue(spec.name) +
                     "\": rect lies outside the " + std::to_string(static_cast<int>(texW)) + "x" +
                     std::to_string(static_cast<int>(texH)) + " picture";
             out = SpriteSheet{};

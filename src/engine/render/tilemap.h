@@ -9,6 +9,7 @@
 
 #include "engine/math/vector.h"
 #include "engine/object/component.h"
+#include "engine/scene/map_limits.h"
 
 namespace engine {
 
@@ -17,6 +18,10 @@ class SpriteSheet;
 
 class Tilemap : public Component {
   public:
+    // The most cells one tile map holds (its whole block, empty cells included). Map readers
+    // refuse larger layers, so a map they accept always fits.
+    static constexpr long long kMaxCells = kMaxTilemapCells;
+
     std::shared_ptr<SpriteSheet> sheet;
     Vector2Int origin;       // first cell of the `tiles` block
     Vector2Int size;         // width and height of the `tiles` block
@@ -65,12 +70,18 @@ class Tilemap : public Component {
     };
     Cell* At(Vector2Int cell);
     const Cell* At(Vector2Int cell) const;
-    void Grow(Vector2Int cell);
+    // Makes room for the block [from, to]; false (logged once) when it would pass kMaxCells.
+    bool Grow(Vector2Int from, Vector2Int to);
 
+    // The block that may hold tiles, inside the stored one, which keeps spare room on each side
+    // it grew towards so that filling a map cell by cell copies it only a few times.
     Vector2Int min_;
     Vector2Int count_;
+    Vector2Int storeMin_;
+    Vector2Int storeCount_;
     std::vector<Cell> cells_;
     uint32_t version_ = 0;
+    bool toldFull_ = false;
 };
 
 }  // namespace engine

@@ -4,7 +4,7 @@
 
 #include <fstream>
 #include <map>
-#include <sstream>
+#include <string>
 #include <unordered_map>
 #include <utility>
 
@@ -62,18 +62,38 @@ bool Resources::FileExists(std::string_view path) {
     return Resolve(path, p, err) && std::filesystem::is_regular_file(p, ec);
 }
 
-bool Resources::ReadText(std::string_view path, std::string& out, std::string& error) {
+bool Resources::ReadText(std::string_view path, std::string& out, std::string& error,
+                         size_t maxBytes) {
     ++S().loads;  // a template or a sheet's list to parse
     std::filesystem::path p;
     if (!Resolve(path, p, error)) return false;
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(p, ec)) {
+        error = "cannot open " + p.string() + " (not a regular file)";
+        return false;
+    }
+    const auto size = std::filesystem::file_size(p, ec);
+    if (!ec && size > maxBytes) {
+        error = p.string() + " is larger than " + std::to_string(maxBytes) + " bytes (" +
+                std::to_string(size) + ")";
+        return false;
+    }
     std::ifstream in(p, std::ios::binary);
     if (!in) {
         error = "cannot open " + p.string();
         return false;
     }
-    std::ostringstream ss;
-    ss << in.rdbuf();
-    out = ss.str();
+    // Read in pieces up to the cap: the size asked above may be stale.
+    out.clear();
+    char buffer[1 << 16];
+    while (in.read(buffer, sizeof buffer) || in.gcount() > 0) {
+        out.append(buffer, static_cast<size_t>(in.gcount()));
+        if (out.size() > maxBytes) {
+            out.clear();
+            error = p.string() + " is larger than " + std::to_string(maxBytes) + " bytes";
+            return false;
+        }
+    }
     return true;
 }
 

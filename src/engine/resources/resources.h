@@ -2,6 +2,7 @@
 // Typed resource store over assets/: (path, kind) -> asset, loaded once and cached.
 // Each kind (sprite, clip, sound, material, ...) registers its loader; a loader may hand back a
 // fallback (a placeholder sprite, a silent clip) so the game stays playable.
+#include <cstddef>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -20,7 +21,10 @@ public:
     // not reach outside assets/.
     static bool Resolve(std::string_view path, std::filesystem::path& out, std::string& error);
     static bool FileExists(std::string_view path);
-    static bool ReadText(std::string_view path, std::string& out, std::string& error);
+    // The whole file; a file larger than maxBytes, or one that is not a regular file, is
+    // refused with the reason in `error`.
+    static bool ReadText(std::string_view path, std::string& out, std::string& error,
+                         size_t maxBytes = size_t{256} << 20);
 
     template <class T>
     using Loader = std::function<std::shared_ptr<T>(const std::string& path)>;

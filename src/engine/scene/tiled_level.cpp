@@ -7,6 +7,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/object/field_traits.h"
 #include "engine/object/game_object.h"
 #include "engine/object/layers.h"
 #include "engine/object/type_registry.h"
@@ -132,7 +133,7 @@ class Converter {
                                    {{"sheet", sheet},
                                     {"origin", {0, 0}},
                                     {"size", {l.width, l.height}},
-                                    {"tiles", tiles},
+                                    {"tiles", PackedInts(tiles)},
                                     {"cellSize", {cw, ch}},
                                     {"color", {1, 1, 1, l.opacity}}}}});
             components.push_back(
@@ -149,7 +150,7 @@ class Converter {
                                   {"fields",
                                    {{"width", l.width},
                                     {"height", l.height},
-                                    {"cells", solid},
+                                    {"cells", PackedInts(solid)},
                                     {"cellSize", {cw, ch}},
                                     {"origin", {0, 0}}}}});
         if (collider && l.properties.Bool("trigger", false))

@@ -1,9 +1,11 @@
 #include "engine/scene/tiled_map.h"
 
 #include <cmath>
+#include <functional>
 #include <limits>
 
 #include "engine/platform/untrusted_text.h"
+#include "engine/scene/map_limits.h"
 
 namespace engine {
 
@@ -54,10 +56,99 @@ const TiledTileset* TiledMap::TilesetOf(uint32_t gid) const {
 
 namespace {
 
+// A tile layer's "data" list read straight into tile ids while the JSON is parsed: as JSON
+// values a full map's millions of ids would cost more than all the rest of loading it. Each list
+// is left in the document as an empty binary value (which JSON text cannot hold) whose subtype
+// numbers the list.
+class TileLists {
+  public:
+    struct List {
+        std::vector<uint32_t> gids;
+        bool bad = false;  // an entry that is no tile id
+    };
+
+    List* Find(const json& marker) {
+        if (!marker.is_binary() || !marker.get_binary().has_subtype()) return nullptr;
+        const uint64_t index = marker.get_binary().subtype();
+        return index < lists_.size() ? &lists_[index] : nullptr;
+    }
+
+    bool operator()(int, json::parse_event_t event, json& parsed) {
+        using Event = json::parse_event_t;
+        switch (event) {
+            case Event::key:
+                key_ = parsed.is_string() ? parsed.get_ref<const std::string&>() : std::string();
+                return true;
+            case Event::object_start:
+            case Event::array_start: {
+                const bool array = event == Event::array_start;
+                Frame frame{array, TakeKey(), false, !open_.empty() && open_.back().inList};
+                if (frame.inList) {
+                    lists_.back().bad = true;  // a list or object among the ids
+                    if (open_.back().list) lists_.back().gids.push_back(0);  // counts as one
+                } else if (array && frame.key == "data" && open_.size() >= 2 &&
+                           !open_.back().array && open_[open_.size() - 2].array &&
+                           open_[open_.size() - 2].key == "layers") {
+                    frame.list = frame.inList = true;
+                    lists_.emplace_back();
+                }
+                open_.push_back(std::move(frame));
+                return true;
+            }
+            case Event::object_end:
+            case Event::array_end: {
+                const bool list = !open_.empty() && open_.back().list;
+                if (!open_.empty()) open_.pop_back();
+                if (list) parsed = json::binary({}, static_cast<std::uint64_t>(lists_.size() - 1));
+                return true;
+            }
+            case Event::value:
+                TakeKey();
+                if (open_.empty() || !open_.back().list) return true;
+                Add(parsed);
+                return false;  // kept as a number only
+        }
+        return true;
+    }
+
+  private:
+    struct Frame {
+        bool array;
+        std::string key;  // the key it stands under, empty in a list
+        bool list;        // a tile list being read
+        bool inList;      // it or a container around it is
+    };
+
+    std::string TakeKey() {
+        if (open_.empty() || open_.back().array) return {};
+        std::string key = std::move(key_);
+        key_.clear();
+        return key;
+    }
+
+    void Add(const json& g) {
+        List& l = lists_.back();
+        if (g.is_number_unsigned() && g.get<uint64_t>() <= 0xFFFFFFFFull)
+            l.gids.push_back(static_cast<uint32_t>(g.get<uint64_t>()));
+        else if (g.is_number_integer() && !g.is_number_unsigned() && g.get<int64_t>() >= 0 &&
+                 g.get<int64_t>() <= 0xFFFFFFFFll)
+            l.gids.push_back(static_cast<uint32_t>(g.get<int64_t>()));
+        else {
+            l.bad = true;
+            l.gids.push_back(0);  // keeps the count for the size check
+        }
+    }
+
+    std::vector<List> lists_;
+    std::vector<Frame> open_;
+    std::string key_;
+};
+
 // Reading with a path of names for messages ("layers[2] \"Collide\": data").
 class Reader {
   public:
-    explicit Reader(std::string& error) : error_(error) {}
+    explicit Reader(std::string& error, TileLists* lists = nullptr)
+        : error_(error), lists_(lists) {}
 
     bool Fail(const std::string& where, const std::string& what) {
         // Both may quote the file; each is kept short so the fault itself stays in view.
@@ -184,8 +275,17 @@ class Reader {
         if (encoding != "csv")
             return Fail(where, "tile data must use the CSV layer format");
         auto data = j.find("data");
-        if (data == j.end() || !data->is_array()) return Fail(where, "missing \"data\" list");
+        TileLists::List* read = data != j.end() && lists_ ? lists_->Find(*data) : nullptr;
         int64_t cells = int64_t{l.width} * l.height;
+        if (read) {
+            if (read->gids.size() != static_cast<uint64_t>(cells))
+                return Fail(where, "\"data\" has " + std::to_string(read->gids.size()) +
+                                       " cells, expected " + std::to_string(cells));
+            if (read->bad) return Fail(where, "tile ids must be whole numbers from 0");
+            l.gids = std::move(read->gids);
+            return true;
+        }
+        if (data == j.end() || !data->is_array()) return Fail(where, "missing \"data\" list");
         if (data->size() != static_cast<uint64_t>(cells))
             return Fail(where, "\"data\" has " + std::to_string(data->size()) +
                                    " cells, expected " + std::to_string(cells));
@@ -233,6 +333,10 @@ class Reader {
                     !Int(lj, "width", l.width, at, true) || !Int(lj, "height", l.height, at, true))
                     return false;
                 if (!SizeWithin(l.width, l.height, at)) return false;
+                if (static_cast<long long>(l.width) * l.height > kMaxTilemapCells)
+                    return Fail(at, std::to_string(l.width) + " x " + std::to_string(l.height) +
+                                        " tiles is more than a tile layer holds (" +
+                                        std::to_string(kMaxTilemapCells) + " tiles)");
                 if (std::abs(l.x) > TiledMap::kMaxSide || std::abs(l.y) > TiledMap::kMaxSide)
                     return Fail(at, "layer position beyond " + std::to_string(TiledMap::kMaxSide) +
                                         " tiles");
@@ -298,6 +402,7 @@ class Reader {
     }
 
     std::string& error_;
+    TileLists* lists_;
 };
 
 }  // namespace
@@ -311,7 +416,8 @@ bool TiledMap::Parse(std::string_view text, const std::string& label, TiledMap& 
         error = label + ": nested deeper than " + std::to_string(kMaxJsonNesting) + " levels";
         return false;
     }
-    json doc = json::parse(text, nullptr, false);
+    TileLists lists;
+    json doc = json::parse(text, std::ref(lists), false);
     if (doc.is_discarded()) {
         error = label + ": not valid JSON";
         return false;
@@ -321,7 +427,7 @@ bool TiledMap::Parse(std::string_view text, const std::string& label, TiledMap& 
         return false;
     }
     std::string inner;
-    Reader r(inner);
+    Reader r(inner, &lists);
     TiledMap m;
     m.label = label;
     std::string orientation = "orthogonal";

@@ -72,7 +72,8 @@ struct TiledLayer {
 struct TiledMap {
     // Flip bits Tiled keeps in the top of a global tile id.
     static constexpr uint32_t kFlipMask = 0xF0000000u;
-    // Larger maps and layers, and deeper group layers, are refused.
+    // Larger maps and layers, and deeper group layers, are refused; so is a tile layer of more
+    // cells than a tile map holds (kMaxTilemapCells, 2048 x 2048).
     static constexpr int kMaxSide = 4096;
     static constexpr int kMaxGroupDepth = 256;
 

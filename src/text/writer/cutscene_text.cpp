@@ -1,11 +1,14 @@
 #include "text/writer/cutscene_text.h"
 
+#include <algorithm>
+
 #include "core/manager/game_manager.h"
 #include "engine/anim/animator.h"
 #include "engine/object/game_object.h"
 #include "engine/object/transform.h"
 #include "engine/object/world.h"
 #include "engine/platform/log.h"
+#include "engine/platform/log_value.h"
 #include "engine/render/sprite.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/render/sprite_sheet.h"
@@ -151,6 +154,7 @@ void CutsceneText::ClearPrompts() {
 
 void CutsceneText::StartWriting() {
     complete = false;
+    toldMissing_ = false;
     cChar = cTextLine = cLetter = 0;
     addedEmptyChars = 0;
     preWritetimer = preWritePause;
@@ -206,6 +210,23 @@ engine::SpriteRenderer& CutsceneText::LetterRenderer(size_t index) {
     return *letterSRs[index];
 }
 
+int CutsceneText::MissingFromHere() const {
+    int missing = 0;
+    for (size_t l = static_cast<size_t>(std::max(cTextLine, 0)); l < lines_.size(); ++l) {
+        const std::u32string& line = lines_[l];
+        size_t i = static_cast<int>(l) == cTextLine ? static_cast<size_t>(std::max(cLetter, 0)) : 0;
+        for (; i < line.size(); ++i) {
+            const char32_t c = forceUppercase ? text_case::ToUpper(line[i]) : line[i];
+            if (c == kPrompt) {
+                ++i;  // the prompt's code letter
+                continue;
+            }
+            if (c != U' ' && letters.find(engine::EncodeUtf8(c)) == letters.end()) ++missing;
+        }
+    }
+    return missing;
+}
+
 void CutsceneText::WriteLetter() {
     const std::u32string line = Line(cTextLine);
     if (cLetter >= static_cast<int>(line.size())) {
@@ -230,9 +251,16 @@ void CutsceneText::WriteLetter() {
             sr.SetEnabled(true);
         } else {
             sr.SetEnabled(false);
-            // Without letters the sheet itself is at fault, and its loader said so once.
-            if (s != " " && !letters.empty())
-                Log::Error("MISSING CHAR: '" + s + "'" + std::string(37, ' ') + text);
+            // One line per text, however many letters the font lacks; without letters the sheet
+            // itself is at fault, and its loader said so once.
+            if (s != " " && !letters.empty() && !toldMissing_) {
+                toldMissing_ = true;
+                const int missing = MissingFromHere();
+                Log::Error(
+                    "MISSING CHAR: '" + engine::LogValue(s) + "'" + std::string(37, ' ') +
+                    engine::LogValue(text) +
+                    (missing > 1 ? " (" + std::to_string(missing) + " letters missing)" : ""));
+            }
         }
         sr.transform().SetLocalPosition({letterSize * (addedEmptyChars + static_cast<float>(cLetter)),
                                          -lineSize * static_cast<float>(cTextLine), 0});

@@ -96,6 +96,10 @@ class CutsceneText : public engine::Component, public CutsceneTextOwner {
     engine::SpriteRenderer& LetterRenderer(size_t index);
     std::u32string Line(int index) const;
 
+    // Letters from here to the text's end that the bitmap font lacks (blanks and prompts aside).
+    int MissingFromHere() const;
+
     std::vector<std::u32string> lines_;  // textLines as code points
     std::vector<engine::Ref<engine::GameObject>> glyphs_;
+    bool toldMissing_ = false;  // this text's missing letters were logged
 };

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 
 #include <csignal>
 #include <cstdlib>
@@ -48,6 +49,30 @@ TEST(Files, FailuresNameTheFile) {
     EXPECT_NE(error.find("folder.txt: cannot open for writing"), std::string::npos) << error;
     EXPECT_FALSE(Files::Replace(folder / "nowhere" / "save.dat", "x", {}, &error));
     EXPECT_NE(error.find("save.dat: cannot create a temp file"), std::string::npos) << error;
+}
+
+// A device or a pipe never ends: reading one whole would run until memory does.
+TEST(Files, ReadRefusesWhatIsNoRegularFileAndWhatPassesItsCap) {
+    TempFolder folder;
+    std::string error;
+    EXPECT_EQ(Files::Read("/dev/zero", &error), std::nullopt);
+    EXPECT_NE(error.find("/dev/zero: is not a regular file"), std::string::npos) << error;
+
+    auto pipe = folder / "pipe";
+    ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+    EXPECT_EQ(Files::Read(pipe, &error), std::nullopt);  // no writer: must not wait for one
+    EXPECT_NE(error.find("is not a regular file"), std::string::npos) << error;
+
+    std::filesystem::create_symlink("/dev/zero", folder / "link");
+    EXPECT_EQ(Files::Read(folder / "link", &error), std::nullopt);
+
+    auto file = folder / "ten.txt";
+    ASSERT_TRUE(Files::Write(file, "0123456789"));
+    EXPECT_EQ(Files::Read(file, &error, 10), "0123456789");
+    EXPECT_EQ(Files::Read(file, &error, 9), std::nullopt);
+    EXPECT_NE(error.find("ten.txt: is larger than 9 bytes (10)"), std::string::npos) << error;
+    ASSERT_TRUE(Files::Write(file, ""));
+    EXPECT_EQ(Files::Read(file, &error, 0), "");
 }
 
 TEST(Files, CreateFolderMakesParentsAndToleratesExisting) {

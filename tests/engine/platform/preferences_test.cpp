@@ -46,7 +46,6 @@ TEST(PreferenceStore, RoundTripsEveryTypeWithOddKeysAndValues) {
         store.SetFloat("tiny", 1e-38f);
         store.SetFloat("huge", FLT_MAX);
         store.SetFloat("negative zero", -0.0f);
-        store.SetFloat("infinite", INFINITY);
         for (size_t i = 0; i < kOddTexts.size(); ++i) store.SetString(kOddTexts[i], kOddTexts[i]);
         ASSERT_TRUE(store.Save());
     }
@@ -57,7 +56,6 @@ TEST(PreferenceStore, RoundTripsEveryTypeWithOddKeysAndValues) {
     EXPECT_EQ(loaded.GetFloat("tiny"), 1e-38f);
     EXPECT_EQ(loaded.GetFloat("huge"), FLT_MAX);
     EXPECT_TRUE(std::signbit(loaded.GetFloat("negative zero", 1.0f)));
-    EXPECT_EQ(loaded.GetFloat("infinite"), INFINITY);
     for (const std::string& text : kOddTexts) {
         EXPECT_TRUE(loaded.HasKey(text)) << text;
         EXPECT_EQ(loaded.GetString(text, "default"), text);
@@ -171,6 +169,71 @@ TEST(PreferenceStore, DamagedFileIsMovedAsideNeverOverAnEarlierOne) {
     EXPECT_EQ(Slurp(folder / "prefs.txt.damaged"), "int \"sfx vol\" = 1\nint \"a\" = loud\n");
     EXPECT_EQ(Slurp(folder / "prefs.txt.damaged.1"), "garbage\n");
     EXPECT_FALSE(Files::Exists(file));
+}
+
+// A file with no key at all was cut short or wiped: the game always stores some. What it held
+// is unknown, so it counts as damaged, not as a first start.
+TEST(PreferenceStore, AnEmptyOrHeaderOnlyFileIsDamaged) {
+    for (const char* text : {"", "# Fuzzle preferences\n", "\n  \n# note\n"}) {
+        TempFolder folder;
+        auto file = folder / "prefs.txt";
+        ASSERT_TRUE(Files::Write(file, text));
+        LogCapture log;
+        PreferenceStore store(file);
+        EXPECT_TRUE(store.damaged()) << '"' << text << '"';
+        ASSERT_EQ(log.lines().size(), 1u) << '"' << text << '"';
+        EXPECT_NE(log.lines()[0].text.find("prefs.txt.damaged"), std::string::npos);
+        EXPECT_EQ(Slurp(folder / "prefs.txt.damaged"), text);
+        EXPECT_FALSE(Files::Exists(file));
+    }
+}
+
+// NaN and infinity are no setting: one read from the file is dropped with a line naming its
+// key, so the reader gets its default, and the next save leaves it out; none is ever stored.
+TEST(PreferenceStore, NonFiniteFloatsAreNeitherReadNorWritten) {
+    TempFolder folder;
+    auto file = folder / "prefs.txt";
+    ASSERT_TRUE(Files::Write(file,
+                             "float \"cursor speed\" = nan\nfloat \"music vol\" = inf\n"
+                             "float \"sfx vol\" = -inf\nfloat \"shake strength\" = 0.5\n"));
+    LogCapture log;
+    PreferenceStore store(file);
+    EXPECT_FALSE(store.damaged());
+    for (const char* key : {"cursor speed", "music vol", "sfx vol"}) {
+        EXPECT_FALSE(store.HasKey(key)) << key;
+        EXPECT_TRUE(log.ContainsSubstring(std::string("\"") + key + "\"")) << key;
+    }
+    EXPECT_EQ(log.lines().size(), 3u);
+    EXPECT_EQ(store.GetFloat("music vol", 1), 1);
+    EXPECT_EQ(store.GetFloat("shake strength"), 0.5f);
+
+    log.Clear();
+    store.SetFloat("shake strength", NAN);
+    store.SetFloat("music vol", -INFINITY);
+    EXPECT_EQ(log.lines().size(), 2u);
+    EXPECT_EQ(store.GetFloat("shake strength"), 0.5f);
+    EXPECT_FALSE(store.HasKey("music vol"));
+    ASSERT_TRUE(store.Save());
+    const std::string written = Slurp(file);
+    EXPECT_EQ(written.find("nan"), std::string::npos) << written;
+    EXPECT_EQ(written.find("inf"), std::string::npos) << written;
+}
+
+TEST(PreferenceStore, AValueOutsideItsRangeGivesTheDefaultInOneLine) {
+    TempFolder folder;
+    PreferenceStore store(folder / "prefs.txt");
+    store.SetFloat("cursor speed", 1e38f);
+    store.SetFloat("sfx vol", 0.5f);
+    store.SetInt("music vol", 1);
+    LogCapture log;
+    EXPECT_EQ(store.GetFloatIn("cursor speed", 0, 0, 10), 0);
+    ASSERT_EQ(log.lines().size(), 1u);
+    EXPECT_NE(log.lines()[0].text.find("\"cursor speed\" = 1e+38"), std::string::npos)
+        << log.lines()[0].text;
+    EXPECT_EQ(store.GetFloatIn("sfx vol", 1, 0, 1), 0.5f);
+    EXPECT_EQ(store.GetFloatIn("music vol", 0.25f, 0, 1), 1);  // the bounds are inside
+    EXPECT_EQ(store.GetFloatIn("missing", 0.25f, 0, 1), 0.25f);
+    EXPECT_EQ(log.lines().size(), 1u);
 }
 
 TEST(PreferenceFile, FaultsNameTheLine) {

@@ -120,6 +120,9 @@ class BadFiles : public RenderFixture {
               R"({"texture": "checker.png", "sprites": [{"name": "a", "rect": [16, 16, 32, 8]}]})");
         Write("sprites/broken_picture.json",
               R"({"texture": "garbage.png", "sprites": [{"name": "a", "rect": [0, 0, 8, 8]}]})");
+        Write("sprites/twice.json",
+              R"({"texture": "checker.png", "sprites": [{"name": "a", "rect": [0, 0, 8, 8]},
+                  {"name": "b", "rect": [0, 0, 8, 8]}, {"name": "a", "rect": [8, 0, 8, 8]}]})");
         Write("materials/bad.json", "[1, 2");
         Write("materials/bad_value.json", R"({"floats": {"_Fade": "high"}})");
         Write("materials/no_shader.json", R"({"shader": "nope"})");
@@ -156,6 +159,8 @@ TEST_F(BadFiles, EachGivesOneErrorNamingTheFileAndAPlaceholder) {
         {"sprites/outside#a",
          "Sprite sheet sprites/outside.json: sprite 0 \"a\": rect lies outside the 32x32 picture"},
         {"sprites/broken_picture#a", "Texture sprites/garbage.png: not a readable PNG"},
+        {"sprites/twice#b",
+         "Sprite sheet sprites/twice.json: sprite 2 \"a\": the name is used twice"},
         {"sprites/nowhere#a", "Sprite sheet sprites/nowhere.json: cannot open"},
     };
     for (const Case& c : cases) {

@@ -85,6 +85,50 @@ TEST_F(Tilemaps, TilesGrowTheGridAndConvertCells) {
     EXPECT_EQ(map->tileCount(), 0);
 }
 
+// Tiles set one by one in any order (rows upwards, downwards, columns leftwards) all stay in
+// their cells while the grid grows with room to spare; the block stays the tiles' bounds.
+TEST_F(Tilemaps, GrowingInEveryDirectionKeepsEveryTile) {
+    auto tile = Resources::Load<Sprite>("sprites/engine/tiles#tile 2");
+    auto other = Resources::Load<Sprite>("sprites/engine/tiles#tile 1");
+    struct Order {
+        int dx, dy;
+    };
+    for (Order o : {Order{1, 1}, Order{-1, -1}, Order{1, -1}, Order{-1, 1}}) {
+        GameObject* go = GameObject::Create("map");
+        auto* map = go->AddComponent<Tilemap>();
+        const int n = 40;
+        for (int j = 0; j < n; ++j)
+            for (int i = 0; i < n; ++i)
+                map->SetTile({i * o.dx, j * o.dy}, (i + j) % 3 == 0 ? other : tile);
+        EXPECT_EQ(map->tileCount(), n * n);
+        EXPECT_EQ(map->cellCount(), (Vector2Int{n, n}));
+        EXPECT_EQ(map->cellMin(), (Vector2Int{o.dx > 0 ? 0 : 1 - n, o.dy > 0 ? 0 : 1 - n}));
+        for (int j = 0; j < n; ++j)
+            for (int i = 0; i < n; ++i)
+                ASSERT_EQ(map->GetTile({i * o.dx, j * o.dy}), (i + j) % 3 == 0 ? other : tile)
+                    << i << ", " << j;
+        EXPECT_FALSE(map->HasTile({n * o.dx, 0})) << "spare room holds no tile";
+        int seen = 0;
+        map->ForEachTile({-1000, -1000}, {1000, 1000},
+                         [&](Vector2Int, const Sprite&, Color) { ++seen; });
+        EXPECT_EQ(seen, n * n);
+    }
+}
+
+// Cells too far apart for one map are left out with one line, not one line per cell.
+TEST_F(Tilemaps, CellsBeyondTheCapAreToldOnce) {
+    GameObject* go = GameObject::Create("far");
+    auto* map = go->AddComponent<Tilemap>();
+    auto tile = Resources::Load<Sprite>("sprites/engine/tiles#tile 2");
+    map->SetTile({0, 0}, tile);
+    LogCapture log;
+    for (int i = 0; i < 100; ++i) map->SetTile({5000 + i, 5000}, tile);
+    EXPECT_EQ(log.Count(LogLevel::Error), 1);
+    EXPECT_EQ(map->tileCount(), 1);
+    map->SetTile({10, 10}, tile);  // near cells still come in
+    EXPECT_EQ(map->tileCount(), 2);
+}
+
 TEST_F(Tilemaps, RendererDrawsVisibleTilesTintedByMapAndTile) {
     GameObject* go = GameObject::Create("map");
     auto* map = go->AddComponent<Tilemap>();
