@@ -9,10 +9,10 @@
 //           .Op("Die", &P::Die);
 //   }
 //
-// `.FZ_FIELD(P, speed)` is `.Field("speed", &P::speed)`: the name the files use is the member's
-// own, written once. The explicit form is for a name that differs from its member, which the
-// files rely on (`.Field("volText", &MenuItemVolume::txt)`), and for a class whose name holds
-// a comma.
+// `.FZ_FIELD(P, speed)` stands for `Field("speed", &P::speed)`: the name the files use is the
+// member's own, written once. The explicit form is for a name that differs from its member,
+// which the files rely on (`.Field("volText", &MenuItemVolume::txt)`), and for a class whose
+// name holds a comma.
 #include <functional>
 #include <memory>
 #include <string>
