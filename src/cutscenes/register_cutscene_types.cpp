@@ -7,8 +7,8 @@ void RegisterCutsceneTypes() {
     using C = CutsceneManager;
     engine::TypeRegistry::Get()
         .Register<C>("CutsceneManager")
-        .Field("pixelate", &C::pixelate)
-        .Field("noSceneChangeEffect", &C::noSceneChangeEffect)
-        .Field("pixelateIn", &C::pixelateIn)
-        .Field("sceneComplete", &C::sceneComplete);
+        .FZ_FIELD(C, pixelate)
+        .FZ_FIELD(C, noSceneChangeEffect)
+        .FZ_FIELD(C, pixelateIn)
+        .FZ_FIELD(C, sceneComplete);
 }

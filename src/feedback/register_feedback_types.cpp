@@ -6,6 +6,6 @@
 void RegisterFeedbackTypes() {
     engine::TypeRegistry::Get()
         .Register<GameDataEmail>("GameDataEmail")
-        .Field("receiverEmailAddress", &GameDataEmail::receiverEmailAddress)
-        .Field("url", &GameDataEmail::url);
+        .FZ_FIELD(GameDataEmail, receiverEmailAddress)
+        .FZ_FIELD(GameDataEmail, url);
 }

@@ -35,62 +35,61 @@ namespace {
 
 void RegisterTools(engine::TypeRegistry& r) {
     r.Register<CursorObject>("CursorObject")
-        .Field("cursorOffset", &CursorObject::cursorOffset)
-        .Field("placeBlockSound", &CursorObject::placeBlockSound)
-        .Field("stillActiveWhenCantPlaceObj", &CursorObject::stillActiveWhenCantPlaceObj);
+        .FZ_FIELD(CursorObject, cursorOffset)
+        .FZ_FIELD(CursorObject, placeBlockSound)
+        .FZ_FIELD(CursorObject, stillActiveWhenCantPlaceObj);
     r.Register<BlockCO, CursorObject>("BlockCO");
     r.Register<UmbrellaCO, CursorObject>("UmbrellaCO");
-    r.Register<DropCO, CursorObject>("DropCO").Field("allowPlaceOnEnemeis",
-                                                     &DropCO::allowPlaceOnEnemeis);
+    r.Register<DropCO, CursorObject>("DropCO").FZ_FIELD(DropCO, allowPlaceOnEnemeis);
     r.Register<CaterpillarBerryCO, CursorObject>("CaterpillarBerryCO");
     r.Register<BalloonCO, CursorObject>("BalloonCO");
     r.Register<LadderCO, CursorObject>("LadderCO");
     r.Register<HornCO, CursorObject>("HornCO")
-        .Field("hornBlast", &HornCO::hornBlast)
-        .Field("normal", &HornCO::normal)
-        .Field("blast", &HornCO::blast)
-        .Field("blasting", &HornCO::blasting);
+        .FZ_FIELD(HornCO, hornBlast)
+        .FZ_FIELD(HornCO, normal)
+        .FZ_FIELD(HornCO, blast)
+        .FZ_FIELD(HornCO, blasting);
     r.Register<MirrorPlacer>("MirrorPlacer");
-    r.Register<COLink>("COLink").Field("COScript", &COLink::COScript);
+    r.Register<COLink>("COLink").FZ_FIELD(COLink, COScript);
 }
 
 void RegisterRemovers(engine::TypeRegistry& r) {
     r.Register<EraserCO, CursorObject>("EraserCO");
     using H = HammerCO;
     r.Register<H, CursorObject>("HammerCO")
-        .Field("targetDestroyColor", &H::targetDestroyColor)
-        .Field("normal", &H::normal)
-        .Field("hammer", &H::hammer)
-        .Field("breakParticle", &H::breakParticle);
+        .FZ_FIELD(H, targetDestroyColor)
+        .FZ_FIELD(H, normal)
+        .FZ_FIELD(H, hammer)
+        .FZ_FIELD(H, breakParticle);
     using B = BreakableObject;
     r.Register<B>("BreakableObject")
-        .Field("breakable", &B::breakable)
-        .Field("breakMaterial", &B::breakMaterial)
-        .Field("breakParticle", &B::breakParticle)
+        .FZ_FIELD(B, breakable)
+        .FZ_FIELD(B, breakMaterial)
+        .FZ_FIELD(B, breakParticle)
         .Op("Break", &B::Break);
 }
 
 void RegisterCannons(engine::TypeRegistry& r) {
     using C = Cannon;
     r.Register<C>("Cannon")
-        .Field("cannon0", &C::cannon0)
-        .Field("cannon15", &C::cannon15)
-        .Field("cannon30", &C::cannon30)
-        .Field("cannon45", &C::cannon45)
-        .Field("cannon60", &C::cannon60)
-        .Field("cannon75", &C::cannon75)
-        .Field("cannon90", &C::cannon90)
-        .Field("aimSound", &C::aimSound)
-        .Field("aimSoundTime", &C::aimSoundTime)
-        .Field("archDot", &C::archDot)
-        .Field("dotNum", &C::dotNum)
-        .Field("currentAngle", &C::currentAngle)
-        .Field("loadCannonParticle", &C::loadCannonParticle)
-        .Field("shootCannonParticle", &C::shootCannonParticle)
-        .Field("shootForce", &C::shootForce)
-        .Field("enterCannonSound", &C::enterCannonSound)
-        .Field("shootCannonSound", &C::shootCannonSound)
-        .Field("minLoadingCannonTime", &C::minLoadingCannonTime)
+        .FZ_FIELD(C, cannon0)
+        .FZ_FIELD(C, cannon15)
+        .FZ_FIELD(C, cannon30)
+        .FZ_FIELD(C, cannon45)
+        .FZ_FIELD(C, cannon60)
+        .FZ_FIELD(C, cannon75)
+        .FZ_FIELD(C, cannon90)
+        .FZ_FIELD(C, aimSound)
+        .FZ_FIELD(C, aimSoundTime)
+        .FZ_FIELD(C, archDot)
+        .FZ_FIELD(C, dotNum)
+        .FZ_FIELD(C, currentAngle)
+        .FZ_FIELD(C, loadCannonParticle)
+        .FZ_FIELD(C, shootCannonParticle)
+        .FZ_FIELD(C, shootForce)
+        .FZ_FIELD(C, enterCannonSound)
+        .FZ_FIELD(C, shootCannonSound)
+        .FZ_FIELD(C, minLoadingCannonTime)
         .Op("LoadCannon", &C::LoadCannon)
         .Op("Shoot", &C::Shoot);
     r.Register<CannonAimCO, CursorObject>("CannonAimCO");
@@ -101,49 +100,49 @@ void RegisterCannons(engine::TypeRegistry& r) {
 void RegisterCartTrack(engine::TypeRegistry& r) {
     using T = CartTrackCO;
     r.Register<T, CursorObject>("CartTrackCO")
-        .Field("trackPt", &T::trackPt)
-        .Field("start", &T::start)
-        .Field("end", &T::end)
-        .Field("flat", &T::flat)
-        .Field("half", &T::half)
-        .Field("one", &T::one)
-        .Field("onehalf", &T::onehalf)
-        .Field("two", &T::two)
-        .Field("useTrackSound", &T::useTrackSound)
-        .Field("trackTilesPerUse", &T::trackTilesPerUse)
-        .Field("tilesUsed", &T::tilesUsed)
-        .Field("collisionYOffset", &T::collisionYOffset)
-        .Field("debug", &T::debug)
-        .Field("maxYDist", &T::maxYDist)
-        .Field("maxYChange", &T::maxYChange);
+        .FZ_FIELD(T, trackPt)
+        .FZ_FIELD(T, start)
+        .FZ_FIELD(T, end)
+        .FZ_FIELD(T, flat)
+        .FZ_FIELD(T, half)
+        .FZ_FIELD(T, one)
+        .FZ_FIELD(T, onehalf)
+        .FZ_FIELD(T, two)
+        .FZ_FIELD(T, useTrackSound)
+        .FZ_FIELD(T, trackTilesPerUse)
+        .FZ_FIELD(T, tilesUsed)
+        .FZ_FIELD(T, collisionYOffset)
+        .FZ_FIELD(T, debug)
+        .FZ_FIELD(T, maxYDist)
+        .FZ_FIELD(T, maxYChange);
 }
 
 void RegisterMirrors(engine::TypeRegistry& r) {
-    r.Register<MirrorCO, CursorObject>("MirrorCO").Field("mirrorPrefab", &MirrorCO::mirrorPrefab);
+    r.Register<MirrorCO, CursorObject>("MirrorCO").FZ_FIELD(MirrorCO, mirrorPrefab);
     using M = Mirror;
     r.Register<M>("Mirror")
-        .Field("travelTime", &M::travelTime)
-        .Field("pauseTime", &M::pauseTime)
-        .Field("mirrorShake", &M::mirrorShake)
-        .Field("mirrorGlint", &M::mirrorGlint)
-        .Field("mirrorCrack", &M::mirrorCrack)
-        .Field("mirrorUseSound", &M::mirrorUseSound)
-        .Field("mirrorBreakSound", &M::mirrorBreakSound)
-        .Field("shatter", &M::shatter)
+        .FZ_FIELD(M, travelTime)
+        .FZ_FIELD(M, pauseTime)
+        .FZ_FIELD(M, mirrorShake)
+        .FZ_FIELD(M, mirrorGlint)
+        .FZ_FIELD(M, mirrorCrack)
+        .FZ_FIELD(M, mirrorUseSound)
+        .FZ_FIELD(M, mirrorBreakSound)
+        .FZ_FIELD(M, shatter)
         .Op("Shatter", &M::Shatter);
 }
 
 void RegisterController(engine::TypeRegistry& r) {
     using C = BlockPlaceController;
     r.Register<C>("BlockPlaceController")
-        .Field("previewColor", &C::previewColor)
-        .Field("notPlaceableColor", &C::notPlaceableColor)
-        .Field("normalColor", &C::normalColor)
-        .Field("slowingColor", &C::slowingColor)
-        .Field("timeBreakColor", &C::timeBreakColor)
-        .Field("slowTimePercent", &C::slowTimePercent)
-        .Field("timeRunningOut", &C::timeRunningOut)
-        .Field("timeBreakSnd", &C::timeBreakSnd)
+        .FZ_FIELD(C, previewColor)
+        .FZ_FIELD(C, notPlaceableColor)
+        .FZ_FIELD(C, normalColor)
+        .FZ_FIELD(C, slowingColor)
+        .FZ_FIELD(C, timeBreakColor)
+        .FZ_FIELD(C, slowTimePercent)
+        .FZ_FIELD(C, timeRunningOut)
+        .FZ_FIELD(C, timeBreakSnd)
         .Op("ResetBlockContainer", &C::ResetBlockContainer)
         .Op("ResetBlocks", &C::ResetBlocks)
         .Op("ClearPreview", &C::ClearPreview)
@@ -154,39 +153,39 @@ void RegisterController(engine::TypeRegistry& r) {
 void RegisterStock(engine::TypeRegistry& r) {
     using T = TileInventory;
     r.Register<T>("TileInventory")
-        .Field("tileIcon", &T::tileIcon)
-        .Field("selectedTileNumber", &T::selectedTileNumber)
-        .Field("timeBar", &T::timeBar)
-        .Field("tileVanishEffect", &T::tileVanishEffect)
-        .Field("cycleSelected", &T::cycleSelected)
-        .Field("debugSprite", &T::debugSprite)
+        .FZ_FIELD(T, tileIcon)
+        .FZ_FIELD(T, selectedTileNumber)
+        .FZ_FIELD(T, timeBar)
+        .FZ_FIELD(T, tileVanishEffect)
+        .FZ_FIELD(T, cycleSelected)
+        .FZ_FIELD(T, debugSprite)
         .Op("CycleRight", &T::CycleRight)
         .Op("CycleLeft", &T::CycleLeft)
         .Op("ClearInventory", &T::ClearInventory)
         .Op("HideInventory", &T::HideInventory);
     using TI = TouchInventory;
     r.Register<TI>("TouchInventory")
-        .Field("tileIcon", &TI::tileIcon)
-        .Field("selectedTileBack", &TI::selectedTileBack)
-        .Field("selectedSprite", &TI::selectedSprite)
-        .Field("iconSpacing", &TI::iconSpacing)
+        .FZ_FIELD(TI, tileIcon)
+        .FZ_FIELD(TI, selectedTileBack)
+        .FZ_FIELD(TI, selectedSprite)
+        .FZ_FIELD(TI, iconSpacing)
         .Op("ClearInentory", &TI::ClearInentory)
         .Op("HideSelected", &TI::HideSelected)
         .Op("CreateSelected", &TI::CreateSelected);
-    r.Register<TileIcon>("TileIcon").Field("number", &TileIcon::number);
+    r.Register<TileIcon>("TileIcon").FZ_FIELD(TileIcon, number);
     r.Register<PickupNumbers>("PickupNumbers")
-        .Field("numbers", &PickupNumbers::numbers)
-        .Field("number", &PickupNumbers::number)
-        .Field("hideBelow", &PickupNumbers::hideBelow)
+        .FZ_FIELD(PickupNumbers, numbers)
+        .FZ_FIELD(PickupNumbers, number)
+        .FZ_FIELD(PickupNumbers, hideBelow)
         .Op("UpdateNumber", &PickupNumbers::UpdateNumber)
         .Op("Show", &PickupNumbers::Show)
         .Op("Hide", &PickupNumbers::Hide);
     r.Register<Pickup>("Pickup")
-        .Field("tilePrefab", &Pickup::tilePrefab)
-        .Field("pickupNumber", &Pickup::pickupNumber)
-        .Field("numberRef", &Pickup::numberRef)
-        .Field("bubbleAnimation", &Pickup::bubbleAnimation)
-        .Field("pickupSound", &Pickup::pickupSound)
+        .FZ_FIELD(Pickup, tilePrefab)
+        .FZ_FIELD(Pickup, pickupNumber)
+        .FZ_FIELD(Pickup, numberRef)
+        .FZ_FIELD(Pickup, bubbleAnimation)
+        .FZ_FIELD(Pickup, pickupSound)
         .Op("Collect", &Pickup::Collect)
         .Op("SetInventory", &Pickup::SetInventory);
 }

@@ -20,87 +20,87 @@ namespace {
 void RegisterTiled(engine::TypeRegistry& r) {
     using B = RepeatingBackground;
     r.Register<B>("RepeatingBackground")
-        .Field("layer", &B::layer)
-        .Field("backgroundSprite", &B::backgroundSprite)
-        .Field("scrollSpeed", &B::scrollSpeed)
-        .Field("useShaderOffsetForScroll", &B::useShaderOffsetForScroll)
-        .Field("snapToWorldGrid", &B::snapToWorldGrid)
-        .Field("gridOpacity", &B::gridOpacity)
-        .Field("material", &B::material)
-        .Field("repeatX", &B::repeatX)
-        .Field("repeatY", &B::repeatY)
-        .Field("repeatOffset", &B::repeatOffset)
-        .Field("placementGrid", &B::placementGrid)
-        .Field("hidden", &B::hidden)
-        .Field("maskInteraction", &B::maskInteraction)
+        .FZ_FIELD(B, layer)
+        .FZ_FIELD(B, backgroundSprite)
+        .FZ_FIELD(B, scrollSpeed)
+        .FZ_FIELD(B, useShaderOffsetForScroll)
+        .FZ_FIELD(B, snapToWorldGrid)
+        .FZ_FIELD(B, gridOpacity)
+        .FZ_FIELD(B, material)
+        .FZ_FIELD(B, repeatX)
+        .FZ_FIELD(B, repeatY)
+        .FZ_FIELD(B, repeatOffset)
+        .FZ_FIELD(B, placementGrid)
+        .FZ_FIELD(B, hidden)
+        .FZ_FIELD(B, maskInteraction)
         .Op("UpdateTiles", &B::UpdateTiles);
     r.Register<UpdateTiledBackgrounds>("UpdateTiledBackgrounds");
 
     using S = StageBackground;
     r.Register<S>("StageBackground")
-        .Field("xScroll", &S::xScroll)
-        .Field("yScroll", &S::yScroll)
-        .Field("scrollWithCamera", &S::scrollWithCamera)
-        .Field("autoScroll", &S::autoScroll)
-        .Field("totalCamScroll", &S::totalCamScroll);
+        .FZ_FIELD(S, xScroll)
+        .FZ_FIELD(S, yScroll)
+        .FZ_FIELD(S, scrollWithCamera)
+        .FZ_FIELD(S, autoScroll)
+        .FZ_FIELD(S, totalCamScroll);
 }
 
 void RegisterAmbience(engine::TypeRegistry& r) {
     using W = WaterScrolling;
     r.Register<W>("WaterScrolling")
-        .Field("scrollXSpeed", &W::scrollXSpeed)
-        .Field("xOffset", &W::xOffset)
-        .Field("front", &W::front)
-        .Field("back", &W::back);
+        .FZ_FIELD(W, scrollXSpeed)
+        .FZ_FIELD(W, xOffset)
+        .FZ_FIELD(W, front)
+        .FZ_FIELD(W, back);
     r.Register<WaterSplash>("WaterSplash")
-        .Field("splash", &WaterSplash::splash)
-        .Field("splashSound", &WaterSplash::splashSound);
+        .FZ_FIELD(WaterSplash, splash)
+        .FZ_FIELD(WaterSplash, splashSound);
 
     using T = Thunder;
     r.Register<T>("Thunder")
-        .Field("minTime", &T::minTime)
-        .Field("maxTime", &T::maxTime)
-        .Field("thunderSound", &T::thunderSound)
-        .Field("volume", &T::volume)
-        .Field("pitch", &T::pitch)
-        .Field("maxRepeat", &T::maxRepeat)
-        .Field("repeatNo", &T::repeatNo)
-        .Field("flashOn", &T::flashOn)
-        .Field("flashOff", &T::flashOff)
-        .Field("flash", &T::flash)
-        .Field("timer", &T::timer)
-        .Field("flashOffTime", &T::flashOffTime)
-        .Field("flashOnCommand", &T::flashOnCommand)
+        .FZ_FIELD(T, minTime)
+        .FZ_FIELD(T, maxTime)
+        .FZ_FIELD(T, thunderSound)
+        .FZ_FIELD(T, volume)
+        .FZ_FIELD(T, pitch)
+        .FZ_FIELD(T, maxRepeat)
+        .FZ_FIELD(T, repeatNo)
+        .FZ_FIELD(T, flashOn)
+        .FZ_FIELD(T, flashOff)
+        .FZ_FIELD(T, flash)
+        .FZ_FIELD(T, timer)
+        .FZ_FIELD(T, flashOffTime)
+        .FZ_FIELD(T, flashOnCommand)
         .Op("Flash", &T::Flash);
 
     using F = FuzzleSpaceTunnel;
     r.Register<F>("FuzzleSpaceTunnel")
-        .Field("xRate", &F::xRate)
-        .Field("yRate", &F::yRate)
-        .Field("xVal", &F::xVal)
-        .Field("yVal", &F::yVal)
-        .Field("sinwave", &F::sinwave)
-        .Field("frequency", &F::frequency)
-        .Field("phase", &F::phase)
-        .Field("amp", &F::amp);
+        .FZ_FIELD(F, xRate)
+        .FZ_FIELD(F, yRate)
+        .FZ_FIELD(F, xVal)
+        .FZ_FIELD(F, yVal)
+        .FZ_FIELD(F, sinwave)
+        .FZ_FIELD(F, frequency)
+        .FZ_FIELD(F, phase)
+        .FZ_FIELD(F, amp);
     r.Register<SpaceTunnelWave, F>("SpaceTunnelWave");
 
     using P = PlayerWaterBubbles;
     r.Register<P>("PlayerWaterBubbles")
-        .Field("particle", &P::particle)
-        .Field("spawnRate", &P::spawnRate)
-        .Field("scuessRate", &P::scuessRate)
-        .Field("initialPause", &P::initialPause)
-        .Field("facingOffset", &P::facingOffset)
-        .Field("quickFollowupRate", &P::quickFollowupRate)
-        .Field("quickFRMax", &P::quickFRMax)
-        .Field("addedOffset", &P::addedOffset)
-        .Field("enemyMode", &P::enemyMode);
+        .FZ_FIELD(P, particle)
+        .FZ_FIELD(P, spawnRate)
+        .FZ_FIELD(P, scuessRate)
+        .FZ_FIELD(P, initialPause)
+        .FZ_FIELD(P, facingOffset)
+        .FZ_FIELD(P, quickFollowupRate)
+        .FZ_FIELD(P, quickFRMax)
+        .FZ_FIELD(P, addedOffset)
+        .FZ_FIELD(P, enemyMode);
 
     using D = DarkLevelController;
     r.Register<D>("DarkLevelController")
-        .Field("darkSR", &D::darkSR)
-        .Field("darkessLevel", &D::darkessLevel);
+        .FZ_FIELD(D, darkSR)
+        .FZ_FIELD(D, darkessLevel);
 }
 
 }  // namespace

@@ -19,62 +19,62 @@ namespace {
 void RegisterEffects(engine::TypeRegistry& r) {
     using C = ParticleCurve;
     r.Register<C>("ParticleCurve")
-        .Field("frequency", &C::frequency)
-        .Field("resolution", &C::resolution)
-        .Field("amplitude", &C::amplitude)
-        .Field("xSin", &C::xSin)
-        .Field("ySin", &C::ySin)
-        .Field("zSin", &C::zSin)
-        .Field("Xvalue", &C::Xvalue)
-        .Field("Yvalue", &C::Yvalue)
-        .Field("Zvalue", &C::Zvalue)
-        .Field("set", &C::set)
+        .FZ_FIELD(C, frequency)
+        .FZ_FIELD(C, resolution)
+        .FZ_FIELD(C, amplitude)
+        .FZ_FIELD(C, xSin)
+        .FZ_FIELD(C, ySin)
+        .FZ_FIELD(C, zSin)
+        .FZ_FIELD(C, Xvalue)
+        .FZ_FIELD(C, Yvalue)
+        .FZ_FIELD(C, Zvalue)
+        .FZ_FIELD(C, set)
         .Op("CreateCircle", &C::CreateCircle);
     r.Register<DestroyFinishedAnimation>("DestroyFinishedAnimation")
-        .Field("anim", &DestroyFinishedAnimation::anim)
-        .Field("spawnOnDestroy", &DestroyFinishedAnimation::spawnOnDestroy);
+        .FZ_FIELD(DestroyFinishedAnimation, anim)
+        .FZ_FIELD(DestroyFinishedAnimation, spawnOnDestroy);
     using P = DestroyFinishedParticle;
     r.Register<P>("DestroyFinishedParticle")
-        .Field("realWorldSpace", &P::realWorldSpace)
-        .Field("layer", &P::layer)
-        .Field("dontUseRandomSeed", &P::dontUseRandomSeed)
-        .Field("autoSize", &P::autoSize)
-        .Field("autoPlay", &P::autoPlay)
-        .Field("maintainScaleToRateRatio", &P::maintainScaleToRateRatio)
-        .Field("loopSound", &P::loopSound)
-        .Field("loopTimer", &P::loopTimer)
-        .Field("pixelsToMeter", &P::pixelsToMeter)
-        .Field("destroyAfterTime", &P::destroyAfterTime)
-        .Field("dontDestroyOnStop", &P::dontDestroyOnStop)
+        .FZ_FIELD(P, realWorldSpace)
+        .FZ_FIELD(P, layer)
+        .FZ_FIELD(P, dontUseRandomSeed)
+        .FZ_FIELD(P, autoSize)
+        .FZ_FIELD(P, autoPlay)
+        .FZ_FIELD(P, maintainScaleToRateRatio)
+        .FZ_FIELD(P, loopSound)
+        .FZ_FIELD(P, loopTimer)
+        .FZ_FIELD(P, pixelsToMeter)
+        .FZ_FIELD(P, destroyAfterTime)
+        .FZ_FIELD(P, dontDestroyOnStop)
         .Op("Resize", &P::Resize)
         .Op("SetLayer", &P::SetLayer);
 }
 
 void RegisterHelpers(engine::TypeRegistry& r) {
     r.Register<DestroyOnProdBuild>("DestroyOnProdBuild")
-        .Field("displayOnProdSwitch", &DestroyOnProdBuild::displayOnProdSwitch);
+        .FZ_FIELD(DestroyOnProdBuild, displayOnProdSwitch);
     r.Register<DisableOnAndroid>("DisableOnAndroid");
     r.Register<MimicParentRenderer>("MimicParentRenderer");
     r.Register<TileLayers>("TileLayers")
-        .Field("finalColor", &TileLayers::finalColor)
-        .Field("tileMap", &TileLayers::tileMap);
+        .FZ_FIELD(TileLayers, finalColor)
+        .FZ_FIELD(TileLayers, tileMap);
     r.Register<TileSprite>("TileSprite")
-        .Field("spriteSize", &TileSprite::spriteSize)
-        .Field("spritsPerUnit", &TileSprite::spritsPerUnit)
-        .Field("sr", &TileSprite::sr);
+        .FZ_FIELD(TileSprite, spriteSize)
+        .FZ_FIELD(TileSprite, spritsPerUnit)
+        .FZ_FIELD(TileSprite, sr);
     r.Register<TimeReadout>("TimeReadout");
     r.Register<UnscaledShaderTime>("UnscaledShaderTime")
-        .Field("material", &UnscaledShaderTime::material);
+        .FZ_FIELD(UnscaledShaderTime, material);
     r.Register<UnscaledTimeMeaterial>("UnscaledTimeMeaterial")
-        .Field("mat", &UnscaledTimeMeaterial::mat);
+        .FZ_FIELD(UnscaledTimeMeaterial, mat);
     using A = Analytics::AppsFlayerAnalytics;
-    r.Register<A>("AppsFlayerAnalytics").Field("AppId", &A::AppId).Field("DevKey", &A::DevKey);
+    r.Register<A>("AppsFlayerAnalytics").FZ_FIELD(A, AppId).FZ_FIELD(A, DevKey);
 
     using S = DebugStuff::ShowDebugLog;
     r.Register<S>("ShowDebugLog")
-        .Field("myLog", &S::myLog)
-        .Field("doShow", &S::doShow)
-        .Field("kChars", &S::kChars);
+        .FZ_FIELD(S, myLog)
+        .FZ_FIELD(S, doShow)
+        .FZ_FIELD(S, kChars);
     r.Register<LogAnywhere>("LogAnywhere");
 }
 

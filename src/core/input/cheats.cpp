@@ -14,21 +14,6 @@ constexpr std::pair<const char*, const char*> kCheatTable[] = {
 
 }  // namespace
 
-Cheats::Cheats(const Cheats& other)
-    : engine::Component(other),
-      fastRun(other.fastRun),
-      longJump(other.longJump),
-      highJump(other.highJump),
-      invincible(other.invincible),
-      god(other.god),
-      infiniteBlocks(other.infiniteBlocks),
-      doubleSlow(other.doubleSlow),
-      unlockAll(other.unlockAll),
-      smallFuzzle(other.smallFuzzle),
-      bigFuzzle(other.bigFuzzle),
-      debugMode(other.debugMode),
-      allCarrots(other.allCarrots) {}
-
 void Cheats::Awake() {
     cheatDictionary.clear();
     for (auto [code, name] : kCheatTable) cheatDictionary.emplace_back(code, name);

@@ -23,11 +23,12 @@ class Cheats : public engine::Component {
     bool bigFuzzle = false;
     bool debugMode = false;
     bool allCarrots = false;
-    // Code -> cheat name, in the order the cheats menu lists them.
+    // Code -> cheat name, in the order the cheats menu lists them; the same in every copy, and
+    // filled again on Awake.
     std::vector<std::pair<std::string, std::string>> cheatDictionary;
 
     Cheats() = default;
-    Cheats(const Cheats& other);
+    Cheats(const Cheats& other) = default;
 
     void Awake() override;
     void Start() override;

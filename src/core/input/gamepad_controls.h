@@ -104,7 +104,7 @@ class GamepadControls {
     std::unique_ptr<InputActionAsset> asset;
     InputActionMap* m_Default = nullptr;
     IDefaultActions* m_DefaultActionsCallbackInterface = nullptr;
-#define FZ_FIELD(accessor, name) InputAction* m_Default_##accessor = nullptr;
-    FZ_DEFAULT_ACTIONS(FZ_FIELD)
-#undef FZ_FIELD
+#define FZ_ACTION_MEMBER(accessor, name) InputAction* m_Default_##accessor = nullptr;
+    FZ_DEFAULT_ACTIONS(FZ_ACTION_MEMBER)
+#undef FZ_ACTION_MEMBER
 };

@@ -21,60 +21,60 @@ namespace {
 void RegisterInput(engine::TypeRegistry& r) {
     using I = InputManager;
     r.Register<I>("InputManager")
-        .Field("allowTouch", &I::allowTouch)
-        .Field("enableMotionControls", &I::enableMotionControls)
-        .Field("motionControlsActive", &I::motionControlsActive)
-        .Field("cursorMotionPos", &I::cursorMotionPos)
-        .Field("motionScaleX", &I::motionScaleX)
-        .Field("motionScaleY", &I::motionScaleY)
-        .Field("testCursor", &I::testCursor)
-        .Field("buildTestCursor", &I::buildTestCursor)
-        .Field("minTouchdiff", &I::minTouchdiff)
-        .Field("touchCooldown", &I::touchCooldown)
-        .Field("touchCooldownWait", &I::touchCooldownWait)
-        .Field("sensorThreshold", &I::sensorThreshold)
-        .Field("thresholdForRotationNormalization", &I::thresholdForRotationNormalization)
-        .Field("sensorMultiple", &I::sensorMultiple)
-        .Field("previousSensorData", &I::previousSensorData)
+        .FZ_FIELD(I, allowTouch)
+        .FZ_FIELD(I, enableMotionControls)
+        .FZ_FIELD(I, motionControlsActive)
+        .FZ_FIELD(I, cursorMotionPos)
+        .FZ_FIELD(I, motionScaleX)
+        .FZ_FIELD(I, motionScaleY)
+        .FZ_FIELD(I, testCursor)
+        .FZ_FIELD(I, buildTestCursor)
+        .FZ_FIELD(I, minTouchdiff)
+        .FZ_FIELD(I, touchCooldown)
+        .FZ_FIELD(I, touchCooldownWait)
+        .FZ_FIELD(I, sensorThreshold)
+        .FZ_FIELD(I, thresholdForRotationNormalization)
+        .FZ_FIELD(I, sensorMultiple)
+        .FZ_FIELD(I, previousSensorData)
         .Op("SetSwitchAimZeroPoint", &I::SetSwitchAimZeroPoint)
         .Op("TouchCursor", &I::TouchCursor);
 
     using A = ControllerApplet;
     r.Register<A>("ControllerApplet")
-        .Field("openSound", &A::openSound)
-        .Field("deviceNum", &A::deviceNum)
-        .Field("currentDeviceName", &A::currentDeviceName)
-        .Field("newDeviceName", &A::newDeviceName)
+        .FZ_FIELD(A, openSound)
+        .FZ_FIELD(A, deviceNum)
+        .FZ_FIELD(A, currentDeviceName)
+        .FZ_FIELD(A, newDeviceName)
         .Op("Initilize", &A::Initilize)
         .Op("CallControllerApplet", &A::CallControllerApplet);
     r.Register<RecenterMotionControls>("RecenterMotionControls");
     r.Register<PlayerLevelGhostData>("PlayerLevelGhostData")
-        .Field("loc", &PlayerLevelGhostData::loc);
+        .FZ_FIELD(PlayerLevelGhostData, loc);
 }
 
 void RegisterCheats(engine::TypeRegistry& r) {
     using C = Cheats;
     r.Register<C>("Cheats")
-        .Field("fastRun", &C::fastRun)
-        .Field("longJump", &C::longJump)
-        .Field("highJump", &C::highJump)
-        .Field("invincible", &C::invincible)
-        .Field("god", &C::god)
-        .Field("infiniteBlocks", &C::infiniteBlocks)
-        .Field("doubleSlow", &C::doubleSlow)
-        .Field("unlockAll", &C::unlockAll)
-        .Field("smallFuzzle", &C::smallFuzzle)
-        .Field("bigFuzzle", &C::bigFuzzle)
-        .Field("debugMode", &C::debugMode)
-        .Field("allCarrots", &C::allCarrots);
+        .FZ_FIELD(C, fastRun)
+        .FZ_FIELD(C, longJump)
+        .FZ_FIELD(C, highJump)
+        .FZ_FIELD(C, invincible)
+        .FZ_FIELD(C, god)
+        .FZ_FIELD(C, infiniteBlocks)
+        .FZ_FIELD(C, doubleSlow)
+        .FZ_FIELD(C, unlockAll)
+        .FZ_FIELD(C, smallFuzzle)
+        .FZ_FIELD(C, bigFuzzle)
+        .FZ_FIELD(C, debugMode)
+        .FZ_FIELD(C, allCarrots);
 
     using L = CheatListener;
     r.Register<L>("CheatListener")
-        .Field("cheatAccepted", &L::cheatAccepted)
-        .Field("cheatString", &L::cheatString)
-        .Field("resetTimer", &L::resetTimer)
-        .Field("resetTime", &L::resetTime)
-        .Field("platform", &L::platform)
+        .FZ_FIELD(L, cheatAccepted)
+        .FZ_FIELD(L, cheatString)
+        .FZ_FIELD(L, resetTimer)
+        .FZ_FIELD(L, resetTime)
+        .FZ_FIELD(L, platform)
         .Op("AddKey", &L::AddKey)
         .Op("ResetString", &L::ResetString)
         .Op("GetDevice", &L::GetDevice);
@@ -83,73 +83,73 @@ void RegisterCheats(engine::TypeRegistry& r) {
 void RegisterTouch(engine::TypeRegistry& r) {
     using M = MultiTouchManager;
     r.Register<M>("MultiTouchManager")
-        .Field("primeFinger", &M::primeFinger)
-        .Field("blockTouchId", &M::blockTouchId)
-        .Field("debug", &M::debug)
-        .Field("deubgSprite", &M::deubgSprite)
-        .Field("fingerAnimations", &M::fingerAnimations)
-        .Field("fingerUpParticle", &M::fingerUpParticle)
-        .Field("fingerDownParticle", &M::fingerDownParticle)
+        .FZ_FIELD(M, primeFinger)
+        .FZ_FIELD(M, blockTouchId)
+        .FZ_FIELD(M, debug)
+        .FZ_FIELD(M, deubgSprite)
+        .FZ_FIELD(M, fingerAnimations)
+        .FZ_FIELD(M, fingerUpParticle)
+        .FZ_FIELD(M, fingerDownParticle)
         .Op("SetTouchUsed", &M::SetTouchUsed);
     r.Register<NoTouchFeedback>("NoTouchFeedback");
 
     using B = TouchButton;
     r.Register<B>("TouchButton")
-        .Field("up", &B::up)
-        .Field("down", &B::down)
-        .Field("mouseDownPxMove", &B::mouseDownPxMove)
-        .Field("allowSlideOffButton", &B::allowSlideOffButton)
-        .Field("inBounds", &B::inBounds)
-        .Field("pressed", &B::pressed)
-        .Field("justPressed", &B::justPressed)
-        .Field("justReleased", &B::justReleased)
-        .Field("dissablePress", &B::dissablePress)
-        .Field("boundsSetManually", &B::boundsSetManually)
-        .Field("expandBounds", &B::expandBounds)
-        .Field("offsetBounds", &B::offsetBounds)
-        .Field("fingerID", &B::fingerID)
-        .Field("hideIfNotTouchMode", &B::hideIfNotTouchMode)
-        .Field("hidden", &B::hidden)
-        .Field("usesFinger", &B::usesFinger)
+        .FZ_FIELD(B, up)
+        .FZ_FIELD(B, down)
+        .FZ_FIELD(B, mouseDownPxMove)
+        .FZ_FIELD(B, allowSlideOffButton)
+        .FZ_FIELD(B, inBounds)
+        .FZ_FIELD(B, pressed)
+        .FZ_FIELD(B, justPressed)
+        .FZ_FIELD(B, justReleased)
+        .FZ_FIELD(B, dissablePress)
+        .FZ_FIELD(B, boundsSetManually)
+        .FZ_FIELD(B, expandBounds)
+        .FZ_FIELD(B, offsetBounds)
+        .FZ_FIELD(B, fingerID)
+        .FZ_FIELD(B, hideIfNotTouchMode)
+        .FZ_FIELD(B, hidden)
+        .FZ_FIELD(B, usesFinger)
         .Op("MoveButtonContents", &B::MoveButtonContents)
         .Op("SetPositionViaScreenResolution", &B::SetPositionViaScreenResolution);
 
     r.Register<TouchArrowButton, B>("TouchArrowButton")
-        .Field("brokenButton", &TouchArrowButton::brokenButton)
-        .Field("originalLoc", &TouchArrowButton::originalLoc)
-        .Field("snesPos", &TouchArrowButton::snesPos);
+        .FZ_FIELD(TouchArrowButton, brokenButton)
+        .FZ_FIELD(TouchArrowButton, originalLoc)
+        .FZ_FIELD(TouchArrowButton, snesPos);
     r.Register<TouchInventoryItem, B>("TouchInventoryItem");
 
     using S = TouchSettingsButton;
     r.Register<S, B>("TouchSettingsButton")
-        .Field("changePosition", &S::changePosition)
-        .Field("worldMap", &S::worldMap)
-        .Field("position", &S::position)
-        .Field("mapPosition", &S::mapPosition)
-        .Field("originalLoc", &S::originalLoc)
-        .Field("snesPos", &S::snesPos);
+        .FZ_FIELD(S, changePosition)
+        .FZ_FIELD(S, worldMap)
+        .FZ_FIELD(S, position)
+        .FZ_FIELD(S, mapPosition)
+        .FZ_FIELD(S, originalLoc)
+        .FZ_FIELD(S, snesPos);
 
     using T = TouchTimeButton;
     r.Register<T, B>("TouchTimeButton")
-        .Field("repairParticle", &T::repairParticle)
-        .Field("breakParticle", &T::breakParticle)
-        .Field("broken", &T::broken)
-        .Field("brokenButton", &T::brokenButton)
-        .Field("position", &T::position)
-        .Field("originalLoc", &T::originalLoc)
-        .Field("snesPos", &T::snesPos);
+        .FZ_FIELD(T, repairParticle)
+        .FZ_FIELD(T, breakParticle)
+        .FZ_FIELD(T, broken)
+        .FZ_FIELD(T, brokenButton)
+        .FZ_FIELD(T, position)
+        .FZ_FIELD(T, originalLoc)
+        .FZ_FIELD(T, snesPos);
 
     using R = SpeedrunButton;
     r.Register<R, B>("SpeedrunButton")
-        .Field("position", &R::position)
-        .Field("originalLoc", &R::originalLoc)
-        .Field("snesPos", &R::snesPos)
+        .FZ_FIELD(R, position)
+        .FZ_FIELD(R, originalLoc)
+        .FZ_FIELD(R, snesPos)
         .Op("Hide", &R::Hide)
         .Op("Show", &R::Show);
 
     r.Register<WhistleIcon>("WhistleIcon")
-        .Field("enabledSprite", &WhistleIcon::enabledSprite)
-        .Field("offSprite", &WhistleIcon::offSprite);
+        .FZ_FIELD(WhistleIcon, enabledSprite)
+        .FZ_FIELD(WhistleIcon, offSprite);
     r.Register<TouchControlls>("TouchControlls");
 }
 

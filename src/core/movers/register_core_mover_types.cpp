@@ -15,67 +15,67 @@ namespace {
 void RegisterSines(engine::TypeRegistry& r) {
     using X = SinX;
     r.Register<X>("SinX")
-        .Field("pause", &X::pause)
-        .Field("amplitude", &X::amplitude)
-        .Field("frequency", &X::frequency)
-        .Field("sinTime", &X::sinTime)
-        .Field("useUnscaledTime", &X::useUnscaledTime)
-        .Field("initalPauseBeforeStarting", &X::initalPauseBeforeStarting)
-        .Field("shutoffAfter", &X::shutoffAfter)
-        .Field("moveByDifference", &X::moveByDifference)
-        .Field("moveEnemyByDiff", &X::moveEnemyByDiff);
+        .FZ_FIELD(X, pause)
+        .FZ_FIELD(X, amplitude)
+        .FZ_FIELD(X, frequency)
+        .FZ_FIELD(X, sinTime)
+        .FZ_FIELD(X, useUnscaledTime)
+        .FZ_FIELD(X, initalPauseBeforeStarting)
+        .FZ_FIELD(X, shutoffAfter)
+        .FZ_FIELD(X, moveByDifference)
+        .FZ_FIELD(X, moveEnemyByDiff);
 
     using Y = SinY;
     r.Register<Y>("SinY")
-        .Field("pause", &Y::pause)
-        .Field("amplitude", &Y::amplitude)
-        .Field("frequency", &Y::frequency)
-        .Field("sinTime", &Y::sinTime)
-        .Field("useUnscaledTime", &Y::useUnscaledTime)
-        .Field("moveByDifference", &Y::moveByDifference)
-        .Field("moveEnemyByDiff", &Y::moveEnemyByDiff)
-        .Field("moveByDiffX", &Y::moveByDiffX)
-        .Field("actiaveAfterTime", &Y::actiaveAfterTime);
+        .FZ_FIELD(Y, pause)
+        .FZ_FIELD(Y, amplitude)
+        .FZ_FIELD(Y, frequency)
+        .FZ_FIELD(Y, sinTime)
+        .FZ_FIELD(Y, useUnscaledTime)
+        .FZ_FIELD(Y, moveByDifference)
+        .FZ_FIELD(Y, moveEnemyByDiff)
+        .FZ_FIELD(Y, moveByDiffX)
+        .FZ_FIELD(Y, actiaveAfterTime);
 
-    r.Register<Orbit>("Orbit").Field("speed", &Orbit::speed).Field("radius", &Orbit::radius);
+    r.Register<Orbit>("Orbit").FZ_FIELD(Orbit, speed).FZ_FIELD(Orbit, radius);
 
     using S = SnapToGrid;
     r.Register<S>("SnapToGrid")
-        .Field("snapTo", &S::snapTo)
-        .Field("continuousSnap", &S::continuousSnap)
+        .FZ_FIELD(S, snapTo)
+        .FZ_FIELD(S, continuousSnap)
         .Op("SnapPositionToGrid", &S::SnapPositionToGrid);
 }
 
 void RegisterFollowers(engine::TypeRegistry& r) {
     using G = GoToObjectXY;
     r.Register<G>("GoToObjectXY")
-        .Field("attachTo", &G::attachTo)
-        .Field("gameCamera", &G::gameCamera)
-        .Field("player", &G::player)
-        .Field("cursor", &G::cursor)
-        .Field("offset", &G::offset)
-        .Field("onlySetX", &G::onlySetX)
-        .Field("onlySetY", &G::onlySetY)
-        .Field("time", &G::time)
-        .Field("timeDecay", &G::timeDecay)
-        .Field("timeDecayRate", &G::timeDecayRate)
-        .Field("useSnesModeOffset", &G::useSnesModeOffset)
-        .Field("snesModeOffset", &G::snesModeOffset)
-        .Field("linear", &G::linear)
+        .FZ_FIELD(G, attachTo)
+        .FZ_FIELD(G, gameCamera)
+        .FZ_FIELD(G, player)
+        .FZ_FIELD(G, cursor)
+        .FZ_FIELD(G, offset)
+        .FZ_FIELD(G, onlySetX)
+        .FZ_FIELD(G, onlySetY)
+        .FZ_FIELD(G, time)
+        .FZ_FIELD(G, timeDecay)
+        .FZ_FIELD(G, timeDecayRate)
+        .FZ_FIELD(G, useSnesModeOffset)
+        .FZ_FIELD(G, snesModeOffset)
+        .FZ_FIELD(G, linear)
         .Op("Position", &G::Position);
 
     using S = StayOnObjectXY;
     r.Register<S>("StayOnObjectXY")
-        .Field("attachTo", &S::attachTo)
-        .Field("gameCamera", &S::gameCamera)
-        .Field("player", &S::player)
-        .Field("cursor", &S::cursor)
-        .Field("offset", &S::offset)
-        .Field("zeroZ", &S::zeroZ)
-        .Field("spriteObject", &S::spriteObject)
-        .Field("attachToCursor", &S::attachToCursor)
-        .Field("onlySetX", &S::onlySetX)
-        .Field("onlySetY", &S::onlySetY)
+        .FZ_FIELD(S, attachTo)
+        .FZ_FIELD(S, gameCamera)
+        .FZ_FIELD(S, player)
+        .FZ_FIELD(S, cursor)
+        .FZ_FIELD(S, offset)
+        .FZ_FIELD(S, zeroZ)
+        .FZ_FIELD(S, spriteObject)
+        .FZ_FIELD(S, attachToCursor)
+        .FZ_FIELD(S, onlySetX)
+        .FZ_FIELD(S, onlySetY)
         .Op("Position", &S::Position)
         .Op("CursorSpriteRendererBehavior", &S::CursorSpriteRendererBehavior);
 }

@@ -34,10 +34,10 @@ void RegisterAnimTypes() {
     TypeRegistry& r = TypeRegistry::Get();
     if (r.Find("Animator")) return;
     r.Register<Animator>("Animator")
-        .Field("clips", &Animator::clips)
-        .Field("playAutomatically", &Animator::playAutomatically)
-        .Field("unscaledTime", &Animator::unscaledTime)
-        .Field("speed", &Animator::speed)
+        .FZ_FIELD(Animator, clips)
+        .FZ_FIELD(Animator, playAutomatically)
+        .FZ_FIELD(Animator, unscaledTime)
+        .FZ_FIELD(Animator, speed)
         .Op("Stop", &Animator::Stop)
         .Op("Pause", &Animator::Pause)
         .Op("Resume", &Animator::Resume);

@@ -17,32 +17,19 @@ constexpr double kTimeEpsilon = 1e-5;
 constexpr int kMaxLoopsPerAdvance = 8;
 }  // namespace
 
-Animator::Animator(const Animator& other)
-    : Component(other),
-      clips(other.clips),
-      playAutomatically(other.playAutomatically),
-      unscaledTime(other.unscaledTime),
-      speed(other.speed),
-      current_(other.current_),
-      time_(other.time_),
-      playing_(other.playing_),
-      paused_(other.paused_),
-      finished_(other.finished_),
-      atStart_(other.atStart_) {}
-
 Animator::~Animator() {
-    if (registered_)
+    if (*registered_)
         if (AnimationSystem* s = AnimationSystem::Find()) s->Remove(this);
 }
 
 void Animator::OnEnable() {
     AnimationSystem::Get().Add(this);
-    registered_ = true;
+    *registered_ = true;
 }
 
 void Animator::OnDisable() {
     if (AnimationSystem* s = AnimationSystem::Find()) s->Remove(this);
-    registered_ = false;
+    *registered_ = false;
 }
 
 void Animator::Start() {
@@ -63,14 +50,14 @@ void Animator::AddClip(std::shared_ptr<AnimationClip> clip) {
 
 std::shared_ptr<AnimationClip> Animator::Find(const std::string& clipName) {
     auto clip = GetClip(clipName);
-    if (!clip && reported_.insert(clipName).second)
+    if (!clip && reported_->insert(clipName).second)
         Log::Warning("Animator on \"" + gameObject().name + "\": no clip named \"" + clipName +
                      "\"");
     return clip;
 }
 
 void Animator::Play(std::shared_ptr<AnimationClip> clip, float playSpeed) {
-    ++generation_;
+    ++*generation_;
     current_ = std::move(clip);
     speed = playSpeed;
     time_ = 0;
@@ -96,7 +83,7 @@ void Animator::PlayUnlessPlaying(const std::string& clipName, float playSpeed) {
 }
 
 void Animator::Stop() {
-    ++generation_;
+    ++*generation_;
     playing_ = false;
     paused_ = false;
     finished_ = false;
@@ -145,16 +132,16 @@ void Animator::FireEvents(double from, double to, bool includeFrom) {
     if (current_->events.empty()) return;
     // Copied: an event may swap or change the clip.
     const std::shared_ptr<AnimationClip> clip = current_;
-    const int generation = generation_;
+    const int generation = *generation_;
     for (const AnimationEvent& e : clip->events) {
         const double t = e.time;
         const bool after = includeFrom ? t + kTimeEpsilon >= from : t > from + kTimeEpsilon;
         if (!after || t > to + kTimeEpsilon) continue;
         if (SendMessage(gameObject(), e.operation, e.argument) == 0 &&
-            reported_.insert("event " + e.operation).second)
+            reported_->insert("event " + e.operation).second)
             Log::Warning("Animation event \"" + e.operation + "\" of clip \"" + clip->name +
                          "\" has no receiver on \"" + gameObject().name + "\"");
-        if (generation != generation_ || destroyRequested()) return;
+        if (generation != *generation_ || destroyRequested()) return;
     }
 }
 
@@ -163,7 +150,7 @@ void Animator::Advance(float dt) {
     const double step = static_cast<double>(dt) * speed;
     if (step <= 0 && !atStart_) return;  // speed 0 (or backwards) holds the frame
     const double length = current_->length();
-    const int generation = generation_;
+    const int generation = *generation_;
     double from = time_;
     double to = time_ + std::max(step, 0.0);
     bool includeFrom = atStart_;
@@ -171,12 +158,12 @@ void Animator::Advance(float dt) {
     for (int loops = 0; loops < kMaxLoopsPerAdvance; ++loops) {
         if (to < length - kTimeEpsilon || length <= 0) {
             FireEvents(from, to, includeFrom);
-            if (generation != generation_) return;
+            if (generation != *generation_) return;
             time_ = to;
             break;
         }
         FireEvents(from, length, includeFrom);
-        if (generation != generation_) return;
+        if (generation != *generation_) return;
         if (!current_->loop) {
             time_ = length;
             finished_ = true;

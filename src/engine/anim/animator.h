@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "engine/object/component.h"
+#include "engine/object/scratch.h"
 
 namespace engine {
 
@@ -20,7 +21,7 @@ class SpriteRenderer;
 class Animator : public Component {
   public:
     Animator() = default;
-    Animator(const Animator& other);
+    Animator(const Animator& other) = default;
     ~Animator() override;
 
     std::vector<std::shared_ptr<AnimationClip>> clips;  // addressable by name
@@ -75,9 +76,10 @@ class Animator : public Component {
     bool paused_ = false;
     bool finished_ = false;
     bool atStart_ = false;  // events at the clip's very start are still due
-    int generation_ = 0;    // changes on every Play/Stop, so events can tell they were cut off
-    bool registered_ = false;
-    std::set<std::string> reported_;
+    // Changes on every Play/Stop, so events can tell they were cut off.
+    Scratch<int> generation_;
+    Scratch<bool> registered_;
+    Scratch<std::set<std::string>> reported_;
 };
 
 }  // namespace engine

@@ -7,30 +7,22 @@
 
 namespace engine {
 
-AudioSource::AudioSource(const AudioSource& other)
-    : Component(other),
-      clip_(other.clip_),
-      loop_(other.loop_),
-      volume_(other.volume_),
-      pitch_(other.pitch_),
-      playOnAwake_(other.playOnAwake_) {}
-
 AudioSource::~AudioSource() {
     if (AudioSystem* s = system()) s->Unregister(*this);
 }
 
 void AudioSource::AttachVoice(AudioSystem& system, int voice) {
-    system_ = &system;
-    voice_ = voice;
+    *system_ = &system;
+    *voice_ = voice;
     AudioBackend& b = system.backend();
-    b.SetLoop(voice_, loop_);
-    b.SetVolume(voice_, volume());
-    b.SetPitch(voice_, pitch());
+    b.SetLoop(*voice_, loop_);
+    b.SetVolume(*voice_, volume());
+    b.SetPitch(*voice_, pitch());
 }
 
 void AudioSource::DetachVoice() {
-    system_ = nullptr;
-    voice_ = 0;
+    *system_ = nullptr;
+    *voice_ = 0;
 }
 
 void AudioSource::OnEnable() {
@@ -52,7 +44,7 @@ void AudioSource::SetClip(std::shared_ptr<AudioClip> clip) {
 
 void AudioSource::SetLoop(bool loop) {
     loop_ = loop;
-    if (AudioSystem* s = system()) s->backend().SetLoop(voice_, loop_);
+    if (AudioSystem* s = system()) s->backend().SetLoop(*voice_, loop_);
 }
 
 float AudioSource::volume() const {
@@ -61,7 +53,7 @@ float AudioSource::volume() const {
 
 void AudioSource::SetVolume(float volume) {
     volume_ = ClampVolume(volume);
-    if (AudioSystem* s = system()) s->backend().SetVolume(voice_, volume_);
+    if (AudioSystem* s = system()) s->backend().SetVolume(*voice_, volume_);
 }
 
 float AudioSource::pitch() const {
@@ -70,7 +62,7 @@ float AudioSource::pitch() const {
 
 void AudioSource::SetPitch(float pitch) {
     pitch_ = ClampPitch(pitch);
-    if (AudioSystem* s = system()) s->backend().SetPitch(voice_, pitch_);
+    if (AudioSystem* s = system()) s->backend().SetPitch(*voice_, pitch_);
 }
 
 void AudioSource::Play() {
@@ -81,39 +73,39 @@ void AudioSource::Play() {
     }
     if (!clip_ || clip_->empty()) return;
     AudioBackend& b = s->backend();
-    if (b.State(voice_) == VoiceState::Paused) {
-        b.Resume(voice_);
+    if (b.State(*voice_) == VoiceState::Paused) {
+        b.Resume(*voice_);
         return;
     }
-    b.Start(voice_, clip_, 0.0);
+    b.Start(*voice_, clip_, 0.0);
     s->NotePlay(*this);
 }
 
 void AudioSource::Pause() {
-    if (AudioSystem* s = system()) s->backend().Pause(voice_);
+    if (AudioSystem* s = system()) s->backend().Pause(*voice_);
 }
 
 void AudioSource::UnPause() {
-    if (AudioSystem* s = system()) s->backend().Resume(voice_);
+    if (AudioSystem* s = system()) s->backend().Resume(*voice_);
 }
 
 void AudioSource::Stop() {
-    if (AudioSystem* s = system()) s->backend().Stop(voice_);
+    if (AudioSystem* s = system()) s->backend().Stop(*voice_);
 }
 
 bool AudioSource::isPlaying() const {
     AudioSystem* s = system();
-    return s && s->backend().State(voice_) == VoiceState::Playing;
+    return s && s->backend().State(*voice_) == VoiceState::Playing;
 }
 
 bool AudioSource::isPaused() const {
     AudioSystem* s = system();
-    return s && s->backend().State(voice_) == VoiceState::Paused;
+    return s && s->backend().State(*voice_) == VoiceState::Paused;
 }
 
 float AudioSource::time() const {
     AudioSystem* s = system();
-    return s ? static_cast<float>(s->backend().Offset(voice_)) : 0.0f;
+    return s ? static_cast<float>(s->backend().Offset(*voice_)) : 0.0f;
 }
 
 void AudioSource::SetTime(float seconds) {
@@ -122,7 +114,7 @@ void AudioSource::SetTime(float seconds) {
     double t = seconds > 0 ? seconds : 0.0;
     double length = clip_->lengthD();
     if (t >= length) t = 0;  // past the end: from the start, as a fresh play would
-    s->backend().Seek(voice_, t);
+    s->backend().Seek(*voice_, t);
 }
 
 }  // namespace engine

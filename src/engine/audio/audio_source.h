@@ -10,6 +10,7 @@
 
 #include "engine/audio/audio_clip.h"
 #include "engine/object/component.h"
+#include "engine/object/scratch.h"
 
 namespace engine {
 
@@ -19,7 +20,7 @@ class AudioSource : public Component {
   public:
     AudioSource() = default;
     // A copy (Instantiate) has the same settings and starts stopped.
-    AudioSource(const AudioSource& other);
+    AudioSource(const AudioSource& other) = default;
     ~AudioSource() override;
 
     const std::shared_ptr<AudioClip>& clip() const { return clip_; }
@@ -54,7 +55,7 @@ class AudioSource : public Component {
     // Called by the system when the voice is (re)made: pushes the settings to it.
     void AttachVoice(AudioSystem& system, int voice);
     void DetachVoice();
-    AudioSystem* system() const { return system_; }
+    AudioSystem* system() const { return *system_; }
 
     std::shared_ptr<AudioClip> clip_;
     bool loop_ = false;
@@ -62,8 +63,8 @@ class AudioSource : public Component {
     float pitch_ = 1;
     bool playOnAwake_ = true;
     // Set while enabled; the system clears it if it goes first.
-    AudioSystem* system_ = nullptr;
-    int voice_ = 0;
+    Scratch<AudioSystem*> system_;
+    Scratch<int> voice_;
 };
 
 }  // namespace engine

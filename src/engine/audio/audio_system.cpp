@@ -45,7 +45,7 @@ bool AudioSystem::UseDeviceBackend(const std::string& device) {
 void AudioSystem::UseBackend(std::unique_ptr<AudioBackend> backend) {
     // Voices belong to the old backend; drop them before it goes.
     if (backend_)
-        for (AudioSource* s : sources_) backend_->DestroyVoice(s->voice_);
+        for (AudioSource* s : sources_) backend_->DestroyVoice(*s->voice_);
     backend_ = std::move(backend);
     // Sound that nothing can hear is never decoded; sound that will be heard is decoded off the
     // frame as soon as its clip is named.
@@ -54,17 +54,17 @@ void AudioSystem::UseBackend(std::unique_ptr<AudioBackend> backend) {
 }
 
 int AudioSystem::Register(AudioSource& source) {
-    if (source.system_ == this) return source.voice_;
+    if (*source.system_ == this) return *source.voice_;
     sources_.push_back(&source);
     source.AttachVoice(*this, backend_->CreateVoice());
-    return source.voice_;
+    return *source.voice_;
 }
 
 void AudioSystem::Unregister(AudioSource& source) {
     auto it = std::find(sources_.begin(), sources_.end(), &source);
     if (it == sources_.end()) return;
     sources_.erase(it);
-    backend_->DestroyVoice(source.voice_);
+    backend_->DestroyVoice(*source.voice_);
     source.DetachVoice();
 }
 

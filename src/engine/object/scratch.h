@@ -8,7 +8,7 @@ namespace engine {
 
 template <typename T>
 struct Scratch {
-    T value{};
+    T value = T();  // also for a T whose default constructor is explicit
 
     Scratch() = default;
     Scratch(const Scratch&) {}

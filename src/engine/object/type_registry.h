@@ -3,10 +3,16 @@
 // events and scene buttons all work through this one declaration per class:
 //
 //   void RegisterPlayer(TypeRegistry& r) {
-//       r.Register<Player, Controller2D>("Player")
-//           .Field("speed", &Player::speed)
-//           .Op("Die", &Player::Die);
+//       using P = Player;
+//       r.Register<P, Controller2D>("Player")
+//           .FZ_FIELD(P, speed)
+//           .Op("Die", &P::Die);
 //   }
+//
+// `.FZ_FIELD(P, speed)` stands for `Field("speed", &P::speed)`: the name the files use is the
+// member's own, written once. The explicit form is for a name that differs from its member,
+// which the files rely on (`.Field("volText", &MenuItemVolume::txt)`), and for a class whose
+// name holds a comma.
 #include <functional>
 #include <memory>
 #include <string>
@@ -17,6 +23,9 @@
 #include <vector>
 
 #include <nlohmann/json_fwd.hpp>
+
+// A field named after its member; see the top of this file.
+#define FZ_FIELD(Class, member) Field(#member, &Class::member)
 
 namespace engine {
 
@@ -66,6 +75,8 @@ public:
     Builder<T, Base> Register(std::string name);
 
     const TypeInfo* Find(std::string_view name) const;
+    // Every registered class, in the order first registered.
+    std::vector<const TypeInfo*> All() const;
     const TypeInfo* Find(std::type_index type) const;
     const TypeInfo* Of(const Component& c) const;
     const TypeInfo* BaseOf(const TypeInfo& t) const;

@@ -24,76 +24,53 @@ Vector2 Rotate(Vector2 v, float degrees) {
 
 ParticleSystem::ParticleSystem() = default;
 
-// A copy starts with no particles and not playing; it plays on enable like the original did.
-ParticleSystem::ParticleSystem(const ParticleSystem& o)
-    : RenderComponent(o),
-      duration(o.duration),
-      looping(o.looping),
-      playOnAwake(o.playOnAwake),
-      startLifetime(o.startLifetime),
-      startSpeed(o.startSpeed),
-      startSize(o.startSize),
-      startColor(o.startColor),
-      gravityModifier(o.gravityModifier),
-      simulateInWorldSpace(o.simulateInWorldSpace),
-      useUnscaledTime(o.useUnscaledTime),
-      maxParticles(o.maxParticles),
-      useAutoRandomSeed(o.useAutoRandomSeed),
-      randomSeed(o.randomSeed),
-      texture(o.texture),
-      emission(o.emission),
-      shape(o.shape),
-      velocityOverLifetime(o.velocityOverLifetime),
-      colorOverLifetime(o.colorOverLifetime),
-      textureSheetAnimation(o.textureSheetAnimation) {}
-
 ParticleSystem::~ParticleSystem() {
-    if (registered_)
+    if (run_->registered)
         if (ParticleSystemManager* m = ParticleSystemManager::Find()) m->Remove(this);
 }
 
 void ParticleSystem::OnEnable() {
     RenderComponent::OnEnable();
     ParticleSystemManager::Get().Add(this);
-    registered_ = true;
+    run_->registered = true;
     if (playOnAwake) Play();
 }
 
 void ParticleSystem::OnDisable() {
     RenderComponent::OnDisable();
     if (ParticleSystemManager* m = ParticleSystemManager::Find()) m->Remove(this);
-    registered_ = false;
+    run_->registered = false;
 }
 
 void ParticleSystem::Seed() {
-    rng_.Seed(useAutoRandomSeed ? Random::gen().NextU32() : randomSeed);
-    seeded_ = true;
+    run_->rng.Seed(useAutoRandomSeed ? Random::gen().NextU32() : randomSeed);
+    run_->seeded = true;
 }
 
 void ParticleSystem::Play() {
-    if (paused_) {
-        paused_ = false;
+    if (run_->paused) {
+        run_->paused = false;
         return;
     }
-    if (playing_) return;
-    playing_ = true;
-    emissionEnded_ = false;
-    time_ = 0;
-    emitCarry_ = 0;
-    atStart_ = true;
+    if (run_->playing) return;
+    run_->playing = true;
+    run_->emissionEnded = false;
+    run_->time = 0;
+    run_->emitCarry = 0;
+    run_->atStart = true;
     // Seeded at the first particle, so settings made right after an automatic play count.
-    seeded_ = false;
+    run_->seeded = false;
 }
 
 void ParticleSystem::Stop(bool clear) {
-    playing_ = false;
-    paused_ = false;
-    emissionEnded_ = true;
+    run_->playing = false;
+    run_->paused = false;
+    run_->emissionEnded = true;
     if (clear) Clear();
 }
 
 void ParticleSystem::Pause() {
-    if (IsAlive()) paused_ = true;
+    if (IsAlive()) run_->paused = true;
 }
 
 void ParticleSystem::Emit(int count) {
@@ -102,61 +79,62 @@ void ParticleSystem::Emit(int count) {
 
 void ParticleSystem::EmitOne() {
     if (particleCount() >= maxParticles) return;
-    if (!seeded_) Seed();
-    const float cycleT = duration > 0 ? time_ / duration : 0.0f;
+    if (!run_->seeded) Seed();
+    const float cycleT = duration > 0 ? run_->time / duration : 0.0f;
     Particle p;
     Vector2 pos, dir{0, 1};
     if (shape.enabled) {
         if (shape.shapeType == ParticleShapeType::Circle) {
-            float angle = rng_.Range(0.0f, shape.arc) * mathf::Deg2Rad;
+            float angle = run_->rng.Range(0.0f, shape.arc) * mathf::Deg2Rad;
             float inner = 1 - mathf::Clamp01(shape.radiusThickness);
-            float r =
-                shape.radius * std::sqrt(mathf::LerpUnclamped(inner * inner, 1.0f, rng_.value()));
+            float r = shape.radius *
+                      std::sqrt(mathf::LerpUnclamped(inner * inner, 1.0f, run_->rng.value()));
             dir = {std::cos(angle), std::sin(angle)};
             pos = dir * r;
         } else {
-            pos = {rng_.value() - 0.5f, rng_.value() - 0.5f};
+            pos = {run_->rng.value() - 0.5f, run_->rng.value() - 0.5f};
         }
         pos = Vector2::Scale(pos, shape.scale);
         pos = Rotate(pos, shape.rotation) + Vector2(shape.position);
         dir = Rotate(dir, shape.rotation);
         if (shape.randomizeDirection > 0) {
-            Vector2 random = rng_.onUnitCircle();
+            Vector2 random = run_->rng.onUnitCircle();
             Vector2 mixed =
                 Vector2::LerpUnclamped(dir, random, mathf::Clamp01(shape.randomizeDirection));
             dir = mixed.sqrMagnitude() > 1e-8f ? mixed.normalized() : random;
         }
     }
-    const float speed = startSpeed.Evaluate(cycleT, rng_.value());
+    const float speed = startSpeed.Evaluate(cycleT, run_->rng.value());
     p.velocity = dir * speed;
     p.position = pos;
     if (simulateInWorldSpace) {
         p.position = transform().TransformPoint(pos);
         p.velocity = transform().TransformDirection(p.velocity);
     }
-    p.lifetime = startLifetime.Evaluate(cycleT, rng_.value());
-    p.size = startSize.Evaluate(cycleT, rng_.value());
-    p.color = startColor.Evaluate(rng_.value());
-    for (float& r : p.random) r = rng_.value();
-    if (p.lifetime > 0) particles_.push_back(p);
+    p.lifetime = startLifetime.Evaluate(cycleT, run_->rng.value());
+    p.size = startSize.Evaluate(cycleT, run_->rng.value());
+    p.color = startColor.Evaluate(run_->rng.value());
+    for (float& r : p.random) r = run_->rng.value();
+    if (p.lifetime > 0) run_->particles.push_back(p);
 }
 
 // Emission for the part [from, to] of the current cycle.
 void ParticleSystem::EmitOver(float from, float to, float dt) {
     if (!emission.enabled) return;
-    const bool includeFrom = atStart_;
-    atStart_ = false;
+    const bool includeFrom = run_->atStart;
+    run_->atStart = false;
     const float cycleT = duration > 0 ? from / duration : 0.0f;
-    if (!seeded_) Seed();
-    emitCarry_ += std::max(0.0f, emission.rateOverTime.Evaluate(cycleT, rng_.value())) * dt;
-    const int n = static_cast<int>(std::floor(emitCarry_));
-    emitCarry_ -= static_cast<float>(n);
+    if (!run_->seeded) Seed();
+    run_->emitCarry +=
+        std::max(0.0f, emission.rateOverTime.Evaluate(cycleT, run_->rng.value())) * dt;
+    const int n = static_cast<int>(std::floor(run_->emitCarry));
+    run_->emitCarry -= static_cast<float>(n);
     for (int i = 0; i < n; ++i) EmitOne();
     for (const Burst& b : emission.bursts)
         for (int c = 0; c < std::max(b.cycles, 1); ++c) {
             const float t = b.time + static_cast<float>(c) * b.interval;
             if ((includeFrom ? t >= from : t > from) && t <= to) {
-                const float count = b.count.Evaluate(cycleT, rng_.value());
+                const float count = b.count.Evaluate(cycleT, run_->rng.value());
                 for (int i = 0; i < static_cast<int>(std::lround(count)); ++i) EmitOne();
             }
         }
@@ -167,14 +145,14 @@ void ParticleSystem::Simulate(float dt) {
 }
 
 void ParticleSystem::Step(float dt) {
-    if (paused_ || dt <= 0) return;
+    if (run_->paused || dt <= 0) return;
 
     // Living particles move first; this frame's newborns start at age 0.
     const Vector2 down = simulateInWorldSpace
                              ? Vector2{0, -1}
                              : Vector2(transform().InverseTransformDirection({0, -1, 0}));
     const Vector2 gravity = down * (kGravity * gravityModifier);
-    for (Particle& p : particles_) {
+    for (Particle& p : run_->particles) {
         p.age += dt;
         p.velocity += gravity * dt;
         Vector2 extra;
@@ -189,30 +167,30 @@ void ParticleSystem::Step(float dt) {
         }
         p.position += (p.velocity + extra) * dt;
     }
-    std::erase_if(particles_, [](const Particle& p) { return p.age >= p.lifetime; });
+    std::erase_if(run_->particles, [](const Particle& p) { return p.age >= p.lifetime; });
 
-    if (playing_ && !emissionEnded_) {
-        float from = time_, left = dt;
+    if (run_->playing && !run_->emissionEnded) {
+        float from = run_->time, left = dt;
         for (int cycle = 0; cycle < kMaxCyclesPerStep; ++cycle) {
             const float to = from + left;
             if (to < duration || duration <= 0) {
                 EmitOver(from, to, left);
-                time_ = to;
+                run_->time = to;
                 break;
             }
             EmitOver(from, duration, duration - from);
             left = to - duration;
             if (!looping) {
-                time_ = duration;
-                emissionEnded_ = true;
+                run_->time = duration;
+                run_->emissionEnded = true;
                 break;
             }
             from = 0;
-            time_ = 0;
-            atStart_ = true;
+            run_->time = 0;
+            run_->atStart = true;
         }
     }
-    if (playing_ && emissionEnded_ && particles_.empty()) playing_ = false;
+    if (run_->playing && run_->emissionEnded && run_->particles.empty()) run_->playing = false;
 }
 
 Rect ParticleSystem::FrameUv(const Particle& p) const {
@@ -238,10 +216,10 @@ Rect ParticleSystem::FrameUv(const Particle& p) const {
 }
 
 Bounds ParticleSystem::bounds() const {
-    if (particles_.empty()) return {transform().position(), {}};
-    Vector2 mn = particles_[0].position, mx = mn;
+    if (run_->particles.empty()) return {transform().position(), {}};
+    Vector2 mn = run_->particles[0].position, mx = mn;
     float size = 0;
-    for (const Particle& p : particles_) {
+    for (const Particle& p : run_->particles) {
         mn = {std::min(mn.x, p.position.x), std::min(mn.y, p.position.y)};
         mx = {std::max(mx.x, p.position.x), std::max(mx.y, p.position.y)};
         size = std::max(size, std::fabs(p.size));
@@ -258,14 +236,14 @@ Bounds ParticleSystem::bounds() const {
 }
 
 void ParticleSystem::CollectDraws(DrawList& list, const DrawContext& context) {
-    if (particles_.empty() || !context.Visible(bounds())) return;
+    if (run_->particles.empty() || !context.Visible(bounds())) return;
     const Material* mat = drawMaterial();
     std::shared_ptr<Texture> tex = texture ? texture : mat->GetTexture("_MainTex");
     DrawItem& item = list.BeginItem(sortKey(), tex.get(), mat);
     item.color = startColor.colorMax;
     Stamp(item);
     const Matrix4x4* m = simulateInWorldSpace ? nullptr : &transform().localToWorldMatrix();
-    for (const Particle& p : particles_) {
+    for (const Particle& p : run_->particles) {
         const float h = p.size * 0.5f;
         Vector2 c[4] = {p.position + Vector2{-h, -h}, p.position + Vector2{h, -h},
                         p.position + Vector2{h, h}, p.position + Vector2{-h, h}};

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "engine/math/random.h"
+#include "engine/object/scratch.h"
 #include "engine/particles/particle_modules.h"
 #include "engine/render/render_component.h"
 
@@ -30,7 +31,8 @@ class ParticleSystem : public RenderComponent {
     };
 
     ParticleSystem();
-    ParticleSystem(const ParticleSystem& other);
+    // A copy starts with no particles and not playing; it plays on enable like the original did.
+    ParticleSystem(const ParticleSystem& other) = default;
     ~ParticleSystem() override;
 
     // Main settings
@@ -59,19 +61,19 @@ class ParticleSystem : public RenderComponent {
     // Stops emitting; the living particles play out unless `clear`.
     void Stop(bool clear = false);
     void Pause();
-    void Clear() { particles_.clear(); }
+    void Clear() { run_->particles.clear(); }
     void Emit(int count);
     // Runs the simulation on by `dt` seconds now (tests, warm-up).
     void Simulate(float dt);
 
-    bool IsPlaying() const { return playing_ && !paused_; }
-    bool IsPaused() const { return paused_; }
-    bool IsEmitting() const { return playing_ && !paused_ && !emissionEnded_; }
+    bool IsPlaying() const { return run_->playing && !run_->paused; }
+    bool IsPaused() const { return run_->paused; }
+    bool IsEmitting() const { return run_->playing && !run_->paused && !run_->emissionEnded; }
     // Playing or still showing particles.
-    bool IsAlive() const { return playing_ || !particles_.empty(); }
-    int particleCount() const { return static_cast<int>(particles_.size()); }
-    const std::vector<Particle>& particles() const { return particles_; }
-    float time() const { return time_; }
+    bool IsAlive() const { return run_->playing || !run_->particles.empty(); }
+    int particleCount() const { return static_cast<int>(run_->particles.size()); }
+    const std::vector<Particle>& particles() const { return run_->particles; }
+    float time() const { return run_->time; }
 
     Bounds bounds() const override;
     void CollectDraws(DrawList& list, const DrawContext& context) override;
@@ -88,16 +90,20 @@ class ParticleSystem : public RenderComponent {
     void EmitOver(float from, float to, float dt);
     void Step(float dt);
 
-    std::vector<Particle> particles_;
-    RandomGenerator rng_;
-    bool seeded_ = false;
-    bool playing_ = false;
-    bool paused_ = false;
-    bool emissionEnded_ = false;
-    float time_ = 0;
-    float emitCarry_ = 0;
-    bool atStart_ = false;
-    bool registered_ = false;
+    // What playing has made so far; a copy starts with none of it.
+    struct Run {
+        std::vector<Particle> particles;
+        RandomGenerator rng;
+        bool seeded = false;
+        bool playing = false;
+        bool paused = false;
+        bool emissionEnded = false;
+        float time = 0;
+        float emitCarry = 0;
+        bool atStart = false;
+        bool registered = false;
+    };
+    Scratch<Run> run_;
 };
 
 }  // namespace engine

@@ -14,7 +14,7 @@ void RegisterPhysicsTypes() {
     // Registering again replaces the same declarations, so repeated calls change nothing.
     TypeRegistry& r = TypeRegistry::Get();
     r.Register<Collider2D>("Collider2D")
-        .Field("isTrigger", &Collider2D::isTrigger)
+        .FZ_FIELD(Collider2D, isTrigger)
         .Field("offset", &Collider2D::offset_);
     r.Register<BoxCollider2D, Collider2D>("BoxCollider2D").Field("size", &BoxCollider2D::size_);
     r.Register<CircleCollider2D, Collider2D>("CircleCollider2D")
@@ -28,22 +28,22 @@ void RegisterPhysicsTypes() {
         .Field("cellSize", &TilemapCollider2D::cellSize_)
         .Field("origin", &TilemapCollider2D::origin_);
     r.Register<Rigidbody2D>("Rigidbody2D")
-        .Field("bodyType", &Rigidbody2D::bodyType)
-        .Field("mass", &Rigidbody2D::mass)
-        .Field("drag", &Rigidbody2D::drag)
-        .Field("angularDrag", &Rigidbody2D::angularDrag)
-        .Field("gravityScale", &Rigidbody2D::gravityScale)
-        .Field("velocity", &Rigidbody2D::velocity)
-        .Field("angularVelocity", &Rigidbody2D::angularVelocity)
-        .Field("constraints", &Rigidbody2D::constraints)
-        .Field("sharedMaterial", &Rigidbody2D::sharedMaterial);
+        .FZ_FIELD(Rigidbody2D, bodyType)
+        .FZ_FIELD(Rigidbody2D, mass)
+        .FZ_FIELD(Rigidbody2D, drag)
+        .FZ_FIELD(Rigidbody2D, angularDrag)
+        .FZ_FIELD(Rigidbody2D, gravityScale)
+        .FZ_FIELD(Rigidbody2D, velocity)
+        .FZ_FIELD(Rigidbody2D, angularVelocity)
+        .FZ_FIELD(Rigidbody2D, constraints)
+        .FZ_FIELD(Rigidbody2D, sharedMaterial);
     r.Register<HingeJoint2D>("HingeJoint2D")
-        .Field("connectedBody", &HingeJoint2D::connectedBody)
-        .Field("anchor", &HingeJoint2D::anchor)
-        .Field("connectedAnchor", &HingeJoint2D::connectedAnchor)
-        .Field("autoConfigureConnectedAnchor", &HingeJoint2D::autoConfigureConnectedAnchor)
-        .Field("useLimits", &HingeJoint2D::useLimits)
-        .Field("limits", &HingeJoint2D::limits);
+        .FZ_FIELD(HingeJoint2D, connectedBody)
+        .FZ_FIELD(HingeJoint2D, anchor)
+        .FZ_FIELD(HingeJoint2D, connectedAnchor)
+        .FZ_FIELD(HingeJoint2D, autoConfigureConnectedAnchor)
+        .FZ_FIELD(HingeJoint2D, useLimits)
+        .FZ_FIELD(HingeJoint2D, limits);
 }
 
 }  // namespace engine

@@ -13,20 +13,8 @@ namespace {
 int gNextHookId = 1;
 }
 
-// Hooks belong to other components, which add theirs to the copy when they are enabled.
-Camera::Camera(const Camera& other)
-    : Component(other),
-      orthographicSize(other.orthographicSize),
-      backgroundColor(other.backgroundColor),
-      clearFlags(other.clearFlags),
-      depth(other.depth),
-      cullingMask(other.cullingMask),
-      rect(other.rect),
-      aspect_(other.aspect_),
-      target_(other.target_) {}
-
 Camera::~Camera() {
-    if (registered_)
+    if (*registered_)
         if (RenderSystem* rs = RenderSystem::Find()) rs->Remove(this);
 }
 
@@ -37,12 +25,12 @@ Camera* Camera::main() {
 
 void Camera::OnEnable() {
     RenderSystem::Get().Add(this);
-    registered_ = true;
+    *registered_ = true;
 }
 
 void Camera::OnDisable() {
     if (RenderSystem* rs = RenderSystem::Find()) rs->Remove(this);
-    registered_ = false;
+    *registered_ = false;
 }
 
 Vector2 Camera::screenSize() const {
@@ -116,18 +104,18 @@ Matrix4x4 Camera::viewProjection() const {
 }
 
 int Camera::AddPreDrawHook(Component* owner, Hook hook) {
-    pre_.push_back({gNextHookId, Ref<Component>(owner), owner != nullptr, std::move(hook)});
+    pre_->push_back({gNextHookId, Ref<Component>(owner), owner != nullptr, std::move(hook)});
     return gNextHookId++;
 }
 
 int Camera::AddPostDrawHook(Component* owner, Hook hook) {
-    post_.push_back({gNextHookId, Ref<Component>(owner), owner != nullptr, std::move(hook)});
+    post_->push_back({gNextHookId, Ref<Component>(owner), owner != nullptr, std::move(hook)});
     return gNextHookId++;
 }
 
 void Camera::RemoveHook(int id) {
-    std::erase_if(pre_, [id](const HookEntry& h) { return h.id == id; });
-    std::erase_if(post_, [id](const HookEntry& h) { return h.id == id; });
+    std::erase_if(*pre_, [id](const HookEntry& h) { return h.id == id; });
+    std::erase_if(*post_, [id](const HookEntry& h) { return h.id == id; });
 }
 
 void Camera::RunHooks(std::vector<HookEntry>& hooks) {

@@ -14,6 +14,7 @@
 #include "engine/math/quaternion.h"
 #include "engine/math/vector.h"
 #include "engine/object/component.h"
+#include "engine/object/scratch.h"
 #include "engine/object/layers.h"
 #include "engine/render/render_enums.h"
 
@@ -26,7 +27,8 @@ class Camera : public Component {
     using Hook = std::function<void(Camera&)>;
 
     Camera() = default;
-    Camera(const Camera& other);
+    // Hooks belong to other components, which add theirs to the copy when they are enabled.
+    Camera(const Camera& other) = default;
     ~Camera() override;
 
     float orthographicSize = 5;  // half the view height in world units
@@ -66,8 +68,8 @@ class Camera : public Component {
     int AddPreDrawHook(Component* owner, Hook hook);
     int AddPostDrawHook(Component* owner, Hook hook);
     void RemoveHook(int id);
-    void RunPreDrawHooks() { RunHooks(pre_); }
-    void RunPostDrawHooks() { RunHooks(post_); }
+    void RunPreDrawHooks() { RunHooks(*pre_); }
+    void RunPostDrawHooks() { RunHooks(*post_); }
 
     void OnEnable() override;
     void OnDisable() override;
@@ -84,9 +86,9 @@ class Camera : public Component {
 
     float aspect_ = 0;
     std::shared_ptr<RenderTexture> target_;
-    std::vector<HookEntry> pre_;
-    std::vector<HookEntry> post_;
-    bool registered_ = false;
+    Scratch<std::vector<HookEntry>> pre_;
+    Scratch<std::vector<HookEntry>> post_;
+    Scratch<bool> registered_;
 };
 
 }  // namespace engine

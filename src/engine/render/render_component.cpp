@@ -11,32 +11,23 @@ bool DrawContext::Visible(const Bounds& b) const {
     return mx.x >= view.xMin() && mn.x <= view.xMax() && mx.y >= view.yMin() && mn.y <= view.yMax();
 }
 
-// Copies (Instantiate) share whatever material the original shows; an instance of their own
-// is made when they first write.
-RenderComponent::RenderComponent(const RenderComponent& other)
-    : Component(other),
-      sortingLayerName(other.sortingLayerName),
-      sortingOrder(other.sortingOrder),
-      maskInteraction(other.maskInteraction),
-      material_(other.material_) {}
-
 RenderComponent::~RenderComponent() {
-    if (registered_)
+    if (*registered_)
         if (RenderSystem* rs = RenderSystem::Find()) rs->Remove(this);
 }
 
 void RenderComponent::SetSharedMaterial(std::shared_ptr<Material> material) {
     material_ = std::move(material);
-    ownsInstance_ = false;
+    *ownsInstance_ = false;
 }
 
 Material& RenderComponent::material() {
-    if (!ownsInstance_) {
+    if (!*ownsInstance_) {
         const Material& from = material_ ? *material_ : *Material::Default();
         auto copy = std::make_shared<Material>(from);
         copy->name = from.name + " (Instance)";
         material_ = std::move(copy);
-        ownsInstance_ = true;
+        *ownsInstance_ = true;
     }
     return *material_;
 }
@@ -46,12 +37,13 @@ const Material* RenderComponent::drawMaterial() const {
 }
 
 int RenderComponent::sortingLayerIndex() const {
-    if (cachedGeneration_ != SortingLayers::generation() || cachedLayerName_ != sortingLayerName) {
-        cachedLayerName_ = sortingLayerName;
-        cachedLayer_ = SortingLayers::IndexOf(sortingLayerName);
-        cachedGeneration_ = SortingLayers::generation();
+    LayerCache& cache = *layerCache_;
+    if (cache.generation != SortingLayers::generation() || cache.name != sortingLayerName) {
+        cache.name = sortingLayerName;
+        cache.layer = SortingLayers::IndexOf(sortingLayerName);
+        cache.generation = SortingLayers::generation();
     }
-    return cachedLayer_;
+    return cache.layer;
 }
 
 SortKey RenderComponent::sortKey(int sub) const {
@@ -71,12 +63,12 @@ void RenderComponent::Stamp(DrawItem& item) const {
 
 void RenderComponent::OnEnable() {
     RenderSystem::Get().Add(this);
-    registered_ = true;
+    *registered_ = true;
 }
 
 void RenderComponent::OnDisable() {
     if (RenderSystem* rs = RenderSystem::Find()) rs->Remove(this);
-    registered_ = false;
+    *registered_ = false;
 }
 
 }  // namespace engine

@@ -7,6 +7,7 @@
 
 #include "engine/math/vector.h"
 #include "engine/object/component.h"
+#include "engine/object/scratch.h"
 #include "engine/render/draw_list.h"
 #include "engine/render/render_enums.h"
 
@@ -25,7 +26,9 @@ struct DrawContext {
 class RenderComponent : public Component {
   public:
     RenderComponent() = default;
-    RenderComponent(const RenderComponent& other);
+    // Copies (Instantiate) share whatever material the original shows; an instance of their own
+    // is made when they first write.
+    RenderComponent(const RenderComponent& other) = default;
     ~RenderComponent() override;
 
     std::string sortingLayerName = "Default";
@@ -37,7 +40,7 @@ class RenderComponent : public Component {
     void SetSharedMaterial(std::shared_ptr<Material> material);
     // This renderer's own copy, made on first call; writes to it change only this renderer.
     Material& material();
-    bool hasMaterialInstance() const { return ownsInstance_; }
+    bool hasMaterialInstance() const { return *ownsInstance_; }
 
     int sortingLayerIndex() const;
     SortKey sortKey(int sub = 0) const;
@@ -59,11 +62,14 @@ class RenderComponent : public Component {
     std::shared_ptr<Material> material_;
 
   private:
-    bool ownsInstance_ = false;
-    bool registered_ = false;
-    mutable std::string cachedLayerName_;
-    mutable int cachedLayer_ = -1;
-    mutable int cachedGeneration_ = -1;
+    Scratch<bool> ownsInstance_;
+    Scratch<bool> registered_;
+    struct LayerCache {
+        std::string name;
+        int layer = -1;
+        int generation = -1;
+    };
+    mutable Scratch<LayerCache> layerCache_;
 };
 
 }  // namespace engine

@@ -36,49 +36,49 @@ void RegisterRenderTypes() {
     TypeRegistry& r = TypeRegistry::Get();
     if (r.Find("SpriteRenderer")) return;
     r.Register<RenderComponent>("Renderer")
-        .Field("sortingLayerName", &RenderComponent::sortingLayerName)
-        .Field("sortingOrder", &RenderComponent::sortingOrder)
-        .Field("maskInteraction", &RenderComponent::maskInteraction)
+        .FZ_FIELD(RenderComponent, sortingLayerName)
+        .FZ_FIELD(RenderComponent, sortingOrder)
+        .FZ_FIELD(RenderComponent, maskInteraction)
         .Field("material", &RenderComponent::material_);
     r.Register<SpriteRenderer, RenderComponent>("SpriteRenderer")
-        .Field("sprite", &SpriteRenderer::sprite)
-        .Field("color", &SpriteRenderer::color)
-        .Field("flipX", &SpriteRenderer::flipX)
-        .Field("flipY", &SpriteRenderer::flipY)
-        .Field("drawMode", &SpriteRenderer::drawMode)
-        .Field("size", &SpriteRenderer::size);
+        .FZ_FIELD(SpriteRenderer, sprite)
+        .FZ_FIELD(SpriteRenderer, color)
+        .FZ_FIELD(SpriteRenderer, flipX)
+        .FZ_FIELD(SpriteRenderer, flipY)
+        .FZ_FIELD(SpriteRenderer, drawMode)
+        .FZ_FIELD(SpriteRenderer, size);
     r.Register<SpriteMask>("SpriteMask")
-        .Field("sprite", &SpriteMask::sprite)
-        .Field("alphaCutoff", &SpriteMask::alphaCutoff);
+        .FZ_FIELD(SpriteMask, sprite)
+        .FZ_FIELD(SpriteMask, alphaCutoff);
     r.Register<LineRenderer, RenderComponent>("LineRenderer")
-        .Field("positions", &LineRenderer::positions)
-        .Field("startWidth", &LineRenderer::startWidth)
-        .Field("endWidth", &LineRenderer::endWidth)
-        .Field("startColor", &LineRenderer::startColor)
-        .Field("endColor", &LineRenderer::endColor)
-        .Field("useWorldSpace", &LineRenderer::useWorldSpace)
-        .Field("textureMode", &LineRenderer::textureMode);
+        .FZ_FIELD(LineRenderer, positions)
+        .FZ_FIELD(LineRenderer, startWidth)
+        .FZ_FIELD(LineRenderer, endWidth)
+        .FZ_FIELD(LineRenderer, startColor)
+        .FZ_FIELD(LineRenderer, endColor)
+        .FZ_FIELD(LineRenderer, useWorldSpace)
+        .FZ_FIELD(LineRenderer, textureMode);
     r.Register<Tilemap>("Tilemap")
-        .Field("sheet", &Tilemap::sheet)
-        .Field("origin", &Tilemap::origin)
-        .Field("size", &Tilemap::size)
-        .Field("tiles", &Tilemap::tiles)
-        .Field("cellSize", &Tilemap::cellSize)
-        .Field("tileAnchor", &Tilemap::tileAnchor)
-        .Field("color", &Tilemap::color);
+        .FZ_FIELD(Tilemap, sheet)
+        .FZ_FIELD(Tilemap, origin)
+        .FZ_FIELD(Tilemap, size)
+        .FZ_FIELD(Tilemap, tiles)
+        .FZ_FIELD(Tilemap, cellSize)
+        .FZ_FIELD(Tilemap, tileAnchor)
+        .FZ_FIELD(Tilemap, color);
     r.Register<TilemapRenderer, RenderComponent>("TilemapRenderer");
     r.Register<TextMesh, RenderComponent>("TextMesh")
-        .Field("text", &TextMesh::text)
-        .Field("font", &TextMesh::font)
-        .Field("color", &TextMesh::color)
-        .Field("alignment", &TextMesh::alignment);
+        .FZ_FIELD(TextMesh, text)
+        .FZ_FIELD(TextMesh, font)
+        .FZ_FIELD(TextMesh, color)
+        .FZ_FIELD(TextMesh, alignment);
     r.Register<Camera>("Camera")
-        .Field("orthographicSize", &Camera::orthographicSize)
-        .Field("backgroundColor", &Camera::backgroundColor)
-        .Field("clearFlags", &Camera::clearFlags)
-        .Field("depth", &Camera::depth)
-        .Field("cullingMask", &Camera::cullingMask)
-        .Field("rect", &Camera::rect);
+        .FZ_FIELD(Camera, orthographicSize)
+        .FZ_FIELD(Camera, backgroundColor)
+        .FZ_FIELD(Camera, clearFlags)
+        .FZ_FIELD(Camera, depth)
+        .FZ_FIELD(Camera, cullingMask)
+        .FZ_FIELD(Camera, rect);
 }
 
 }  // namespace engine

@@ -22,11 +22,8 @@ void Corners(const SpriteMask& m, Vector2 (&out)[4]) {
 }
 }  // namespace
 
-SpriteMask::SpriteMask(const SpriteMask& other)
-    : Component(other), sprite(other.sprite), alphaCutoff(other.alphaCutoff) {}
-
 SpriteMask::~SpriteMask() {
-    if (registered_)
+    if (*registered_)
         if (RenderSystem* rs = RenderSystem::Find()) rs->Remove(this);
 }
 
@@ -51,12 +48,12 @@ void SpriteMask::CollectMask(DrawList& list, const DrawContext& context) const {
 
 void SpriteMask::OnEnable() {
     RenderSystem::Get().Add(this);
-    registered_ = true;
+    *registered_ = true;
 }
 
 void SpriteMask::OnDisable() {
     if (RenderSystem* rs = RenderSystem::Find()) rs->Remove(this);
-    registered_ = false;
+    *registered_ = false;
 }
 
 }  // namespace engine

@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "engine/object/component.h"
+#include "engine/object/scratch.h"
 
 namespace engine {
 
@@ -16,7 +17,7 @@ struct DrawContext;
 class SpriteMask : public Component {
   public:
     SpriteMask() = default;
-    SpriteMask(const SpriteMask& other);
+    SpriteMask(const SpriteMask& other) = default;
     ~SpriteMask() override;
 
     std::shared_ptr<Sprite> sprite;
@@ -29,7 +30,7 @@ class SpriteMask : public Component {
     void OnDisable() override;
 
   private:
-    bool registered_ = false;
+    Scratch<bool> registered_;
 };
 
 }  // namespace engine

@@ -20,43 +20,43 @@ namespace {
 
 void RegisterValues(engine::TypeRegistry& r) {
     r.Register<MenuValueItem, MenuItem>("MenuValueItem")
-        .Field("txt", &MenuValueItem::txt)
-        .Field("number", &MenuValueItem::number)
-        .Field("titleText", &MenuValueItem::titleText);
+        .FZ_FIELD(MenuValueItem, txt)
+        .FZ_FIELD(MenuValueItem, number)
+        .FZ_FIELD(MenuValueItem, titleText);
     r.Register<MenuItemVolume, MenuValueItem>("MenuItemVolume")
         .Field("volText", &MenuItemVolume::txt)
-        .Field("sfx", &MenuItemVolume::sfx)
-        .Field("sampleSound", &MenuItemVolume::sampleSound)
-        .Field("vol", &MenuItemVolume::vol);
+        .FZ_FIELD(MenuItemVolume, sfx)
+        .FZ_FIELD(MenuItemVolume, sampleSound)
+        .FZ_FIELD(MenuItemVolume, vol);
     r.Register<MenuItemCursorSpeed, MenuValueItem>("MenuItemCursorSpeed")
         .Field("speedText", &MenuItemCursorSpeed::txt)
-        .Field("shown", &MenuItemCursorSpeed::shown);
+        .FZ_FIELD(MenuItemCursorSpeed, shown);
     r.Register<MenuItemCrouchTime, MenuValueItem>("MenuItemCrouchTime");
     using F = MenuItemFreezeTime;
     r.Register<F, MenuValueItem>("MenuItemFreezeTime")
-        .Field("smKey", &F::smKey)
-        .Field("mdKey", &F::mdKey)
-        .Field("lgKey", &F::lgKey)
-        .Field("xlgKey", &F::xlgKey)
-        .Field("sm", &F::sm)
-        .Field("md", &F::md)
-        .Field("lg", &F::lg)
-        .Field("xlg", &F::xlg);
+        .FZ_FIELD(F, smKey)
+        .FZ_FIELD(F, mdKey)
+        .FZ_FIELD(F, lgKey)
+        .FZ_FIELD(F, xlgKey)
+        .FZ_FIELD(F, sm)
+        .FZ_FIELD(F, md)
+        .FZ_FIELD(F, lg)
+        .FZ_FIELD(F, xlg);
     r.Register<MenuItemScreenShake, MenuValueItem>("MenuItemScreenShake");
     r.Register<MenuItemMotionSensitivity, MenuValueItem>("MenuItemMotionSensitivity")
-        .Field("sensitivity", &MenuItemMotionSensitivity::sensitivity);
+        .FZ_FIELD(MenuItemMotionSensitivity, sensitivity);
     r.Register<MenuItemWheelSensitivity, MenuValueItem>("MenuItemWheelSensitivity")
-        .Field("shown", &MenuItemWheelSensitivity::shown)
-        .Field("sensitivity", &MenuItemWheelSensitivity::sensitivity);
+        .FZ_FIELD(MenuItemWheelSensitivity, shown)
+        .FZ_FIELD(MenuItemWheelSensitivity, sensitivity);
     r.Register<MenuGameRunSpeed, MenuValueItem>("MenuGameRunSpeed")
         .Field("speedText", &MenuGameRunSpeed::txt);
 }
 
 void RegisterChecks(engine::TypeRegistry& r) {
     r.Register<MenuCheckItem, MenuItem>("MenuCheckItem")
-        .Field("checkBox", &MenuCheckItem::checkBox)
-        .Field("chekedSprite", &MenuCheckItem::chekedSprite)
-        .Field("unchekedSprite", &MenuCheckItem::unchekedSprite);
+        .FZ_FIELD(MenuCheckItem, checkBox)
+        .FZ_FIELD(MenuCheckItem, chekedSprite)
+        .FZ_FIELD(MenuCheckItem, unchekedSprite);
     r.Register<MenuItemShowGrid, MenuCheckItem>("MenuItemShowGrid");
     r.Register<MenuItemShowGetReady, MenuCheckItem>("MenuItemShowGetReady");
     r.Register<MenuItemPixelSmoothing, MenuCheckItem>("MenuItemPixelSmoothing");
@@ -64,67 +64,67 @@ void RegisterChecks(engine::TypeRegistry& r) {
     r.Register<MenuItemFullscreenMode, MenuCheckItem>("MenuItemFullscreenMode");
     r.Register<MenuItemMotionControls, MenuCheckItem>("MenuItemMotionControls");
     r.Register<MenuItemShowSecondChance, MenuCheckItem>("MenuItemShowSecondChance")
-        .Field("thirdChance", &MenuItemShowSecondChance::thirdChance)
-        .Field("otherChanceRef", &MenuItemShowSecondChance::otherChanceRef);
+        .FZ_FIELD(MenuItemShowSecondChance, thirdChance)
+        .FZ_FIELD(MenuItemShowSecondChance, otherChanceRef);
     r.Register<MenuItemPlaceOnMouseUp, MenuCheckItem>("MenuItemPlaceOnMouseUp")
-        .Field("hideSettings", &MenuItemPlaceOnMouseUp::hideSettings);
+        .FZ_FIELD(MenuItemPlaceOnMouseUp, hideSettings);
     r.Register<MenuItemSnesMode, MenuCheckItem>("MenuItemSnesMode")
-        .Field("inWarning", &MenuItemSnesMode::inWarning);
+        .FZ_FIELD(MenuItemSnesMode, inWarning);
 }
 
 void RegisterOthers(engine::TypeRegistry& r) {
     using L = MenuItemSetLanguage;
     r.Register<L, MenuItem>("MenuItemSetLanguage")
-        .Field("inWarning", &L::inWarning)
-        .Field("language", &L::language)
-        .Field("goToTitle", &L::goToTitle)
-        .Field("titleScene", &L::titleScene);
+        .FZ_FIELD(L, inWarning)
+        .FZ_FIELD(L, language)
+        .FZ_FIELD(L, goToTitle)
+        .FZ_FIELD(L, titleScene);
     r.Register<MenuItemScreenSize, MenuItem>("MenuItemScreenSize")
-        .Field("txt", &MenuItemScreenSize::txt)
-        .Field("number", &MenuItemScreenSize::number)
+        .FZ_FIELD(MenuItemScreenSize, txt)
+        .FZ_FIELD(MenuItemScreenSize, number)
         .Op("UpdateResTxt", &MenuItemScreenSize::UpdateResTxt);
     r.Register<MenuItemScreenScale, MenuItem>("MenuItemScreenScale");
     r.Register<ResListItem, MenuItem>("ResListItem")
-        .Field("deselectedSprite", &ResListItem::deselectedSprite)
-        .Field("selectedSprite", &ResListItem::selectedSprite)
-        .Field("resText", &ResListItem::resText)
-        .Field("bgSr", &ResListItem::bgSr)
-        .Field("resNum", &ResListItem::resNum);
+        .FZ_FIELD(ResListItem, deselectedSprite)
+        .FZ_FIELD(ResListItem, selectedSprite)
+        .FZ_FIELD(ResListItem, resText)
+        .FZ_FIELD(ResListItem, bgSr)
+        .FZ_FIELD(ResListItem, resNum);
     r.Register<ResListBuilder>("ResListBuilder")
-        .Field("exampleItem", &ResListBuilder::exampleItem)
-        .Field("listStartPos", &ResListBuilder::listStartPos)
+        .FZ_FIELD(ResListBuilder, exampleItem)
+        .FZ_FIELD(ResListBuilder, listStartPos)
         .Op("BuildList", &ResListBuilder::BuildList);
     using T = DiffucltySelectToggle;
     r.Register<T, Button>("DiffucltySelectToggle")
-        .Field("modeDescription", &T::modeDescription)
-        .Field("modeDescriptionTextRef", &T::modeDescriptionTextRef)
-        .Field("otherOption", &T::otherOption)
-        .Field("finalizeButton", &T::finalizeButton)
-        .Field("selected", &T::selected)
-        .Field("deselected", &T::deselected)
-        .Field("easyMode", &T::easyMode)
-        .Field("active", &T::active)
+        .FZ_FIELD(T, modeDescription)
+        .FZ_FIELD(T, modeDescriptionTextRef)
+        .FZ_FIELD(T, otherOption)
+        .FZ_FIELD(T, finalizeButton)
+        .FZ_FIELD(T, selected)
+        .FZ_FIELD(T, deselected)
+        .FZ_FIELD(T, easyMode)
+        .FZ_FIELD(T, active)
         .Op("Deactivate", &T::Deactivate);
     using D = DiffucltySelectFinalize;
     r.Register<D, Button>("DiffucltySelectFinalize")
-        .Field("message", &D::message)
-        .Field("visible", &D::visible)
-        .Field("pos", &D::pos)
-        .Field("waitToAppear", &D::waitToAppear)
-        .Field("timer", &D::timer);
+        .FZ_FIELD(D, message)
+        .FZ_FIELD(D, visible)
+        .FZ_FIELD(D, pos)
+        .FZ_FIELD(D, waitToAppear)
+        .FZ_FIELD(D, timer);
     r.Register<MenuItemCheatMenu, MenuItem>("MenuItemCheatMenu");
     r.Register<MenuItemCheat, MenuItem>("MenuItemCheat")
-        .Field("cheatName", &MenuItemCheat::cheatName);
+        .FZ_FIELD(MenuItemCheat, cheatName);
     r.Register<CheatMenu>("CheatMenu")
-        .Field("cheatsFields", &CheatMenu::cheatsFields)
-        .Field("cheatsBase", &CheatMenu::cheatsBase)
+        .FZ_FIELD(CheatMenu, cheatsFields)
+        .FZ_FIELD(CheatMenu, cheatsBase)
         .Op("EnableCheat", &CheatMenu::EnableCheat);
     r.Register<MenuItemGetCoins, MenuItem>("MenuItemGetCoins")
-        .Field("bigCoin", &MenuItemGetCoins::bigCoin);
+        .FZ_FIELD(MenuItemGetCoins, bigCoin);
     r.Register<MenuItemWin, MenuItem>("MenuItemWin");
     r.Register<MenuItemHideCursor, MenuItem>("MenuItemHideCursor");
     r.Register<MenuItemHideHud, MenuItem>("MenuItemHideHud");
-    r.Register<InfiniteFreeze>("InfiniteFreeze").Field("bpc", &InfiniteFreeze::bpc);
+    r.Register<InfiniteFreeze>("InfiniteFreeze").FZ_FIELD(InfiniteFreeze, bpc);
 }
 
 }  // namespace

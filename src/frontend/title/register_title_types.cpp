@@ -19,82 +19,82 @@
 namespace {
 
 void RegisterTitle(engine::TypeRegistry& r) {
-    r.Register<TitleScreen>("TitleScreen").Field("titleMusic", &TitleScreen::titleMusic);
+    r.Register<TitleScreen>("TitleScreen").FZ_FIELD(TitleScreen, titleMusic);
     r.Register<ClickToStart>("ClickToStart")
-        .Field("move", &ClickToStart::move)
-        .Field("waitTime", &ClickToStart::waitTime)
-        .Field("whiteFlash", &ClickToStart::whiteFlash)
-        .Field("click", &ClickToStart::click)
-        .Field("slots", &ClickToStart::slots)
-        .Field("eraseSlot", &ClickToStart::eraseSlot);
+        .FZ_FIELD(ClickToStart, move)
+        .FZ_FIELD(ClickToStart, waitTime)
+        .FZ_FIELD(ClickToStart, whiteFlash)
+        .FZ_FIELD(ClickToStart, click)
+        .FZ_FIELD(ClickToStart, slots)
+        .FZ_FIELD(ClickToStart, eraseSlot);
     r.Register<RemoveClickToStart>("RemoveClickToStart")
-        .Field("inverse", &RemoveClickToStart::inverse)
-        .Field("hidden", &RemoveClickToStart::hidden)
+        .FZ_FIELD(RemoveClickToStart, inverse)
+        .FZ_FIELD(RemoveClickToStart, hidden)
         .Op("Hide", &RemoveClickToStart::Hide)
         .Op("Show", &RemoveClickToStart::Show);
     r.Register<BlinkingText>("BlinkingText")
-        .Field("timeA", &BlinkingText::timeA)
-        .Field("timeB", &BlinkingText::timeB)
-        .Field("preAppearTime", &BlinkingText::preAppearTime)
-        .Field("dist", &BlinkingText::dist)
-        .Field("timer", &BlinkingText::timer)
-        .Field("dir", &BlinkingText::dir)
+        .FZ_FIELD(BlinkingText, timeA)
+        .FZ_FIELD(BlinkingText, timeB)
+        .FZ_FIELD(BlinkingText, preAppearTime)
+        .FZ_FIELD(BlinkingText, dist)
+        .FZ_FIELD(BlinkingText, timer)
+        .FZ_FIELD(BlinkingText, dir)
         .Op("Blink", &BlinkingText::Blink);
     r.Register<FuzzleJumpEntrance>("FuzzleJumpEntrance")
-        .Field("totalTime", &FuzzleJumpEntrance::totalTime)
-        .Field("startPos", &FuzzleJumpEntrance::startPos)
-        .Field("endPos", &FuzzleJumpEntrance::endPos)
-        .Field("initalDelay", &FuzzleJumpEntrance::initalDelay)
-        .Field("sinY", &FuzzleJumpEntrance::sinY)
-        .Field("time", &FuzzleJumpEntrance::time)
-        .Field("done", &FuzzleJumpEntrance::done);
+        .FZ_FIELD(FuzzleJumpEntrance, totalTime)
+        .FZ_FIELD(FuzzleJumpEntrance, startPos)
+        .FZ_FIELD(FuzzleJumpEntrance, endPos)
+        .FZ_FIELD(FuzzleJumpEntrance, initalDelay)
+        .FZ_FIELD(FuzzleJumpEntrance, sinY)
+        .FZ_FIELD(FuzzleJumpEntrance, time)
+        .FZ_FIELD(FuzzleJumpEntrance, done);
     r.Register<WhiteFlash>("WhiteFlash")
-        .Field("flashing", &WhiteFlash::flashing)
-        .Field("flashTime", &WhiteFlash::flashTime)
-        .Field("clear", &WhiteFlash::clear)
-        .Field("white", &WhiteFlash::white)
-        .Field("totalFlashTime", &WhiteFlash::totalFlashTime)
-        .Field("sr", &WhiteFlash::sr)
-        .Field("unscaledTime", &WhiteFlash::unscaledTime)
+        .FZ_FIELD(WhiteFlash, flashing)
+        .FZ_FIELD(WhiteFlash, flashTime)
+        .FZ_FIELD(WhiteFlash, clear)
+        .FZ_FIELD(WhiteFlash, white)
+        .FZ_FIELD(WhiteFlash, totalFlashTime)
+        .FZ_FIELD(WhiteFlash, sr)
+        .FZ_FIELD(WhiteFlash, unscaledTime)
         .Op("Flash", &WhiteFlash::Flash)
         .Op("SetSize", &WhiteFlash::SetSize);
     r.Register<WaysToPlayScreen>("WaysToPlayScreen")
-        .Field("titleScene", &WaysToPlayScreen::titleScene)
-        .Field("noInterractTimer", &WaysToPlayScreen::noInterractTimer)
-        .Field("transitioning", &WaysToPlayScreen::transitioning)
+        .FZ_FIELD(WaysToPlayScreen, titleScene)
+        .FZ_FIELD(WaysToPlayScreen, noInterractTimer)
+        .FZ_FIELD(WaysToPlayScreen, transitioning)
         .Op("GoToScene", &WaysToPlayScreen::GoToScene);
     r.Register<GetLocalizedAnimation>("GetLocalizedAnimation")
-        .Field("LocalizedAnimName", &GetLocalizedAnimation::LocalizedAnimName)
-        .Field("anim", &GetLocalizedAnimation::anim);
+        .FZ_FIELD(GetLocalizedAnimation, LocalizedAnimName)
+        .FZ_FIELD(GetLocalizedAnimation, anim);
     r.Register<GetLocalizedLogo>("GetLocalizedLogo");
     r.Register<GetLocalizedObject>("GetLocalizedObject")
-        .Field("LocalizedObjName", &GetLocalizedObject::LocalizedObjName);
+        .FZ_FIELD(GetLocalizedObject, LocalizedObjName);
 }
 
 void RegisterGraphicsStyle(engine::TypeRegistry& r) {
     using S = ChooseGraphicStyleSmooth;
     r.Register<S, Button>("ChooseGraphicStyleSmooth")
-        .Field("otherButton", &S::otherButton)
-        .Field("okButton", &S::okButton)
-        .Field("disabledSprite", &S::disabledSprite)
-        .Field("disabledSpriteDown", &S::disabledSpriteDown)
-        .Field("enabledSprite", &S::enabledSprite)
-        .Field("enabledSpriteDown", &S::enabledSpriteDown)
-        .Field("smoothing", &S::smoothing)
-        .Field("selectSound", &S::selectSound)
-        .Field("mouseDownSound", &S::mouseDownSound)
-        .Field("loading", &S::loading)
-        .Field("disabled", &S::disabled)
-        .Field("initilized", &S::initilized)
+        .FZ_FIELD(S, otherButton)
+        .FZ_FIELD(S, okButton)
+        .FZ_FIELD(S, disabledSprite)
+        .FZ_FIELD(S, disabledSpriteDown)
+        .FZ_FIELD(S, enabledSprite)
+        .FZ_FIELD(S, enabledSpriteDown)
+        .FZ_FIELD(S, smoothing)
+        .FZ_FIELD(S, selectSound)
+        .FZ_FIELD(S, mouseDownSound)
+        .FZ_FIELD(S, loading)
+        .FZ_FIELD(S, disabled)
+        .FZ_FIELD(S, initilized)
         .Op("EnableButton", &S::EnableButton)
         .Op("DisableButton", &S::DisableButton);
     using B = ChooseGraphicStyleButton;
     r.Register<B, Button>("ChooseGraphicStyleButton")
-        .Field("waitToAppear", &B::waitToAppear)
-        .Field("showing", &B::showing)
-        .Field("timer", &B::timer)
-        .Field("goToScene", &B::goToScene)
-        .Field("loading", &B::loading)
+        .FZ_FIELD(B, waitToAppear)
+        .FZ_FIELD(B, showing)
+        .FZ_FIELD(B, timer)
+        .FZ_FIELD(B, goToScene)
+        .FZ_FIELD(B, loading)
         .Op("EndTimer", &B::EndTimer)
         .Op("LoadLevel", &B::LoadLevel);
 }
@@ -109,63 +109,63 @@ void RegisterSmall(engine::TypeRegistry& r) {
     r.Register<KeyboardPromptText>("KeyboardPromptText")
         .Field("keyboardKey", &KeyboardPromptText::keyboardKey);
     r.Register<HideShowIfCursorMode>("HideShowIfCursorMode")
-        .Field("hideIfMouse", &HideShowIfCursorMode::hideIfMouse)
-        .Field("hidden", &HideShowIfCursorMode::hidden);
-    r.Register<AutoHideHud>("AutoHideHud").Field("showGrid", &AutoHideHud::showGrid);
+        .FZ_FIELD(HideShowIfCursorMode, hideIfMouse)
+        .FZ_FIELD(HideShowIfCursorMode, hidden);
+    r.Register<AutoHideHud>("AutoHideHud").FZ_FIELD(AutoHideHud, showGrid);
     r.Register<MaskMimicsSR>("MaskMimicsSR")
-        .Field("mask", &MaskMimicsSR::mask)
-        .Field("sr", &MaskMimicsSR::sr)
+        .FZ_FIELD(MaskMimicsSR, mask)
+        .FZ_FIELD(MaskMimicsSR, sr)
         .Op("MakeSame", &MaskMimicsSR::MakeSame);
     r.Register<RemoveOnTutorial>("RemoveOnTutorial")
-        .Field("moveInstead", &RemoveOnTutorial::moveInstead)
-        .Field("moveAmount", &RemoveOnTutorial::moveAmount)
-        .Field("demoAmount", &RemoveOnTutorial::demoAmount);
+        .FZ_FIELD(RemoveOnTutorial, moveInstead)
+        .FZ_FIELD(RemoveOnTutorial, moveAmount)
+        .FZ_FIELD(RemoveOnTutorial, demoAmount);
     r.Register<Rotate>("Rotate")
-        .Field("roation", &Rotate::roation)
-        .Field("speed", &Rotate::speed)
-        .Field("useUnscaledTime", &Rotate::useUnscaledTime);
+        .FZ_FIELD(Rotate, roation)
+        .FZ_FIELD(Rotate, speed)
+        .FZ_FIELD(Rotate, useUnscaledTime);
     r.Register<SinRotate>("SinRotate")
-        .Field("initialRot", &SinRotate::initialRot)
-        .Field("rotAmmount", &SinRotate::rotAmmount)
-        .Field("frequency", &SinRotate::frequency)
-        .Field("sinTime", &SinRotate::sinTime)
-        .Field("useUnscaledTime", &SinRotate::useUnscaledTime)
-        .Field("debug", &SinRotate::debug);
+        .FZ_FIELD(SinRotate, initialRot)
+        .FZ_FIELD(SinRotate, rotAmmount)
+        .FZ_FIELD(SinRotate, frequency)
+        .FZ_FIELD(SinRotate, sinTime)
+        .FZ_FIELD(SinRotate, useUnscaledTime)
+        .FZ_FIELD(SinRotate, debug);
     r.Register<SinScale>("SinScale")
-        .Field("frequency", &SinScale::frequency)
-        .Field("sinTime", &SinScale::sinTime)
-        .Field("useUnscaledTime", &SinScale::useUnscaledTime)
-        .Field("maxScale", &SinScale::maxScale)
-        .Field("minScale", &SinScale::minScale)
-        .Field("debug", &SinScale::debug);
+        .FZ_FIELD(SinScale, frequency)
+        .FZ_FIELD(SinScale, sinTime)
+        .FZ_FIELD(SinScale, useUnscaledTime)
+        .FZ_FIELD(SinScale, maxScale)
+        .FZ_FIELD(SinScale, minScale)
+        .FZ_FIELD(SinScale, debug);
 }
 
 void RegisterDemo(engine::TypeRegistry& r) {
     r.Register<DemoMode>("DemoMode");
-    r.Register<DemoWorld>("DemoWorld").Field("currentWorld", &DemoWorld::currentWorld);
+    r.Register<DemoWorld>("DemoWorld").FZ_FIELD(DemoWorld, currentWorld);
     r.Register<DemoFlag>("DemoFlag");
     r.Register<HideDemoButtons>("HideDemoButtons");
     r.Register<QuitDemo, Button>("QuitDemo");
     r.Register<ExitListener>("ExitListener").Op("ExitListen", &ExitListener::ExitListen);
     r.Register<DemoEnd>("DemoEnd")
-        .Field("stage", &DemoEnd::stage)
-        .Field("stageTime", &DemoEnd::stageTime)
-        .Field("thankYouText", &DemoEnd::thankYouText)
-        .Field("blackbar", &DemoEnd::blackbar)
-        .Field("greaterAdventureA", &DemoEnd::greaterAdventureA)
-        .Field("greaterAdventureB", &DemoEnd::greaterAdventureB)
-        .Field("music", &DemoEnd::music)
-        .Field("eShop", &DemoEnd::eShop)
-        .Field("wishlist", &DemoEnd::wishlist)
-        .Field("twitter", &DemoEnd::twitter)
-        .Field("feedback", &DemoEnd::feedback)
-        .Field("quit", &DemoEnd::quit)
-        .Field("lastLevel", &DemoEnd::lastLevel)
-        .Field("eShopGoalPos", &DemoEnd::eShopGoalPos)
-        .Field("wishlistGoalPos", &DemoEnd::wishlistGoalPos)
-        .Field("twitterGoalPos", &DemoEnd::twitterGoalPos)
-        .Field("feedbackGoalPos", &DemoEnd::feedbackGoalPos)
-        .Field("quitPos", &DemoEnd::quitPos)
+        .FZ_FIELD(DemoEnd, stage)
+        .FZ_FIELD(DemoEnd, stageTime)
+        .FZ_FIELD(DemoEnd, thankYouText)
+        .FZ_FIELD(DemoEnd, blackbar)
+        .FZ_FIELD(DemoEnd, greaterAdventureA)
+        .FZ_FIELD(DemoEnd, greaterAdventureB)
+        .FZ_FIELD(DemoEnd, music)
+        .FZ_FIELD(DemoEnd, eShop)
+        .FZ_FIELD(DemoEnd, wishlist)
+        .FZ_FIELD(DemoEnd, twitter)
+        .FZ_FIELD(DemoEnd, feedback)
+        .FZ_FIELD(DemoEnd, quit)
+        .FZ_FIELD(DemoEnd, lastLevel)
+        .FZ_FIELD(DemoEnd, eShopGoalPos)
+        .FZ_FIELD(DemoEnd, wishlistGoalPos)
+        .FZ_FIELD(DemoEnd, twitterGoalPos)
+        .FZ_FIELD(DemoEnd, feedbackGoalPos)
+        .FZ_FIELD(DemoEnd, quitPos)
         .Op("SaveLevelCompleted", &DemoEnd::SaveLevelCompleted)
         .Op("SaveWorldsCompleted", &DemoEnd::SaveWorldsCompleted);
 }

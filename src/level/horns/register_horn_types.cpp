@@ -9,29 +9,29 @@
 void RegisterHornTypes(engine::TypeRegistry& r) {
     using H = Horn;
     r.Register<H>("Horn")
-        .Field("workWhenGrounded", &H::workWhenGrounded)
-        .Field("stunEnemyParticle", &H::stunEnemyParticle)
-        .Field("blasingPlayer", &H::blasingPlayer);
+        .FZ_FIELD(H, workWhenGrounded)
+        .FZ_FIELD(H, stunEnemyParticle)
+        .FZ_FIELD(H, blasingPlayer);
     using H2 = HornV2;
     r.Register<H2>("HornV2")
-        .Field("stunEnemyParticle", &H2::stunEnemyParticle)
-        .Field("dontAllowDirectionChange", &H2::dontAllowDirectionChange)
-        .Field("stunEnemySound", &H2::stunEnemySound)
-        .Field("blasingPlayer", &H2::blasingPlayer);
+        .FZ_FIELD(H2, stunEnemyParticle)
+        .FZ_FIELD(H2, dontAllowDirectionChange)
+        .FZ_FIELD(H2, stunEnemySound)
+        .FZ_FIELD(H2, blasingPlayer);
     using H3 = HornV3;
     r.Register<H3>("HornV3")
-        .Field("stunEnemyParticle", &H3::stunEnemyParticle)
-        .Field("dontAllowDirectionChange", &H3::dontAllowDirectionChange)
-        .Field("blasingPlayer", &H3::blasingPlayer);
+        .FZ_FIELD(H3, stunEnemyParticle)
+        .FZ_FIELD(H3, dontAllowDirectionChange)
+        .FZ_FIELD(H3, blasingPlayer);
 
     using S = Speeker;
     r.Register<S>("Speeker")
-        .Field("hornBlast", &S::hornBlast)
-        .Field("speekerSoundAnimation", &S::speekerSoundAnimation)
-        .Field("hornSound", &S::hornSound)
-        .Field("time", &S::time)
-        .Field("timer", &S::timer)
-        .Field("hornSlot", &S::hornSlot)
-        .Field("active", &S::active)
-        .Field("alwaysActive", &S::alwaysActive);
+        .FZ_FIELD(S, hornBlast)
+        .FZ_FIELD(S, speekerSoundAnimation)
+        .FZ_FIELD(S, hornSound)
+        .FZ_FIELD(S, time)
+        .FZ_FIELD(S, timer)
+        .FZ_FIELD(S, hornSlot)
+        .FZ_FIELD(S, active)
+        .FZ_FIELD(S, alwaysActive);
 }

@@ -19,87 +19,87 @@ namespace {
 template <class T, class Base>
 void RopeFields(engine::TypeRegistry& r, const char* name) {
     r.Register<T, Base>(name)
-        .Field("darwWithLineRenderer", &T::darwWithLineRenderer)
-        .Field("lineMaterial", &T::lineMaterial)
-        .Field("segmentSprite", &T::segmentSprite)
-        .Field("sortLayer", &T::sortLayer)
-        .Field("drawSegmentSprites", &T::drawSegmentSprites)
-        .Field("rotateSegSprites", &T::rotateSegSprites)
-        .Field("spriteRotOffset", &T::spriteRotOffset)
-        .Field("simulatonAccuracy", &T::simulatonAccuracy)
-        .Field("totalSegments", &T::totalSegments)
-        .Field("segmentDistance", &T::segmentDistance)
-        .Field("buildRopeInXAsWell", &T::buildRopeInXAsWell)
-        .Field("gravity", &T::gravity)
-        .Field("attachEndOneToMouse", &T::attachEndOneToMouse)
-        .Field("endOneAttach", &T::endOneAttach)
-        .Field("endTwoAttach", &T::endTwoAttach)
-        .Field("active", &T::active);
+        .FZ_FIELD(T, darwWithLineRenderer)
+        .FZ_FIELD(T, lineMaterial)
+        .FZ_FIELD(T, segmentSprite)
+        .FZ_FIELD(T, sortLayer)
+        .FZ_FIELD(T, drawSegmentSprites)
+        .FZ_FIELD(T, rotateSegSprites)
+        .FZ_FIELD(T, spriteRotOffset)
+        .FZ_FIELD(T, simulatonAccuracy)
+        .FZ_FIELD(T, totalSegments)
+        .FZ_FIELD(T, segmentDistance)
+        .FZ_FIELD(T, buildRopeInXAsWell)
+        .FZ_FIELD(T, gravity)
+        .FZ_FIELD(T, attachEndOneToMouse)
+        .FZ_FIELD(T, endOneAttach)
+        .FZ_FIELD(T, endTwoAttach)
+        .FZ_FIELD(T, active);
 }
 
 void RegisterRopes(engine::TypeRegistry& r) {
     RopeFields<Rope, void>(r, "Rope");
     using A = RopeAttached;
     r.Register<A, Rope>("RopeAttached")
-        .Field("constrainEndObject", &A::constrainEndObject)
-        .Field("activeCooldown", &A::activeCooldown);
+        .FZ_FIELD(A, constrainEndObject)
+        .FZ_FIELD(A, activeCooldown);
     using W = WalkableRope;
     r.Register<W, Rope>("WalkableRope")
-        .Field("releaseDeathTime", &W::releaseDeathTime)
-        .Field("easeOfBalance", &W::easeOfBalance)
-        .Field("easyFallOff", &W::easyFallOff)
-        .Field("ropeSag", &W::ropeSag)
-        .Field("maxRopeDist", &W::maxRopeDist);
+        .FZ_FIELD(W, releaseDeathTime)
+        .FZ_FIELD(W, easeOfBalance)
+        .FZ_FIELD(W, easyFallOff)
+        .FZ_FIELD(W, ropeSag)
+        .FZ_FIELD(W, maxRopeDist);
 }
 
 void RegisterWhip(engine::TypeRegistry& r) {
     using W = Whip;
     r.Register<W>("Whip")
-        .Field("whipLength", &W::whipLength)
-        .Field("whipSprite", &W::whipSprite)
-        .Field("segmentLength", &W::segmentLength)
-        .Field("hamWhipA", &W::hamWhipA)
-        .Field("hamWhipB", &W::hamWhipB)
-        .Field("whipSwing", &W::whipSwing)
-        .Field("addedJumpY", &W::addedJumpY)
-        .Field("addedJumpX", &W::addedJumpX)
-        .Field("jumpVelocityMultiplier", &W::jumpVelocityMultiplier)
-        .Field("minSwingAngle", &W::minSwingAngle)
-        .Field("whipHitParticle", &W::whipHitParticle)
-        .Field("startWhip", &W::startWhip)
-        .Field("whipRepeatingSnd", &W::whipRepeatingSnd)
-        .Field("whipChangeDirectionSnd", &W::whipChangeDirectionSnd)
-        .Field("preWhipTime", &W::preWhipTime)
-        .Field("whipThrowTime", &W::whipThrowTime)
-        .Field("attachHitstop", &W::attachHitstop)
-        .Field("repositionTime", &W::repositionTime)
-        .Field("swingTime", &W::swingTime)
-        .Field("swingFriction", &W::swingFriction)
-        .Field("reduceSpriceAngles", &W::reduceSpriceAngles)
-        .Field("whipSwingSlot", &W::whipSwingSlot)
+        .FZ_FIELD(W, whipLength)
+        .FZ_FIELD(W, whipSprite)
+        .FZ_FIELD(W, segmentLength)
+        .FZ_FIELD(W, hamWhipA)
+        .FZ_FIELD(W, hamWhipB)
+        .FZ_FIELD(W, whipSwing)
+        .FZ_FIELD(W, addedJumpY)
+        .FZ_FIELD(W, addedJumpX)
+        .FZ_FIELD(W, jumpVelocityMultiplier)
+        .FZ_FIELD(W, minSwingAngle)
+        .FZ_FIELD(W, whipHitParticle)
+        .FZ_FIELD(W, startWhip)
+        .FZ_FIELD(W, whipRepeatingSnd)
+        .FZ_FIELD(W, whipChangeDirectionSnd)
+        .FZ_FIELD(W, preWhipTime)
+        .FZ_FIELD(W, whipThrowTime)
+        .FZ_FIELD(W, attachHitstop)
+        .FZ_FIELD(W, repositionTime)
+        .FZ_FIELD(W, swingTime)
+        .FZ_FIELD(W, swingFriction)
+        .FZ_FIELD(W, reduceSpriceAngles)
+        .FZ_FIELD(W, whipSwingSlot)
         .Op("Release", &W::Release);
     using P = WhipAttachPt;
     r.Register<P>("WhipAttachPt")
-        .Field("whipLength", &P::whipLength)
-        .Field("releaseBoostX", &P::releaseBoostX)
-        .Field("releaseBoostY", &P::releaseBoostY)
-        .Field("minSwingAngle", &P::minSwingAngle)
-        .Field("lookAtHook", &P::lookAtHook)
-        .Field("lookXOffset", &P::lookXOffset)
-        .Field("lockFaingRight", &P::lockFaingRight)
+        .FZ_FIELD(P, whipLength)
+        .FZ_FIELD(P, releaseBoostX)
+        .FZ_FIELD(P, releaseBoostY)
+        .FZ_FIELD(P, minSwingAngle)
+        .FZ_FIELD(P, lookAtHook)
+        .FZ_FIELD(P, lookXOffset)
+        .FZ_FIELD(P, lockFaingRight)
         .Op("CamSetup", &P::CamSetup);
 }
 
 void RegisterGrab(engine::TypeRegistry& r) {
     using G = GrabbaleObject;
     r.Register<G>("GrabbaleObject")
-        .Field("rope", &G::rope)
-        .Field("grabCollider2D", &G::grabCollider2D)
+        .FZ_FIELD(G, rope)
+        .FZ_FIELD(G, grabCollider2D)
         .Op("HoverExit", &G::HoverExit)
         .Op("Release", &G::Release);
     using D = DragablePlatform;
     r.Register<D, PlatformController>("DragablePlatform")
-        .Field("dontRotateWithStage", &D::dontRotateWithStage);
+        .FZ_FIELD(D, dontRotateWithStage);
     r.Register<DragableConstructionPlatform, D>("DragableConstructionPlatform");
 }
 

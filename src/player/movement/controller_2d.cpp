@@ -44,15 +44,6 @@ const char* TrueFalse(bool b) {
 
 }  // namespace
 
-void Controller2D::CopySettings(const Controller2D& o) {
-    maxSlopeAngle = o.maxSlopeAngle;
-    controllerDebug = o.controllerDebug;
-    heavyBlockDebug = o.heavyBlockDebug;
-    noCollisions = o.noCollisions;
-    noSelfCollisions = o.noSelfCollisions;
-    oldSelfLayer = o.oldSelfLayer;
-}
-
 void Controller2D::Start() {
     RaycastController::Start();
 }

@@ -49,7 +49,7 @@ class Controller2D : public RaycastController {
 
     // A plain mover is a component of its own too: a platform's wall check is one.
     Controller2D() = default;
-    Controller2D(const Controller2D& other) : RaycastController(other) { CopySettings(other); }
+    Controller2D(const Controller2D& other) = default;
 
   protected:
 
@@ -65,7 +65,6 @@ class Controller2D : public RaycastController {
                             engine::LayerMask mask, std::vector<engine::RaycastHit2D>& out);
 
   private:
-    void CopySettings(const Controller2D& o);
     void ClipMove(engine::Vector2& moveAmount);
 
     // Scratch space, not copied.

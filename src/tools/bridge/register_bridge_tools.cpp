@@ -12,38 +12,38 @@
 void RegisterBridgeAndCuttingTools(engine::TypeRegistry& r) {
     using B = BridgeCO;
     r.Register<B, CursorObject>("BridgeCO")
-        .Field("groundLayers", &B::groundLayers)
-        .Field("firstStake", &B::firstStake)
-        .Field("bridgeLog", &B::bridgeLog)
-        .Field("logSpacing", &B::logSpacing)
+        .FZ_FIELD(B, groundLayers)
+        .FZ_FIELD(B, firstStake)
+        .FZ_FIELD(B, bridgeLog)
+        .FZ_FIELD(B, logSpacing)
         .Op("DismantleLogs", &B::DismantleLogs);
     using L = BridgeLog;
     r.Register<L>("BridgeLog")
-        .Field("bridgeFall", &L::bridgeFall)
-        .Field("poofParticle", &L::poofParticle)
-        .Field("logNum", &L::logNum)
-        .Field("buildSound", &L::buildSound)
-        .Field("usedUnscaledTime", &L::usedUnscaledTime)
-        .Field("appearSpacing", &L::appearSpacing)
-        .Field("maxDown", &L::maxDown)
-        .Field("pixWidthRange", &L::pixWidthRange)
+        .FZ_FIELD(L, bridgeFall)
+        .FZ_FIELD(L, poofParticle)
+        .FZ_FIELD(L, logNum)
+        .FZ_FIELD(L, buildSound)
+        .FZ_FIELD(L, usedUnscaledTime)
+        .FZ_FIELD(L, appearSpacing)
+        .FZ_FIELD(L, maxDown)
+        .FZ_FIELD(L, pixWidthRange)
         .Op("BridgeCut", &L::BridgeCut);
     using P = PlaceBridge;
     r.Register<P>("PlaceBridge")
-        .Field("steakOne", &P::steakOne)
-        .Field("steakTwo", &P::steakTwo)
-        .Field("bridgePrefab", &P::bridgePrefab);
+        .FZ_FIELD(P, steakOne)
+        .FZ_FIELD(P, steakTwo)
+        .FZ_FIELD(P, bridgePrefab);
 
     using S = SawCO;
     r.Register<S, CursorObject>("SawCO")
-        .Field("woodLayer", &S::woodLayer)
-        .Field("cutEndPoint", &S::cutEndPoint);
+        .FZ_FIELD(S, woodLayer)
+        .FZ_FIELD(S, cutEndPoint);
     using C = ScissorsCO;
     r.Register<C, CursorObject>("ScissorsCO")
-        .Field("targetDestroyColor", &C::targetDestroyColor)
-        .Field("normal", &C::normal)
-        .Field("cut", &C::cut)
-        .Field("wide", &C::wide)
-        .Field("cutBridgeSound", &C::cutBridgeSound)
-        .Field("snipSound", &C::snipSound);
+        .FZ_FIELD(C, targetDestroyColor)
+        .FZ_FIELD(C, normal)
+        .FZ_FIELD(C, cut)
+        .FZ_FIELD(C, wide)
+        .FZ_FIELD(C, cutBridgeSound)
+        .FZ_FIELD(C, snipSound);
 }

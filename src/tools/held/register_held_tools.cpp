@@ -8,16 +8,16 @@
 #include "tools/held/whip_co.h"
 
 void RegisterHeldTools(engine::TypeRegistry& r) {
-    r.Register<WhipCO, CursorObject>("WhipCO").Field("WhipObj", &WhipCO::WhipObj);
+    r.Register<WhipCO, CursorObject>("WhipCO").FZ_FIELD(WhipCO, WhipObj);
     r.Register<WalkableRopeCO, CursorObject>("WalkableRopeCO")
-        .Field("WalkableRope", &WalkableRopeCO::WalkableRope);
+        .FZ_FIELD(WalkableRopeCO, WalkableRope);
     using S = StopwatchCO;
     r.Register<S, CursorObject>("StopwatchCO")
-        .Field("normal", &S::normal)
-        .Field("pressed", &S::pressed)
-        .Field("press", &S::press)
-        .Field("release", &S::release)
-        .Field("stopParticleRef", &S::stopParticleRef)
+        .FZ_FIELD(S, normal)
+        .FZ_FIELD(S, pressed)
+        .FZ_FIELD(S, press)
+        .FZ_FIELD(S, release)
+        .FZ_FIELD(S, stopParticleRef)
         .Op("MakeStopParticle", &S::MakeStopParticle)
         .Op("KillStopParticle", &S::KillStopParticle);
 }

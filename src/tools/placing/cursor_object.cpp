@@ -38,28 +38,10 @@ bool PhaseMatches(TouchPhase actual, TouchPhase asked) {
 
 }  // namespace
 
-CursorObject::CursorObject(const CursorObject& other)
-    : engine::Component(other),
-      cursorOffset(other.cursorOffset),
-      placementOffset(other.placementOffset),
-      placeBlockSound(other.placeBlockSound),
-      colliders(other.colliders),
-      colliderCount(other.colliderCount),
-      preview(other.preview),
-      previewCollider(other.previewCollider),
-      bpc(other.bpc),
-      cursor(other.cursor),
-      previewRenderer(other.previewRenderer),
-      gm(other.gm),
-      player(other.player),
-      setupComplete(other.setupComplete),
-      stillActiveWhenCantPlaceObj(other.stillActiveWhenCantPlaceObj),
-      touchManager(other.touchManager) {}
-
 void CursorObject::Update() {
     if (gm && gm->pause) {
         gm->noPlaceOnMouseUp = true;
-        primed_ = false;
+        *primed_ = false;
     }
 }
 
@@ -110,8 +92,8 @@ void CursorObject::FindCollisionsOf(engine::Collider2D* collider) {
     colliders.assign(kMaxColliders, nullptr);
     colliderCount = 0;
     if (!collider) return;
-    collider->Overlap(engine::ContactFilter2D::NoFilter(), found_, kMaxColliders);
-    for (engine::Collider2D* c : found_) colliders[static_cast<size_t>(colliderCount++)] = c;
+    collider->Overlap(engine::ContactFilter2D::NoFilter(), *found_, kMaxColliders);
+    for (engine::Collider2D* c : *found_) colliders[static_cast<size_t>(colliderCount++)] = c;
 }
 
 bool CursorObject::LayerColliderCheck(const engine::Collider2D& collider,
@@ -156,21 +138,21 @@ bool CursorObject::PlaceBlockOnRelease() {
     if (gm->noPlaceOnMouseUp) {
         if (!held) {
             gm->noPlaceOnMouseUp = false;
-            primed_ = false;
+            *primed_ = false;
         }
         return false;
     }
     if (held) {
         ToolCamera::SetCameraMovePercent(0);
-        primed_ = true;
+        *primed_ = true;
         return false;
     }
     const bool released = (im && im->IsTouch(TouchPhase::Ended, false)) ||
                           (in && (in->Click.WasReleased() || in->RightTrigger.WasReleased() ||
                                   in->AButton.WasReleased()));
-    if (!released || !primed_) return false;
+    if (!released || !*primed_) return false;
     ToolCamera::SetCameraMovePercent(1);
-    primed_ = false;
+    *primed_ = false;
     return true;
 }
 
@@ -250,11 +232,11 @@ void CursorObject::ShowHiddenPreview() {
     engine::Log::Info(std::string("preview hidden? ") + (hidden ? "True" : "False"));
     if (!gm) return;
     if (gm->touchMode) {
-        wasTouchMode_ = true;
-    } else if (wasTouchMode_ && hidden) {
+        *wasTouchMode_ = true;
+    } else if (*wasTouchMode_ && hidden) {
         if (TileInventory* inv = gm->inventory.get()) inv->TouchSelectTile(inv->currentTile);
         bpc->HideShowPreview(false);
-        wasTouchMode_ = false;
+        *wasTouchMode_ = false;
     }
 }
 

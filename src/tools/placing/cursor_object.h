@@ -12,6 +12,7 @@
 #include "engine/math/vector.h"
 #include "engine/object/component.h"
 #include "engine/object/object.h"
+#include "engine/object/scratch.h"
 
 namespace engine {
 class AudioClip;
@@ -44,7 +45,7 @@ class CursorObject : public engine::Component {
     engine::Ref<MultiTouchManager> touchManager;
 
     CursorObject() = default;
-    CursorObject(const CursorObject& other);
+    CursorObject(const CursorObject& other) = default;
 
     // The tool's own parts; all three do nothing here.
     virtual void SubSetup() {}
@@ -101,10 +102,11 @@ class CursorObject : public engine::Component {
   private:
     void SetPreviewShown(bool shown);
 
-    bool wasTouchMode_ = false;
-    bool primed_ = false;
+    // Frame state: a copy starts with the click gate closed and out of touch mode.
+    engine::Scratch<bool> wasTouchMode_;
+    engine::Scratch<bool> primed_;
     // The overlap query's buffer, reused every frame; copies start with their own.
-    std::vector<engine::Collider2D*> found_;
+    engine::Scratch<std::vector<engine::Collider2D*>> found_;
 
     friend class CursorObjectProbe;  // tests read the private flags
 };
