@@ -107,7 +107,7 @@ void RegisterSmall(engine::TypeRegistry& r) {
     r.Register<DebugModeWarning>("DebugModeWarning");
     r.Register<DontShowIfProduction>("DontShowIfProduction");
     r.Register<KeyboardPromptText>("KeyboardPromptText")
-        .Field("keyboardKey", &KeyboardPromptText::keyboardKey);
+        .FZ_FIELD(KeyboardPromptText, keyboardKey);
     r.Register<HideShowIfCursorMode>("HideShowIfCursorMode")
         .FZ_FIELD(HideShowIfCursorMode, hideIfMouse)
         .FZ_FIELD(HideShowIfCursorMode, hidden);
