@@ -9,6 +9,8 @@
 #include "engine/platform/browser.h"
 #include "engine/time/time.h"
 #include "core/manager/game_platform.h"
+#include "frontend/menus/cursor_selector.h"
+#include "frontend/menus/menu_item.h"
 #include "frontend/menus/pause_entries.h"
 #include "frontend/title/small_components.h"
 #include "menu_world.h"
@@ -66,6 +68,15 @@ TEST(PauseEntries, TheCheatsEntryShowsOnlyInDevelopmentBuildsOrDebugMode) {
         if (cheats) {
             EXPECT_NE(cheats->GetComponent<DontShowIfProduction>(), nullptr);
         }
+        // The pad stops at each entry shown and nowhere else.
+        engine::GameObject* menu = MenuWorld::Find("Pause_Menu(Clone)");
+        const auto* selector = menu->GetComponent<CursorSelector>();
+        ASSERT_NE(selector, nullptr);
+        size_t shown = 0;
+        for (engine::Transform* row : menu->transform().children())
+            if (row->gameObject().GetComponent<MenuItem>() && !row->gameObject().destroyRequested())
+                ++shown;
+        EXPECT_EQ(selector->selectorLocs.size(), shown);
     }
 }
 

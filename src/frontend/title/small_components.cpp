@@ -11,6 +11,7 @@
 #include "engine/object/transform.h"
 #include "engine/object/world.h"
 #include "engine/platform/browser.h"
+#include "frontend/menus/cursor_selector.h"
 #include "engine/platform/log.h"
 #include "engine/render/sprite_mask.h"
 #include "engine/render/sprite_renderer.h"
@@ -92,6 +93,14 @@ void DebugModeWarning::Start() {
 void DontShowIfProduction::Awake() {
     GameManager* gm = GameManager::Instance.get();
     if (kRunningInEditor || kDevelopmentBuild || (gm && gm->debugMode)) return;
+    // A menu entry that goes takes its stop on the menu's pad selector with it, or the pad
+    // would step onto empty space.
+    if (engine::Transform* menu = transform().parent())
+        if (auto* selector = menu->gameObject().GetComponent<CursorSelector>()) {
+            const float y = transform().localPosition().y;
+            std::erase_if(selector->selectorLocs,
+                          [y](engine::Vector2 at) { return std::fabs(at.y - y) < 0.01f; });
+        }
     engine::Destroy(&gameObject());
 }
 
