@@ -3,8 +3,11 @@
 // frame by frame, watching the hero.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <filesystem>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "core/links/hero_links.h"
 #include "engine/anim/anim_types.h"
@@ -24,6 +27,22 @@ namespace play_test {
 
 inline std::string LevelPath(const std::string& name) {
     return std::string(FZ_ASSETS_DIR) + "/levels/" + name;
+}
+
+// Every level under assets/levels/, as paths relative to it ("tools/block_step.tmj"), sorted.
+inline std::vector<std::string> ShippedLevels() {
+    const std::filesystem::path root = std::string(FZ_ASSETS_DIR) + "/levels";
+    std::vector<std::string> out;
+    for (const auto& e : std::filesystem::recursive_directory_iterator(root))
+        if (e.path().extension() == ".tmj")
+            out.push_back(std::filesystem::relative(e.path(), root).generic_string());
+    std::sort(out.begin(), out.end());
+    return out;
+}
+
+// The solution script beside a level ("tools/block_step.input").
+inline std::string SolutionOf(const std::string& level) {
+    return LevelPath(level.substr(0, level.size() - 4) + ".input");
 }
 
 class PlayTest : public ::testing::Test {

@@ -18,24 +18,10 @@ namespace {
 
 constexpr int kMaxFrames = 60 * 60;
 
-// Every level under assets/levels/, as paths relative to it ("tools/block_step.tmj").
-std::vector<std::string> AuthoredLevels() {
-    const std::filesystem::path root = std::string(FZ_ASSETS_DIR) + "/levels";
-    std::vector<std::string> out;
-    for (const auto& e : std::filesystem::recursive_directory_iterator(root))
-        if (e.path().extension() == ".tmj")
-            out.push_back(std::filesystem::relative(e.path(), root).generic_string());
-    std::sort(out.begin(), out.end());
-    return out;
-}
-
-std::string SolutionScript(const std::string& level) {
-    return LevelPath(level.substr(0, level.size() - 4) + ".input");
-}
 
 // A level whose solution script has no events is won by the hero alone.
 bool WonAlone(const std::string& level) {
-    std::ifstream in(SolutionScript(level));
+    std::ifstream in(SolutionOf(level));
     for (std::string line; std::getline(in, line);) {
         size_t first = line.find_first_not_of(" \t\r");
         if (first != std::string::npos && line[first] != '#') return false;
@@ -58,7 +44,7 @@ std::string SolidOverlap(Player& hero) {
 }
 
 TEST_F(PlayTest, TheHeroWalksEveryLevelWithoutASolutionToItsWinZoneAlone) {
-    for (const std::string& level : AuthoredLevels()) {
+    for (const std::string& level : ShippedLevels()) {
         if (!WonAlone(level)) continue;
         Fresh();
         LevelSession& s = session();
@@ -95,11 +81,11 @@ bool ArtFault(const engine::LogCapture::Line& line) {
 // are looked at too: a solution that dies on the way has retried already, the others retry once
 // the level is won.
 TEST_F(PlayTest, EveryLevelPlayedByItsSolutionFindsAllItsArtAndSounds) {
-    for (const std::string& level : AuthoredLevels()) {
+    for (const std::string& level : ShippedLevels()) {
         Fresh();
         engine::LogCapture log;
         std::string error;
-        ASSERT_TRUE(game_level::Start(LevelPath(level), SolutionScript(level), error))
+        ASSERT_TRUE(game_level::Start(LevelPath(level), SolutionOf(level), error))
             << level << ": " << error;
         EXPECT_TRUE(game_level::RunUntil(false, [] {}, kMaxFrames)) << level;
         GameManager& gm = *GameManager::Instance;
@@ -175,9 +161,9 @@ TEST_F(PlayTest, ADeathRebuildsTheLevelAndTheHeroStartsAgain) {
 // Played as the executable plays it, so a script that wins here wins with
 // `fuzzle --level LEVEL --input SCRIPT`.
 TEST_F(PlayTest, EveryLevelsSolutionScriptWins) {
-    for (const std::string& level : AuthoredLevels()) {
+    for (const std::string& level : ShippedLevels()) {
         Fresh();
-        std::string script = SolutionScript(level);
+        std::string script = SolutionOf(level);
         ASSERT_TRUE(std::filesystem::exists(script)) << level << " has no solution script";
         engine::LogCapture log;
         std::string error;

@@ -22,20 +22,6 @@ constexpr int kRunFrames = 3000;
 // A won run ends three seconds after the win, as the game leaves a won level.
 constexpr int kFramesAfterWin = 3 * 60 + 10;
 
-std::vector<std::string> ShippedLevels() {
-    const std::filesystem::path root = std::string(FZ_ASSETS_DIR) + "/levels";
-    std::vector<std::string> out;
-    for (const auto& e : std::filesystem::recursive_directory_iterator(root))
-        if (e.path().extension() == ".tmj")
-            out.push_back(std::filesystem::relative(e.path(), root).generic_string());
-    std::sort(out.begin(), out.end());
-    return out;
-}
-
-std::string SolutionOf(const std::string& level) {
-    return LevelPath(level.substr(0, level.size() - 4) + ".input");
-}
-
 class ShippedLevelTest : public PlayTest {
   protected:
     // Builds `level` with the game manager, as `fuzzle --level` does, and runs its first frame.
