@@ -15,6 +15,7 @@
 #include "engine/math/vector.h"
 #include "engine/object/component.h"
 #include "engine/object/layers.h"
+#include "engine/object/scratch.h"
 #include "engine/render/render_enums.h"
 
 namespace engine {
@@ -86,6 +87,7 @@ class Camera : public Component {
     std::shared_ptr<RenderTexture> target_;
     std::vector<HookEntry> pre_;
     std::vector<HookEntry> post_;
+    Scratch<std::vector<int>> hookIds_;
     bool registered_ = false;
 };
 
