@@ -97,9 +97,19 @@ Collider2D* Physics2D::OverlapCircle(Vector2 center, float radius, LayerMask mas
 }
 
 std::vector<Collider2D*> Physics2D::OverlapCircleAll(Vector2 center, float radius, LayerMask mask) {
+    std::vector<Collider2D*> out;
+    OverlapCircleNonAlloc(center, radius, mask, out);
+    return out;
+}
+
+int Physics2D::OverlapCircleNonAlloc(Vector2 center, float radius, LayerMask mask,
+                                     std::vector<Collider2D*>& results) {
+    results.clear();
     ShapePiece s;
-    bool ok = CircleShape(center, radius, s);
-    return Overlap(s, ok, mask, kNoCap);
+    const bool ok = CircleShape(center, radius, s);
+    if (PhysicsWorld* world = PhysicsWorld::Get(); world && ok)
+        world->OverlapShape(s, Mask(mask), results, kNoCap);
+    return static_cast<int>(results.size());
 }
 
 Collider2D* Physics2D::OverlapBox(Vector2 center, Vector2 size, float angle, LayerMask mask) {
