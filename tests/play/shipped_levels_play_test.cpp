@@ -96,16 +96,6 @@ bool MissingResource(const engine::LogCapture::Line& line) {
     return false;
 }
 
-// Faults of shared templates and writers rather than of a level's data, mended in their own code;
-// an entry goes once its mend is in.
-bool MendedElsewhere(const std::string& line) {
-    for (const char* known :
-         {"Missing sprite \"hero 0\" in sprites/hero/hero.json; drawing a placeholder",
-          "MISSING LOCALIZED TEXT FOR: Text", "MISSING LOCALIZED TEXT FOR: Welcome"})
-        if (line == known) return true;
-    return false;
-}
-
 TEST_F(ShippedLevelTest, AWholeRunOfEveryLevelBySolutionFindsEveryResource) {
     for (const std::string& level : ShippedLevels()) {
         engine::LogCapture log;
@@ -118,8 +108,7 @@ TEST_F(ShippedLevelTest, AWholeRunOfEveryLevelBySolutionFindsEveryResource) {
         }
         EXPECT_GE(wonAt, 0) << level;
         for (const auto& line : log.lines())
-            EXPECT_FALSE(MissingResource(line) && !MendedElsewhere(line.text))
-                << level << ": " << line.text;
+            EXPECT_FALSE(MissingResource(line)) << level << ": " << line.text;
     }
 }
 

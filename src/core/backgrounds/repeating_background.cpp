@@ -201,7 +201,9 @@ void UpdateTiledBackgrounds::Register(RepeatingBackground& background) {
 void UpdateTiledBackgrounds::UpdateAll() {
     std::erase_if(backgrounds, [](const engine::Ref<RepeatingBackground>& b) { return !b; });
     // A copy: an update may register or destroy backgrounds.
-    std::vector<engine::Ref<RepeatingBackground>> now = backgrounds;
+    std::vector<engine::Ref<RepeatingBackground>>& now = *updating_;
+    now = backgrounds;
     for (auto& b : now)
         if (RepeatingBackground* bg = b.get(); bg && bg->isActiveAndEnabled()) bg->UpdateTiles();
+    now.clear();
 }

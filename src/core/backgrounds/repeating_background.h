@@ -11,6 +11,7 @@
 #include "engine/math/vector.h"
 #include "engine/object/component.h"
 #include "engine/object/object.h"
+#include "engine/object/scratch.h"
 #include "engine/render/render_enums.h"
 
 namespace engine {
@@ -83,4 +84,5 @@ class UpdateTiledBackgrounds : public engine::Component {
 
   private:
     int hook_ = -1;
+    engine::Scratch<std::vector<engine::Ref<RepeatingBackground>>> updating_;
 };

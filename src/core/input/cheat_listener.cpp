@@ -1,10 +1,14 @@
 #include "core/input/cheat_listener.h"
 
+#include <algorithm>
+#include <cctype>
+#include <string_view>
+
 #include "core/audio/audio_manager.h"
 #include "core/input/cheats.h"
-#include "core/input/input_devices.h"
 #include "core/input/input_manager.h"
 #include "core/manager/game_manager.h"
+#include "engine/input/input.h"
 #include "engine/time/time.h"
 
 void CheatListener::OnEnable() {
@@ -52,12 +56,23 @@ void CheatListener::ResetString() {
     resetTimer = 0;
 }
 
+namespace {
+
+bool ContainsIgnoringCase(std::string_view text, std::string_view upperWord) {
+    auto same = [](char a, char b) {
+        return std::toupper(static_cast<unsigned char>(a)) == static_cast<unsigned char>(b);
+    };
+    return std::search(text.begin(), text.end(), upperWord.begin(), upperWord.end(), same) !=
+           text.end();
+}
+
+}  // namespace
+
+// Runs every frame: it reads the pads in place (only a pad's name can say which it is).
 void CheatListener::GetDevice() {
     platform = "xbox";
-    for (const std::string& name : input_devices::ConnectedDeviceNames()) {
-        std::string upper = name;
-        for (char& c : upper) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-        if (upper.find("DUALSHOCK") != std::string::npos) platform = "ps";
-        if (upper.find("XBOX") != std::string::npos) platform = "xbox";
+    for (const engine::Gamepad& pad : engine::Input::gamepads()) {
+        if (ContainsIgnoringCase(pad.name, "DUALSHOCK")) platform = "ps";
+        if (ContainsIgnoringCase(pad.name, "XBOX")) platform = "xbox";
     }
 }

@@ -27,11 +27,13 @@ void AnimationSystem::Remove(Animator* a) {
 
 void AnimationSystem::Animate() {
     // By handle: events may enable, disable or destroy animators.
-    std::vector<Ref<Animator>> now(animators_.begin(), animators_.end());
+    std::vector<Ref<Animator>>& now = advancing_;
+    for (Animator* a : animators_) now.emplace_back(a);
     for (Ref<Animator>& a : now) {
         if (!a || !a->isActiveAndEnabled() || a->destroyRequested()) continue;
         a->Advance(a->unscaledTime ? Time::unscaledDeltaTime : Time::deltaTime);
     }
+    now.clear();
 }
 
 }  // namespace engine

@@ -3,6 +3,7 @@
 // before LateUpdate), in the order they were enabled.
 #include <vector>
 
+#include "engine/object/object.h"
 #include "engine/scene/runtime.h"
 
 namespace engine {
@@ -22,6 +23,7 @@ class AnimationSystem : public System {
 
   private:
     std::vector<Animator*> animators_;
+    std::vector<Ref<Animator>> advancing_;  // this frame's pass, kept for its storage
 };
 
 }  // namespace engine

@@ -1,5 +1,9 @@
 #include "engine/object/type_registry.h"
 
+#include <array>
+#include <span>
+#include <vector>
+
 #include "engine/object/component.h"
 #include "engine/object/game_object.h"
 #include "engine/platform/log.h"
@@ -131,9 +135,20 @@ GameObject* OpArgToObject(const OpArg& a) {
 int SendMessage(GameObject& target, std::string_view op, const OpArg& arg) {
     const TypeRegistry& reg = TypeRegistry::Get();
     int n = 0;
-    // Copy: an operation may add or remove components.
-    std::vector<Ref<Component>> comps;
-    for (auto& c : target.components()) comps.emplace_back(c.get());
+    // Copy: an operation may add or remove components. An object carries a handful, so the
+    // copy stays on the stack (animation events send messages every few frames).
+    constexpr size_t kOnStack = 16;
+    const auto& list = target.components();
+    std::array<Ref<Component>, kOnStack> local;
+    std::vector<Ref<Component>> more;
+    std::span<Ref<Component>> comps;
+    if (list.size() <= kOnStack) {
+        for (size_t i = 0; i < list.size(); ++i) local[i] = list[i].get();
+        comps = std::span<Ref<Component>>(local.data(), list.size());
+    } else {
+        for (auto& c : list) more.emplace_back(c.get());
+        comps = more;
+    }
     // Only the components that have the operation take it; the others are not at fault.
     for (auto& r : comps) {
         Component* c = r.get();

@@ -25,7 +25,9 @@ void ParticleSystemManager::Remove(ParticleSystem* p) {
 }
 
 void ParticleSystemManager::Animate() {
-    for (ParticleSystem* p : std::vector<ParticleSystem*>(systems_))
+    // A copy: a system may start or end others. Kept for its storage.
+    simulating_ = systems_;
+    for (ParticleSystem* p : simulating_)
         if (std::find(systems_.begin(), systems_.end(), p) != systems_.end() &&
             p->isActiveAndEnabled())
             p->Simulate(p->useUnscaledTime ? Time::unscaledDeltaTime : Time::deltaTime);

@@ -22,6 +22,7 @@ class ParticleSystemManager : public System {
 
   private:
     std::vector<ParticleSystem*> systems_;
+    std::vector<ParticleSystem*> simulating_;
 };
 
 }  // namespace engine

@@ -2,7 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
-#include <unordered_map>
+#include <memory>
+#include <span>
 
 #include "engine/math/mathf.h"
 #include "engine/object/game_object.h"
@@ -58,7 +59,7 @@ struct Body {
     int freeze = 0;
     bool hadTarget = false;
     Vector2 keptVelocity;
-    std::vector<const ColliderProxy*> solid;
+    size_t solidFirst = 0, solidCount = 0;  // its solid shapes in the step's piece list
 };
 
 struct Point {
@@ -87,9 +88,37 @@ struct Hinge {
     float lowerImpulse = 0, upperImpulse = 0;
 };
 
+}  // namespace
+
+// What a step works in, kept by the solver so a step reuses the last one's storage.
+struct BodySolver::Buffers {
+    std::vector<Rigidbody2D*> rbs;
+    std::vector<Body> bodies;
+    std::vector<Contact> contacts;
+    std::vector<Hinge> hinges;
+    std::vector<const ColliderProxy*> solid, triggers;
+    std::vector<Collider2D*> colliders;
+};
+
+namespace {
+
 class SolverStep {
   public:
-    SolverStep(PhysicsWorld& world, float dt) : world_(world), dt_(dt) {}
+    SolverStep(PhysicsWorld& world, float dt, BodySolver::Buffers& buffers)
+        : world_(world),
+          dt_(dt),
+          rbs_(buffers.rbs),
+          bodies_(buffers.bodies),
+          contacts_(buffers.contacts),
+          hinges_(buffers.hinges),
+          solid_(buffers.solid),
+          triggers_(buffers.triggers),
+          colliders_(buffers.colliders) {
+        bodies_.clear();
+        contacts_.clear();
+        hinges_.clear();
+        solid_.clear();
+    }
 
     void Run(std::vector<BodyTouch>& touches) {
         GatherBodies();
@@ -127,13 +156,20 @@ class SolverStep {
 
   private:
     Body& Get(int i) { return i >= 0 ? bodies_[static_cast<size_t>(i)] : ground_; }
+    // Bodies are gathered in id order, so a body's place is found by its id.
     int IndexOf(const Rigidbody2D* rb) const {
-        auto it = index_.find(rb);
-        return it == index_.end() ? -1 : it->second;
+        auto it = std::lower_bound(
+            bodies_.begin(), bodies_.end(), rb->GetInstanceID(),
+            [](const Body& b, auto id) { return b.rb->GetInstanceID() < id; });
+        return it != bodies_.end() && it->rb == rb ? static_cast<int>(it - bodies_.begin()) : -1;
+    }
+    std::span<const ColliderProxy* const> Solid(const Body& b) const {
+        return {solid_.data() + b.solidFirst, b.solidCount};
     }
 
     void GatherBodies() {
-        std::vector<Rigidbody2D*> rbs = world_.bodies();
+        std::vector<Rigidbody2D*>& rbs = rbs_;
+        rbs = world_.bodies();
         std::sort(rbs.begin(), rbs.end(),
                   [](auto* x, auto* y) { return x->GetInstanceID() < y->GetInstanceID(); });
         for (Rigidbody2D* rb : rbs) {
@@ -145,9 +181,12 @@ class SolverStep {
                 continue;
             }
             Body b;
-            if (!Gather(*rb, b)) continue;
-            index_[rb] = static_cast<int>(bodies_.size());
-            bodies_.push_back(std::move(b));
+            const size_t pieces = solid_.size();
+            if (!Gather(*rb, b)) {
+                solid_.resize(pieces);
+                continue;
+            }
+            bodies_.push_back(b);
         }
     }
 
@@ -166,14 +205,20 @@ class SolverStep {
         b.freeze = rb.constraints;
         b.material = rb.sharedMaterial;
 
-        std::vector<const ColliderProxy*> triggers;
-        for (Collider2D* c : rb.gameObject().GetComponentsInChildren<Collider2D>()) {
+        std::vector<const ColliderProxy*>& triggers = triggers_;
+        triggers.clear();
+        colliders_.clear();
+        rb.gameObject().AppendComponentsInChildren(colliders_);
+        b.solidFirst = solid_.size();
+        for (Collider2D* c : colliders_) {
             if (!world_.IsRegistered(*c) || world_.BodyOf(*c) != &rb) continue;
             for (const ColliderProxy& proxy : c->worldPieces())
-                (c->isTrigger ? triggers : b.solid).push_back(&proxy);
+                (c->isTrigger ? triggers : solid_).push_back(&proxy);
         }
+        b.solidCount = solid_.size() - b.solidFirst;
         // Mass spreads over the solid shapes (over the triggers when there are none).
-        const auto& massPieces = b.solid.empty() ? triggers : b.solid;
+        const std::span<const ColliderProxy* const> massPieces =
+            b.solidCount == 0 ? std::span<const ColliderProxy* const>(triggers) : Solid(b);
         float total = 0, inertia = 0;
         Vector2 weighted;
         for (const ColliderProxy* proxy : massPieces) {
@@ -242,7 +287,7 @@ class SolverStep {
         for (size_t i = 0; i < bodies_.size(); ++i) {
             Body& body = bodies_[i];
             if (!body.dynamic) continue;
-            for (const ColliderProxy* pa : body.solid) {
+            for (const ColliderProxy* pa : Solid(body)) {
                 Vector2 lo = pa->piece.lower - Vector2{margin, margin};
                 Vector2 hi = pa->piece.upper + Vector2{margin, margin};
                 world_.broadphase().Query(lo, hi, [&](const ColliderProxy& pb) {
@@ -527,11 +572,14 @@ class SolverStep {
 
     PhysicsWorld& world_;
     const float dt_;
-    std::vector<Body> bodies_;
-    std::unordered_map<const Rigidbody2D*, int> index_;
+    std::vector<Rigidbody2D*>& rbs_;
+    std::vector<Body>& bodies_;
     Body ground_;
-    std::vector<Contact> contacts_;
-    std::vector<Hinge> hinges_;
+    std::vector<Contact>& contacts_;
+    std::vector<Hinge>& hinges_;
+    std::vector<const ColliderProxy*>& solid_;  // every body's solid shapes, body after body
+    std::vector<const ColliderProxy*>& triggers_;
+    std::vector<Collider2D*>& colliders_;
 };
 
 }  // namespace
@@ -539,8 +587,12 @@ class SolverStep {
 void BodySolver::Step(PhysicsWorld& world, float dt, std::vector<BodyTouch>& touches) {
     touches.clear();
     if (!(dt > 0) || !std::isfinite(dt)) return;
-    SolverStep step(world, dt);
+    if (!buffers_) buffers_ = std::make_unique<Buffers>();
+    SolverStep step(world, dt, *buffers_);
     step.Run(touches);
 }
+
+BodySolver::BodySolver() = default;
+BodySolver::~BodySolver() = default;
 
 }  // namespace engine

@@ -3,6 +3,7 @@
 // dynamic bodies against every solid collider whose layer they meet (with friction and bounciness), hinge points and
 // angle limits. Sequential impulses on velocities, then a few passes that push overlapping
 // shapes apart and pull joints together.
+#include <memory>
 #include <vector>
 
 #include "engine/math/vector.h"
@@ -33,7 +34,15 @@ class BodySolver {
     static constexpr float kMaxCorrection = 0.2f;    // per position pass
     static constexpr float kMaxTranslation = 4.0f;   // per step, against tunnelling blow-ups
 
+    BodySolver();
+    ~BodySolver();
+
     void Step(PhysicsWorld& world, float dt, std::vector<BodyTouch>& touches);
+
+    struct Buffers;
+
+  private:
+    std::unique_ptr<Buffers> buffers_;
 };
 
 }  // namespace engine

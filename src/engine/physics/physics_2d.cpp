@@ -36,6 +36,20 @@ Collider2D* First(const std::vector<Collider2D*>& v) {
     return v.empty() ? nullptr : v.front();
 }
 
+// The single-result forms run every frame; they share one buffer (a query calls no game code).
+std::vector<Collider2D*>& OneResult() {
+    thread_local std::vector<Collider2D*> buffer;
+    buffer.clear();
+    return buffer;
+}
+
+Collider2D* OverlapOne(const ShapePiece& shape, bool valid, LayerMask mask) {
+    std::vector<Collider2D*>& out = OneResult();
+    if (PhysicsWorld* world = PhysicsWorld::Get(); world && valid)
+        world->OverlapShape(shape, Mask(mask), out, 1);
+    return First(out);
+}
+
 }  // namespace
 
 LayerMask Physics2D::DefaultRaycastLayers() {
@@ -70,7 +84,7 @@ int Physics2D::RaycastNonAlloc(Vector2 origin, Vector2 direction, float distance
 }
 
 Collider2D* Physics2D::OverlapPoint(Vector2 point, LayerMask mask) {
-    std::vector<Collider2D*> out;
+    std::vector<Collider2D*>& out = OneResult();
     if (PhysicsWorld* world = PhysicsWorld::Get())
         world->OverlapPoint(point, Mask(mask), out, 1);
     return First(out);
@@ -79,19 +93,29 @@ Collider2D* Physics2D::OverlapPoint(Vector2 point, LayerMask mask) {
 Collider2D* Physics2D::OverlapCircle(Vector2 center, float radius, LayerMask mask) {
     ShapePiece s;
     bool ok = CircleShape(center, radius, s);
-    return First(Overlap(s, ok, mask, 1));
+    return OverlapOne(s, ok, mask);
 }
 
 std::vector<Collider2D*> Physics2D::OverlapCircleAll(Vector2 center, float radius, LayerMask mask) {
+    std::vector<Collider2D*> out;
+    OverlapCircleNonAlloc(center, radius, mask, out);
+    return out;
+}
+
+int Physics2D::OverlapCircleNonAlloc(Vector2 center, float radius, LayerMask mask,
+                                     std::vector<Collider2D*>& results) {
+    results.clear();
     ShapePiece s;
-    bool ok = CircleShape(center, radius, s);
-    return Overlap(s, ok, mask, kNoCap);
+    const bool ok = CircleShape(center, radius, s);
+    if (PhysicsWorld* world = PhysicsWorld::Get(); world && ok)
+        world->OverlapShape(s, Mask(mask), results, kNoCap);
+    return static_cast<int>(results.size());
 }
 
 Collider2D* Physics2D::OverlapBox(Vector2 center, Vector2 size, float angle, LayerMask mask) {
     ShapePiece s;
     bool ok = BoxShape(center, size, angle, s);
-    return First(Overlap(s, ok, mask, 1));
+    return OverlapOne(s, ok, mask);
 }
 
 std::vector<Collider2D*> Physics2D::OverlapBoxAll(Vector2 center, Vector2 size, float angle,

@@ -42,6 +42,9 @@ class Physics2D {
                                      LayerMask layerMask = DefaultRaycastLayers());
     static std::vector<Collider2D*> OverlapCircleAll(Vector2 center, float radius,
                                                      LayerMask layerMask = DefaultRaycastLayers());
+    // The same into `results` (reusing its storage); returns the number found.
+    static int OverlapCircleNonAlloc(Vector2 center, float radius, LayerMask layerMask,
+                                     std::vector<Collider2D*>& results);
     // A box of `size` centred on `center`, turned by `angle` degrees.
     static Collider2D* OverlapBox(Vector2 center, Vector2 size, float angle,
                                   LayerMask layerMask = DefaultRaycastLayers());

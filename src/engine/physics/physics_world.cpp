@@ -84,6 +84,9 @@ void PhysicsWorld::Register(Collider2D& c) {
     c.cache_.world = this;
     c.cache_.index = colliders_.size();
     colliders_.push_back(&c);
+    // Room for every collider to move in one frame, made here rather than mid-level.
+    moved_.reserve(colliders_.capacity());
+    syncing_.reserve(colliders_.capacity());
     c.cache_.watch.collider = &c;
     c.transform().AddWatcher(c.cache_.watch);
     c.cache_.worldValid = false;
@@ -199,7 +202,7 @@ void PhysicsWorld::SyncChanged() {
     if (!moved_.empty()) {
         // In list order, as a scan of every collider would go: the tree, and so the order
         // queries meet leaves in, comes out the same.
-        thread_local std::vector<Collider2D*> moved;
+        std::vector<Collider2D*>& moved = syncing_;
         moved.clear();
         moved.swap(moved_);
         if (moved.size() > 1)
@@ -210,14 +213,17 @@ void PhysicsWorld::SyncChanged() {
             c->cache_.moved = false;
             Refresh(*c);
         }
+        moved.clear();
     }
     if (!queued_.empty()) {
-        std::vector<Collider2D*> queued;
+        std::vector<Collider2D*>& queued = syncingQueued_;
+        queued.clear();
         queued.swap(queued_);
         for (Collider2D* c : queued) {
             c->cache_.queued = false;
             Refresh(*c);
         }
+        queued.clear();
     }
 }
 

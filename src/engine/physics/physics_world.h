@@ -103,6 +103,8 @@ class PhysicsWorld : public System {
     std::vector<Collider2D*> colliders_;
     std::vector<Collider2D*> moved_;
     std::vector<Collider2D*> queued_;
+    // Swapped with moved_ and queued_ for a sync and kept, so both keep their room.
+    std::vector<Collider2D*> syncing_, syncingQueued_;
     std::vector<Rigidbody2D*> bodies_;
     std::vector<HingeJoint2D*> joints_;
     std::vector<BodyTouch> touches_;  // the solver's contacts of the current step

@@ -120,8 +120,10 @@ void Camera::RemoveHook(int id) {
 
 void Camera::RunHooks(std::vector<HookEntry>& hooks) {
     std::erase_if(hooks, [](const HookEntry& h) { return h.hasOwner && !h.owner; });
-    // By id: a hook may add or remove hooks.
-    std::vector<int> ids;
+    // By id: a hook may add or remove hooks. The ids' buffer is lent out for the pass, so a pass
+    // a hook starts gets a fresh one.
+    std::vector<int> ids = std::move(*hookIds_);
+    ids.clear();
     for (const HookEntry& h : hooks) ids.push_back(h.id);
     for (int id : ids) {
         auto it = std::find_if(hooks.begin(), hooks.end(),
@@ -131,6 +133,7 @@ void Camera::RunHooks(std::vector<HookEntry>& hooks) {
         Hook fn = it->fn;  // the hook may remove itself
         fn(*this);
     }
+    *hookIds_ = std::move(ids);
 }
 
 }  // namespace engine

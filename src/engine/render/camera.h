@@ -14,8 +14,8 @@
 #include "engine/math/quaternion.h"
 #include "engine/math/vector.h"
 #include "engine/object/component.h"
-#include "engine/object/scratch.h"
 #include "engine/object/layers.h"
+#include "engine/object/scratch.h"
 #include "engine/render/render_enums.h"
 
 namespace engine {
@@ -88,6 +88,7 @@ class Camera : public Component {
     std::shared_ptr<RenderTexture> target_;
     Scratch<std::vector<HookEntry>> pre_;
     Scratch<std::vector<HookEntry>> post_;
+    Scratch<std::vector<int>> hookIds_;
     Scratch<bool> registered_;
 };
 

@@ -40,6 +40,14 @@ Material::Material(const Material& other)
       params_(other.params_),
       id_(GpuListener::NextId()) {}
 
+void Material::CopyValues(const Material& other) {
+    if (&other == this) return;
+    name = other.name;
+    shader_ = other.shader_;
+    params_ = other.params_;
+    ++version_;
+}
+
 const std::shared_ptr<Material>& Material::Default() {
     static std::shared_ptr<Material> material;
     if (!material || material->shader()->broken()) {

@@ -37,6 +37,8 @@ class Material {
     explicit Material(std::shared_ptr<Shader> shader);
     Material(const Material& other);
     Material& operator=(const Material&) = delete;
+    // Takes `other`'s name, shader and values into this material's own storage; the id stays.
+    void CopyValues(const Material& other);
 
     // The material sprites draw with when they name none.
     static const std::shared_ptr<Material>& Default();

@@ -24,7 +24,7 @@ Vector2Int NullRenderer::screenSize() const {
 void NullRenderer::BeginFrame() {
     passes_.clear();
     draws_.clear();
-    blits_.clear();
+    blitCount_ = 0;
     stats_ = RenderStats{};
     stats_.liveTextures = static_cast<int>(textures_.size());
     stats_.liveRenderTargets = static_cast<int>(targets_.size());
@@ -78,13 +78,16 @@ void NullRenderer::Blit(const Texture& source, RenderTexture* destination, const
     ++stats_.blits;
     Track(&source);
     Track(destination);
-    BlitRecord b{&source,
-                 destination,
-                 material ? Material(*material) : Material(nullptr),
-                 material != nullptr,
-                 uvScale,
-                 uvOffset};
-    blits_.push_back(std::move(b));
+    // Records are kept from frame to frame and refilled, so a steady frame allocates none.
+    if (blitCount_ == blits_.size()) blits_.emplace_back();
+    BlitRecord& b = blits_[blitCount_++];
+    b.source = &source;
+    b.destination = destination;
+    if (!material && !blank_) blank_ = std::make_unique<Material>(nullptr);
+    b.material.CopyValues(material ? *material : *blank_);
+    b.hasMaterial = material != nullptr;
+    b.uvScale = uvScale;
+    b.uvOffset = uvOffset;
 }
 
 bool NullRenderer::ReadPixels(const RenderTexture*, Image&, std::string& error) {

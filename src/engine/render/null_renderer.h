@@ -2,6 +2,8 @@
 // The backend without a GPU: keeps the frame's passes, draws and blits as data for tests and
 // headless runs. Only the last frame is kept. Passes and draws come only while the render
 // system is asked to record them (RenderSystem::RecordNullDraws); blits always do.
+#include <memory>
+#include <span>
 #include <string>
 #include <unordered_set>
 #include <vector>
@@ -62,7 +64,7 @@ class NullRenderer : public Renderer, public GpuListener {
 
     const std::vector<PassRecord>& passes() const { return passes_; }
     const std::vector<DrawRecord>& draws() const { return draws_; }
-    const std::vector<BlitRecord>& blits() const { return blits_; }
+    std::span<const BlitRecord> blits() const { return {blits_.data(), blitCount_}; }
     int framesPresented() const { return presented_; }
 
     // GpuListener: counts what a GPU backend would have to free.
@@ -74,7 +76,9 @@ class NullRenderer : public Renderer, public GpuListener {
 
     std::vector<PassRecord> passes_;
     std::vector<DrawRecord> draws_;
-    std::vector<BlitRecord> blits_;
+    std::vector<BlitRecord> blits_;  // the first blitCount_ are this frame's
+    size_t blitCount_ = 0;
+    std::unique_ptr<Material> blank_;  // what a blit without a material records
     std::unordered_set<uint64_t> textures_;
     std::unordered_set<uint64_t> targets_;
     int presented_ = 0;

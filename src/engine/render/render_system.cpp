@@ -92,13 +92,19 @@ void RenderSystem::Remove(SpriteMask* m) {
 
 std::vector<Camera*> RenderSystem::cameras() const {
     std::vector<Camera*> out;
+    CollectCameras(out);
+    return out;
+}
+
+void RenderSystem::CollectCameras(std::vector<Camera*>& out) const {
+    out.clear();
     for (Camera* c : cameras_)
         if (c->isActiveAndEnabled() && !c->destroyRequested()) out.push_back(c);
-    std::stable_sort(out.begin(), out.end(), [](const Camera* a, const Camera* b) {
+    // Ids are unique, so the order is total and a plain sort (no buffer) gives the one order.
+    std::sort(out.begin(), out.end(), [](const Camera* a, const Camera* b) {
         if (a->depth != b->depth) return a->depth < b->depth;
         return a->GetInstanceID() < b->GetInstanceID();
     });
-    return out;
 }
 
 Camera* RenderSystem::mainCamera() const {
@@ -149,10 +155,12 @@ void RenderSystem::Render() {
     SortingLayers::Refresh();
     r.BeginFrame();
     const bool draw = r.showsPictures() || recordNullDraws_;
-    std::vector<Ref<Camera>> order;
-    for (Camera* c : cameras()) order.emplace_back(c);
+    CollectCameras(sorted_);
+    std::vector<Ref<Camera>>& order = order_;
+    for (Camera* c : sorted_) order.emplace_back(c);
     for (Ref<Camera>& c : order)
         if (c) RenderCamera(*c, draw);
+    order.clear();
     if (!screenshotPath_.empty()) TakeScreenshot();
     r.Present();
 }

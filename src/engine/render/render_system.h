@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "engine/math/vector.h"
+#include "engine/object/object.h"
 #include "engine/render/draw_list.h"
 #include "engine/render/render_settings.h"
 #include "engine/render/render_texture_pool.h"
@@ -72,6 +73,7 @@ class RenderSystem : public System {
     void Collect(const Camera& camera, DrawList& list);
 
   private:
+    void CollectCameras(std::vector<Camera*>& out) const;
     void RenderCamera(Camera& camera, bool draw);
     void TakeScreenshot();
 
@@ -82,6 +84,9 @@ class RenderSystem : public System {
     std::vector<Camera*> cameras_;
     std::vector<SpriteMask*> masks_;
     DrawList list_;
+    // The frame's cameras, kept for their storage.
+    std::vector<Camera*> sorted_;
+    std::vector<Ref<Camera>> order_;
     std::string screenshotPath_;
     bool recordNullDraws_ = false;
 };

@@ -20,7 +20,9 @@ void HornBlastBase::Start() {
 
 void HornBlastBase::Update() {
     const Vector3 p = transform().position();
-    for (engine::Collider2D* c : engine::Physics2D::OverlapCircleAll({p.x, p.y}, kReach)) {
+    engine::Physics2D::OverlapCircleNonAlloc({p.x, p.y}, kReach,
+                                             engine::Physics2D::DefaultRaycastLayers(), *touching_);
+    for (engine::Collider2D* c : *touching_) {
         engine::Ref<engine::Collider2D> col = c;
         PlayerCollide(*c);
         if (col) EnemyCollide(*c);

@@ -6,9 +6,11 @@
 // makes spores puff or burst harmlessly.
 #include <memory>
 #include <unordered_map>
+#include <vector>
 
 #include "engine/object/component.h"
 #include "engine/object/object.h"
+#include "engine/object/scratch.h"
 
 namespace engine {
 class AudioClip;
@@ -44,6 +46,9 @@ class HornBlastBase : public engine::Component {
   protected:
     HornBlastBase() = default;
     HornBlastBase(const HornBlastBase&) = default;
+
+    // What the blast overlaps this frame, kept for its storage.
+    engine::Scratch<std::vector<engine::Collider2D*>> touching_;
 
     // Nothing more happens to the hero after the once-per-blast mark when this is false.
     virtual bool SparesNobody(const Player&) const { return true; }

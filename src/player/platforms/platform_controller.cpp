@@ -234,7 +234,8 @@ bool PlatformController::InCameraView(float expand) const {
 void PlatformController::CalculatePassengerMovement(Vector2 moveAmount) {
     passengerMovement.clear();
     if (!InCameraView(3)) return;
-    std::vector<const engine::GameObject*> taken;
+    std::vector<const engine::GameObject*>& taken = *taken_;
+    taken.clear();
     auto take = [&](const RaycastHit2D& hit) {
         if (!hit) return false;
         const engine::GameObject* go = hit.gameObject();

@@ -12,6 +12,7 @@
 #include "engine/math/vector.h"
 #include "engine/object/layers.h"
 #include "engine/object/object.h"
+#include "engine/object/scratch.h"
 #include "player/movement/raycast_controller.h"
 
 namespace engine {
@@ -155,4 +156,6 @@ class PlatformController : public RaycastController {
         std::unordered_map<const engine::GameObject*, CachedBody> bodies;
     };
     Cache passengerDictionary;
+    // The objects a frame's rays already took, kept for its storage.
+    engine::Scratch<std::vector<const engine::GameObject*>> taken_;
 };

@@ -37,8 +37,8 @@ void MoveTo(engine::GameObject* go, Vector2 p) {
 
 engine::RaycastHit2D SawCO::WoodHit(Vector2 origin, Vector2 dir, float length) const {
     if (length <= 0) return {};
-    for (const engine::RaycastHit2D& hit :
-         engine::Physics2D::RaycastAll(origin, dir, length, woodLayer))
+    engine::Physics2D::RaycastNonAlloc(origin, dir, length, woodLayer, *hits_);
+    for (const engine::RaycastHit2D& hit : *hits_)
         if (hit.tag() == "Wood") return hit;
     return {};
 }

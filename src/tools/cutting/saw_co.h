@@ -6,10 +6,13 @@
 // one unit of stock.
 #include <map>
 #include <utility>
+#include <vector>
 
 #include "engine/math/vector.h"
 #include "engine/object/layers.h"
 #include "engine/object/object.h"
+#include "engine/object/scratch.h"
+#include "engine/physics/raycast_hit_2d.h"
 #include "tools/cutting/cut_targets.h"
 #include "tools/placing/cursor_object.h"
 
@@ -44,4 +47,6 @@ class SawCO : public CursorObject {
     bool FinishPressed() const;
 
     int startFrame_ = -1;
+    // The preview's rays run every frame; their hits are kept for the storage.
+    mutable engine::Scratch<std::vector<engine::RaycastHit2D>> hits_;
 };
