@@ -4,6 +4,7 @@
 #include <string>
 
 #include "core/manager/game_manager.h"
+#include "core/manager/game_platform.h"
 #include "engine/input/input_system.h"
 #include "engine/object/world.h"
 #include "engine/render/sprite_mask.h"
@@ -148,8 +149,10 @@ TEST_F(Visibility, TheTutorialsPauseMenuLeavesOutTheCheatsEntry) {
         }
         ASSERT_TRUE(menu) << "the pause menu did not open";
         rt().Step();
-        EXPECT_EQ(menu->selectorLocs.size(), c.tutorial ? 5u : 6u);
-        EXPECT_EQ(static_cast<bool>(engine::FindObjectOfType<MenuItemCheatMenu>()), !c.tutorial);
+        // Release builds leave the cheats out of every level, and their pad stop with them.
+        const bool cheatsShown = !c.tutorial && kDevelopmentBuild;
+        EXPECT_EQ(menu->selectorLocs.size(), cheatsShown ? 6u : 5u);
+        EXPECT_EQ(static_cast<bool>(engine::FindObjectOfType<MenuItemCheatMenu>()), cheatsShown);
     }
 }
 
