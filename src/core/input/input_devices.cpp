@@ -92,10 +92,4 @@ ControlSample ReadBoundControl(const BindingPath& path) {
     return best;
 }
 
-std::vector<std::string> ConnectedDeviceNames() {
-    std::vector<std::string> names;
-    for (const engine::InputDevice& d : engine::Input::devices()) names.push_back(d.name);
-    return names;
-}
-
 }  // namespace input_devices

@@ -1,6 +1,5 @@
 #pragma once
-// The action map's view of the engine's devices: reading a bound control this frame, and the
-// connected devices' names.
+// The action map's view of the engine's devices: reading a bound control this frame.
 #include <string>
 #include <vector>
 
@@ -11,8 +10,6 @@ namespace input_devices {
 
 // The strongest reading of the control over every connected device of its layout.
 ControlSample ReadBoundControl(const BindingPath& path);
-// Display names of the connected devices, in the platform's device order.
-std::vector<std::string> ConnectedDeviceNames();
 
 // Sticks at rest never read exactly zero; a radial dead zone keeps that noise out and rescales
 // the rest so a full push still reads 1.

@@ -54,7 +54,7 @@ struct ToolLevel {
     static inline engine::Hook<void(engine::Transform& berry)> addBerry{
         "tools: add berry", engine::HookNeed::Waiting, "the caterpillar"};
 
-    static bool BalloonPresent() { return balloonPresent ? balloonPresent() : BalloonPlaced(); }
+    static bool BalloonPresent() { return balloonPresent.OrElse(&BalloonPlaced); }
     static bool BalloonPlaced();
     // RotatingLevelManager.Instance.rotationContainer; null in a level that does not rotate.
     static engine::Transform* RotationContainer();

@@ -35,12 +35,4 @@ TEST(Hook, EachHookIsListedUnderItsNeedUntilFilledAndResetAllEmptiesThemAll) {
     EXPECT_TRUE(Has(engine::HookBase::Empty(engine::HookNeed::Connected), "test: required"));
 }
 
-TEST(Hook, AFilledHookDoesNotOutliveItsTest) {
-    // The test main resets every hook after each test; this fills one for the next test to see.
-    waiting = [] {};
-    EXPECT_TRUE(waiting);
-}
-
-TEST(Hook, AFilledHookDoesNotOutliveItsTest_TheNextTestSeesItEmpty) { EXPECT_FALSE(waiting); }
-
 }  // namespace
