@@ -278,6 +278,28 @@ TEST(InputActionMap, WasPressedAndWasReleasedLastExactlyOneFrame) {
     EXPECT_EQ(Record(w, w.controls->Z, 8), expected);
 }
 
+// Frames where no device changes reuse the last reading; a change to which devices or
+// bindings count must still be read at once.
+TEST(InputActionMap, AHeldKeyFollowsTheDevicesAndTheMaskWhileNothingMoves) {
+    MapWorld w("frame 1 key down Z\n");
+    GamepadControls& asset = *w.controls->GamepadControls;
+    const std::vector<Frame> held = {{false, false, false}, {true, true, false},
+                                     {true, false, false}, {true, false, false}};
+    EXPECT_EQ(Record(w, w.controls->Z, 4), held);
+
+    asset.SetDevices(std::vector<InputDeviceLayout>{InputDeviceLayout::Gamepad});
+    EXPECT_EQ(Record(w, w.controls->Z, 2),
+              (std::vector<Frame>{{false, false, true}, {false, false, false}}));
+    asset.SetDevices(std::nullopt);
+    EXPECT_EQ(Record(w, w.controls->Z, 2),
+              (std::vector<Frame>{{true, true, false}, {true, false, false}}));
+
+    asset.SetBindingMask("NoSuchScheme");
+    EXPECT_EQ(Record(w, w.controls->Z, 1), (std::vector<Frame>{{false, false, true}}));
+    asset.SetBindingMask(std::nullopt);
+    EXPECT_EQ(Record(w, w.controls->Z, 1), (std::vector<Frame>{{true, true, false}}));
+}
+
 TEST(InputActionMap, ATriggerIsPressedFromHalfWay) {
     MapWorld w(
         "frame 0 pad 0 connect Gamepad\n"

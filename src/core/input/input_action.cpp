@@ -13,6 +13,7 @@ InputAction::InputAction(std::string name, std::string id, InputActionType type,
 
 void InputAction::Enable(const ControlSample& current) {
     if (enabled_) return;
+    SetupChanged();
     enabled_ = true;
     held_ = pressedThisFrame_ = releasedThisFrame_ = false;
     value_ = 0;
@@ -27,6 +28,7 @@ void InputAction::Enable(const ControlSample& current) {
 
 void InputAction::Disable() {
     if (!enabled_) return;
+    SetupChanged();
     bool wasActive = held_ || value_ != 0;
     enabled_ = false;
     held_ = pressedThisFrame_ = releasedThisFrame_ = false;

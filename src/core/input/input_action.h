@@ -2,6 +2,7 @@
 // One action of an input action map: a name, a kind and its bindings. The action system samples
 // every enabled action once a frame, before any Update, so all readers of a frame see the same
 // pressed / was-pressed / was-released / value answers.
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <vector>
@@ -49,7 +50,10 @@ class InputAction {
 
     // Indices into the owning map's binding list.
     const std::vector<int>& bindingIndices() const { return bindings_; }
-    void AddBinding(int index) { bindings_.push_back(index); }
+    void AddBinding(int index) {
+        SetupChanged();
+        bindings_.push_back(index);
+    }
 
     bool enabled() const { return enabled_; }
     // `current` is what the bound controls read right now. A value action with the initial
@@ -65,6 +69,9 @@ class InputAction {
 
     // The frame's reading of the bound controls (strongest binding wins).
     void Sample(const ControlSample& sample);
+    // Changes whenever any action anywhere is enabled, disabled or bound anew.
+    static uint64_t SetupVersion() { return setupVersion_; }
+    static void SetupChanged() { ++setupVersion_; }
 
     // Started / performed / canceled notifications; `owner` identifies the listener for removal.
     void AddCallback(InputActionPhase phase, const void* owner, Callback callback);
@@ -72,6 +79,7 @@ class InputAction {
 
   private:
     void Notify(InputActionPhase phase);
+    static inline uint64_t setupVersion_ = 0;
 
     std::string name_;
     std::string id_;

@@ -64,11 +64,13 @@ bool InputActionMap::enabled() const {
 }
 
 InputAction& InputActionMap::AddAction(std::unique_ptr<InputAction> action) {
+    InputAction::SetupChanged();
     actions_.push_back(std::move(action));
     return *actions_.back();
 }
 
 void InputActionMap::AddBinding(InputBinding binding) {
+    InputAction::SetupChanged();
     InputAction* action = FindAction(binding.action);
     bindings_.push_back(std::move(binding));
     if (action) action->AddBinding(static_cast<int>(bindings_.size() - 1));
@@ -267,6 +269,12 @@ void InputActionAsset::Disable() {
 }
 
 void InputActionAsset::Sample() {
+    // Read again from the same controls with the same setup, a sample without edges gives the
+    // same values and no edges, so it can stand for this frame too.
+    const uint64_t controls = engine::Input::state().controlsVersion();
+    if (steady_ && controls == sampledControls_ && InputAction::SetupVersion() == sampledSetup_ &&
+        bindingMask == sampledMask_ && devices == sampledDevices_)
+        return;
     for (auto& m : maps_) {
         m->Sample();
         if (m->usedThisFrame() != InputDeviceLayout::None) lastUsed_ = m->usedThisFrame();
@@ -276,4 +284,12 @@ void InputActionAsset::Sample() {
     if (lastMouse_ && (mouse - *lastMouse_).sqrMagnitude() > 0)
         lastUsed_ = InputDeviceLayout::Mouse;
     lastMouse_ = mouse;
+    steady_ = true;
+    for (auto& m : maps_)
+        for (auto& a : m->actions())
+            if (a->WasPressedThisFrame() || a->WasReleasedThisFrame()) steady_ = false;
+    sampledControls_ = controls;
+    sampledSetup_ = InputAction::SetupVersion();
+    sampledMask_ = bindingMask;
+    sampledDevices_ = devices;
 }

@@ -99,6 +99,12 @@ class InputActionAsset {
     std::string name_;
     InputDeviceLayout lastUsed_ = InputDeviceLayout::None;
     std::optional<engine::Vector2> lastMouse_;
+    // What the last sample read from; steady when it left no action with an edge.
+    bool steady_ = false;
+    uint64_t sampledControls_ = 0;
+    uint64_t sampledSetup_ = 0;
+    std::optional<std::string> sampledMask_;
+    std::optional<std::vector<InputDeviceLayout>> sampledDevices_;
     std::vector<std::unique_ptr<InputActionMap>> maps_;
     std::vector<std::string> controlSchemes_;
 };

@@ -33,6 +33,7 @@ class ButtonStates {
     bool WentDown(size_t i) const { return i < N && down_[i]; }
     bool WentUp(size_t i) const { return i < N && up_[i]; }
     bool AnyWentDown() const { return down_.any(); }
+    bool AnyEdge() const { return down_.any() || up_.any(); }
 
   private:
     std::bitset<N> held_, down_, up_;

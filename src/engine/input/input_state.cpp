@@ -4,6 +4,16 @@
 
 namespace engine {
 
+uint64_t InputState::NextVersion() {
+    // Shared by every state, so a new state never repeats an old one's number.
+    static uint64_t last = 0;
+    return ++last;
+}
+
+void InputState::Touched() {
+    controlsVersion_ = NextVersion();
+}
+
 const Gamepad* InputState::gamepad(int slot) const {
     for (const Gamepad& p : pads_)
         if (p.slot == slot) return &p;
@@ -11,6 +21,7 @@ const Gamepad* InputState::gamepad(int slot) const {
 }
 
 Gamepad* InputState::FindPad(int slot) {
+    Touched();  // the caller may write to the pad
     for (Gamepad& p : pads_)
         if (p.slot == slot) return &p;
     return nullptr;
@@ -33,6 +44,10 @@ bool InputState::anyKeyDown() const {
 }
 
 void InputState::BeginFrame() {
+    const bool edges = keys_.AnyEdge() || mouse_.AnyEdge() || scroll_.x != 0 || scroll_.y != 0 ||
+                       std::any_of(pads_.begin(), pads_.end(),
+                                   [](const Gamepad& p) { return p.buttons.AnyEdge(); });
+    if (edges) Touched();
     keys_.BeginFrame();
     mouse_.BeginFrame();
     scroll_ = {};
@@ -51,6 +66,7 @@ int InputState::FreeSlot() const {
 }
 
 Gamepad& InputState::ConnectPad(int slot, std::string name, std::string productName) {
+    Touched();
     Gamepad* p = FindPad(slot);
     if (!p) {
         Gamepad pad;
@@ -65,15 +81,17 @@ Gamepad& InputState::ConnectPad(int slot, std::string name, std::string productN
 }
 
 void InputState::DisconnectPad(int slot) {
+    Touched();
     std::erase_if(pads_, [&](const Gamepad& p) { return p.slot == slot; });
 }
 
 void InputState::SetPadButton(int slot, PadButton b, bool down) {
+    Touched();
     if (Gamepad* p = FindPad(slot)) p->buttons.Set(static_cast<size_t>(b), down);
 }
 
 void InputState::SetPadAxis(int slot, PadAxis a, float value, bool quietly) {
-    Gamepad* p = FindPad(slot);
+    Gamepad* p = FindPad(slot);  // counts as a change
     if (!p) return;
     bool trigger = a == PadAxis::LeftTrigger || a == PadAxis::RightTrigger;
     if (!(value == value)) value = 0;  // NaN
@@ -113,6 +131,7 @@ std::optional<Vector3> InputState::Sensor(MotionSensor s) const {
 }
 
 void InputState::ReleaseAll() {
+    Touched();
     keys_.ReleaseAll();
     mouse_.ReleaseAll();
     for (Gamepad& p : pads_) {

@@ -2,6 +2,7 @@
 // One frame of every input device: keys, mouse, gamepads, touches and motion sensors. A backend
 // writes it between BeginFrame and EndFrame; everything else only reads it, so every reader in a
 // frame sees the same answers.
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
@@ -53,14 +54,30 @@ class InputState {
     std::optional<Vector3> gyroscope() const { return Sensor(MotionSensor::Gyroscope); }
     bool sensorsWanted() const { return sensorsWanted_; }
 
+    // Changes whenever a key, mouse button, the pointer or a pad may have changed, and never
+    // repeats across states, so a reader may skip work while it stays the same.
+    uint64_t controlsVersion() const { return controlsVersion_; }
+
     // Writing (backends).
     void BeginFrame();
     void EndFrame();
 
-    void SetKey(int scancode, bool down) { keys_.Set(static_cast<size_t>(scancode), down); }
-    void SetMouseButton(MouseButton b, bool down) { mouse_.Set(static_cast<size_t>(b), down); }
-    void SetMousePosition(Vector2 p) { mousePosition_ = p; }
-    void AddScroll(Vector2 delta) { scroll_ += delta; }
+    void SetKey(int scancode, bool down) {
+        Touched();
+        keys_.Set(static_cast<size_t>(scancode), down);
+    }
+    void SetMouseButton(MouseButton b, bool down) {
+        Touched();
+        mouse_.Set(static_cast<size_t>(b), down);
+    }
+    void SetMousePosition(Vector2 p) {
+        if (p.x != mousePosition_.x || p.y != mousePosition_.y) Touched();
+        mousePosition_ = p;
+    }
+    void AddScroll(Vector2 delta) {
+        Touched();
+        scroll_ += delta;
+    }
 
     // The lowest free slot, or -1 when kMaxGamepads are connected.
     int FreeSlot() const;
@@ -83,6 +100,7 @@ class InputState {
 
   private:
     std::optional<Vector3> Sensor(MotionSensor s) const;
+    void Touched();
 
     ButtonStates<kKeyCount> keys_;
     ButtonStates<kMouseButtonCount> mouse_;
@@ -93,6 +111,9 @@ class InputState {
     bool touchscreen_ = false;
     std::optional<Vector3> accelerometer_, gyroscope_;
     mutable bool sensorsWanted_ = false;
+    uint64_t controlsVersion_ = NextVersion();
+
+    static uint64_t NextVersion();
 };
 
 }  // namespace engine

@@ -4,6 +4,7 @@
 // per-enemy cost is the difference to the empty level's frame. On GL: the level as a player
 // sees it in a 1920 x 1080 window (offscreen; llvmpipe on CI), waiting for the GPU each frame.
 #include <benchmark/benchmark.h>
+#include <valgrind/callgrind.h>
 
 #include <cstdlib>
 #include <filesystem>
@@ -23,6 +24,8 @@
 namespace {
 
 constexpr int kFrames = 300;
+// Frame 0 loads the level and the first frames settle the hero and the camera: not counted.
+constexpr int kSettleFrames = 31;
 
 engine::TiledProperty Bool(const char* name, bool value) {
     return {name, "bool", value};
@@ -72,8 +75,12 @@ void BM_WalkingEnemies(benchmark::State& state) {
             state.SkipWithError(error.empty() ? "the level has no hero" : error.c_str());
             return;
         }
+        for (int i = 0; i < kSettleFrames; ++i) rt->Step();
         state.ResumeTiming();
+        // Under `valgrind --tool=callgrind --collect-atstart=no` only these frames count.
+        CALLGRIND_TOGGLE_COLLECT;
         for (int i = 0; i < kFrames; ++i) rt->Step();
+        CALLGRIND_TOGGLE_COLLECT;
         frames += kFrames;
         state.PauseTiming();
         rt.reset();
