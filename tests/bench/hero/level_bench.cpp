@@ -1,8 +1,8 @@
 // Frames of the longest shipped level, set up as the executable sets it up. Headless: with 0,
 // 10, 40 or 160 walking enemies spread along the hero's row (160 crowd every screen), all
 // active from the start and harmless to the hero, so every frame is an ordinary one; the
-// per-enemy cost is the difference to the empty level's frame. On GL: the level as a player
-// sees it in a 1920 x 1080 window (offscreen; llvmpipe on CI), waiting for the GPU each frame.
+// per-enemy cost is the difference to the empty level's frame. (The level drawn by GL is in
+// tests/bench/render/, beside the floors it is measured against.)
 #include <benchmark/benchmark.h>
 #include <valgrind/callgrind.h>
 
@@ -11,10 +11,7 @@
 #include <memory>
 #include <string>
 
-#include "engine/input/input_system.h"
 #include "engine/platform/log.h"
-#include "engine/render/render_system.h"
-#include "engine/render/renderer.h"
 #include "engine/scene/runtime.h"
 #include "engine/scene/tiled_level.h"
 #include "engine/scene/tiled_map.h"
@@ -101,46 +98,10 @@ BENCHMARK(BM_WalkingEnemies)
     ->Arg(160)
     ->Unit(benchmark::kMillisecond);
 
-void BM_GlLevelFrame1080p(benchmark::State& state) {
-    engine::Log::SetConsoleLevel(engine::LogLevel::Error);
-    const std::string& path = longest_level::LongestLevel();
-    engine::Runtime rt;
-    std::string error;
-    if (!game_level::Prepare("", error)) {
-        state.SkipWithError(error.c_str());
-        return;
-    }
-    engine::RenderSettings settings;
-    settings.backend = engine::RenderSettings::Backend::GL;
-    settings.offscreen = true;
-    settings.width = 1920;
-    settings.height = 1080;
-    auto& rs = rt.GetSystem<engine::RenderSystem>();
-    if (!rs.Init(settings, error)) {
-        state.SkipWithError(("no offscreen GL context: " + error).c_str());
-        return;
-    }
-    rt.GetSystem<engine::InputSystem>().SetWindowSize(rs.screenSize());
-    if (!rt.GetSystem<LevelSession>().Start(path, game_level::Options(), error)) {
-        state.SkipWithError(error.c_str());
-        return;
-    }
-    engine::Renderer& renderer = rs.renderer();
-    rt.Run(30);
-    renderer.Finish();
-    for (auto _ : state) {
-        rt.Step();
-        renderer.Finish();
-    }
-    state.SetLabel(std::filesystem::path(path).filename().string());
-    state.counters["draw calls"] = renderer.stats().drawCalls;
-}
-BENCHMARK(BM_GlLevelFrame1080p)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
 int main(int argc, char** argv) {
-    setenv("SDL_VIDEODRIVER", "offscreen", 0);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
