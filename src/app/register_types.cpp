@@ -2,6 +2,7 @@
 
 #include "core/backgrounds/register_core_background_types.h"
 #include "core/camera/register_core_camera_types.h"
+#include "core/cursor/ui_pointer.h"
 #include "core/flow/level_data_import.h"
 #include "core/flow/register_core_flow_types.h"
 #include "core/helpers/register_core_helper_types.h"
@@ -21,6 +22,7 @@
 #include "engine/render/render_types.h"
 #include "engine/scene/runtime.h"
 #include "engine/scene/tiled_level.h"
+#include "engine/ui/register_ui_types.h"
 #include "feedback/feedback_link.h"
 #include "feedback/register_feedback_types.h"
 #include "frontend/register_frontend_types.h"
@@ -42,6 +44,7 @@ void RegisterAllTypes() {
     engine::RegisterParticleTypes();
     engine::RegisterAudioTypes();
     engine::RegisterInputTypes();
+    engine::RegisterUiTypes();
     RegisterCoreManagerTypes();
     RegisterCoreInputTypes();
     RegisterCoreSaveTypes();
@@ -67,6 +70,7 @@ void ConnectGameLinks() {
     Links::text = &GameTextLink();
     Links::worldMap = &FrontendWorldMapLink();
     Links::feedback = &ReportFeedbackLink();
+    engine::ui::PointerHook = &GameUiPointer;
     // Every level the game imports gets its LevelData, which needs all of the game's types.
     engine::SetTiledLevelFinish(&AddLevelData);
     if (engine::Runtime* rt = engine::Runtime::CurrentOrNull()) {

@@ -7,6 +7,7 @@
 
 #include "core/input/gamepad_controls.h"
 #include "core/input/player_inputs.h"
+#include "engine/input/input.h"
 #include "engine/input/input_system.h"
 #include "engine/scene/runtime.h"
 
@@ -298,6 +299,18 @@ TEST(InputActionMap, AHeldKeyFollowsTheDevicesAndTheMaskWhileNothingMoves) {
     EXPECT_EQ(Record(w, w.controls->Z, 1), (std::vector<Frame>{{false, false, true}}));
     asset.SetBindingMask(std::nullopt);
     EXPECT_EQ(Record(w, w.controls->Z, 1), (std::vector<Frame>{{true, true, false}}));
+}
+
+TEST(InputActionMap, KeysTypedIntoATextFieldDriveNoAction) {
+    MapWorld w("frame 1 key down Space\nframe 3 key up Space\nframe 4 pad 0 button down A\n");
+    engine::Input::state().SetTextWanted(true);
+    EXPECT_EQ(Record(w, w.controls->AButton, 5),
+              (std::vector<Frame>{{false, false, false},
+                                  {false, false, false},
+                                  {false, false, false},
+                                  {false, false, false},
+                                  {true, true, false}}));  // the pad still plays
+    engine::Input::state().SetTextWanted(false);
 }
 
 TEST(InputActionMap, ATriggerIsPressedFromHalfWay) {

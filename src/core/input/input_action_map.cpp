@@ -87,6 +87,9 @@ ControlSample InputActionMap::Read(const InputAction& action) {
     for (int index : action.bindingIndices()) {
         const InputBinding& b = bindings_[index];
         if (b.parsed.empty()) continue;
+        // Keys typed into a text field don't also jump, pause or click.
+        if (b.parsed.layout == InputDeviceLayout::Keyboard && engine::Input::state().textWanted())
+            continue;
         if (asset_->bindingMask && b.groups.find(*asset_->bindingMask) == std::string::npos)
             continue;
         if (asset_->devices && std::find(asset_->devices->begin(), asset_->devices->end(),

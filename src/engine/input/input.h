@@ -24,6 +24,7 @@ class Input {
     static bool GetMouseButtonUp(MouseButton b) { return state().GetMouseButtonUp(b); }
     static Vector2 mousePosition() { return state().mousePosition(); }
     static Vector2 mouseScrollDelta() { return state().mouseScrollDelta(); }
+    static const std::string& inputString() { return state().typedText(); }
 
     static const std::vector<Touch>& touches() { return state().touches(); }
     static int touchCount() { return static_cast<int>(touches().size()); }

@@ -250,6 +250,11 @@ std::optional<InputScriptEvent> ParseLine(std::string_view line, int number, std
             ParseWindow(w, e);
         else if (what == "quit")
             e.kind = Kind::Quit;
+        else if (what == "text") {
+            e.kind = Kind::Text;
+            e.name = w.Rest();
+            if (e.name.empty()) w.Fail("text needs something to type");
+        }
         else
             w.Fail("unknown event \"" + std::string(what) + "\"");
     }

@@ -28,6 +28,7 @@ struct InputScriptEvent {
         WindowSize,
         WindowFocus,
         Quit,
+        Text,
     };
 
     int line = 0;
@@ -41,7 +42,7 @@ struct InputScriptEvent {
     TouchPhase phase = TouchPhase::Began;
     bool hasPosition = false;
     Vector3 value;     // position, scroll, axis value (x), sensor reading or window size
-    std::string name;  // a connected pad's name
+    std::string name;  // a connected pad's name, or the typed text
 };
 
 // The whole script, or false with `error` = "<label>:<line>: <fault>" for the first bad line.

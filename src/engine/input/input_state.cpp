@@ -51,6 +51,7 @@ void InputState::BeginFrame() {
     keys_.BeginFrame();
     mouse_.BeginFrame();
     scroll_ = {};
+    typed_.clear();
     for (Gamepad& p : pads_) p.buttons.BeginFrame();
     touch_.BeginFrame();
 }

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/input/button_states.h"
@@ -37,6 +38,8 @@ class InputState {
     // Window pixels from the bottom-left corner: x = 0 is the left column, y = 0 the bottom row.
     Vector2 mousePosition() const { return mousePosition_; }
     Vector2 mouseScrollDelta() const { return scroll_; }
+    // What was typed this frame, as UTF-8, with the keyboard's layout and composition applied.
+    const std::string& typedText() const { return typed_; }
 
     const std::vector<Touch>& touches() const { return touch_.touches(); }
     // Connected pads in slot order.
@@ -78,6 +81,15 @@ class InputState {
         Touched();
         scroll_ += delta;
     }
+    void AddTypedText(std::string_view text) { typed_ += text; }
+    // A text field has the focus: phones and consoles show their on-screen keyboard for it, and
+    // the keyboard types rather than plays. Set by the readers, like the sensors' wish.
+    void SetTextWanted(bool wanted) const {
+        if (wanted == textWanted_) return;
+        textWanted_ = wanted;
+        controlsVersion_ = NextVersion();
+    }
+    bool textWanted() const { return textWanted_; }
 
     // The lowest free slot, or -1 when kMaxGamepads are connected.
     int FreeSlot() const;
@@ -106,12 +118,14 @@ class InputState {
     ButtonStates<kMouseButtonCount> mouse_;
     Vector2 mousePosition_;
     Vector2 scroll_;
+    std::string typed_;
+    mutable bool textWanted_ = false;
     std::vector<Gamepad> pads_;
     TouchTracker touch_;
     bool touchscreen_ = false;
     std::optional<Vector3> accelerometer_, gyroscope_;
     mutable bool sensorsWanted_ = false;
-    uint64_t controlsVersion_ = NextVersion();
+    mutable uint64_t controlsVersion_ = NextVersion();
 
     static uint64_t NextVersion();
 };

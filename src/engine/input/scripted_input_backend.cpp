@@ -112,6 +112,9 @@ void ScriptedInputBackend::Apply(const InputScriptEvent& e, InputState& state,
         case Kind::Quit:
             window.quit = true;
             break;
+        case Kind::Text:
+            state.AddTypedText(e.name);
+            break;
     }
 }
 

@@ -120,6 +120,15 @@ void SdlInputBackend::Pump(InputState& state, WindowEvents& window, const PumpCo
     if (devicesEnabled_) state.SetTouchscreenPresent(SDL_GetNumTouchDevices() > 0);
     if (devicesEnabled_ && !sensorsProbed_) ProbeSensors(state);
     if (devicesEnabled_ && state.sensorsWanted() && !sensorsStarted_) StartSensors(state);
+    // Desktops type into the window all the time; where typing needs the on-screen keyboard,
+    // it shows only while a text field has the focus.
+    if (devicesEnabled_ && SDL_HasScreenKeyboardSupport() && state.textWanted() != textShown_) {
+        textShown_ = state.textWanted();
+        if (textShown_)
+            SDL_StartTextInput();
+        else
+            SDL_StopTextInput();
+    }
     SDL_Event e;
     while (SDL_PollEvent(&e)) Handle(e, state, window);
     if (devicesEnabled_ && sensorsStarted_) ReadSensors(state);
@@ -164,6 +173,9 @@ void SdlInputBackend::Handle(const SDL_Event& e, InputState& state, WindowEvents
         case SDL_KEYDOWN:
         case SDL_KEYUP:
             if (!e.key.repeat) state.SetKey(e.key.keysym.scancode, e.type == SDL_KEYDOWN);
+            break;
+        case SDL_TEXTINPUT:
+            state.AddTypedText(e.text.text);
             break;
         case SDL_MOUSEMOTION:
             if (e.motion.which != SDL_TOUCH_MOUSEID)

@@ -51,6 +51,7 @@ class SdlInputBackend final : public InputBackend {
     bool devicesEnabled_ = true;
     bool sensorsProbed_ = false;
     bool sensorsStarted_ = false;
+    bool textShown_ = false;  // the on-screen keyboard, where there is one
     Vector2Int windowSize_;
     std::map<SDL_JoystickID, Pad> pads_;
     std::map<std::pair<SDL_TouchID, SDL_FingerID>, int> fingers_;
