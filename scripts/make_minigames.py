@@ -124,12 +124,14 @@ def instructions():
         comp('LocalizedTextDatabase', textFile=TEXT),
         comp('MinigameInstructions', localizedTextDatabase=ref(db), key='GameInstructionsA',
              instructionsText=ref(text))], children=[
-        obj('Panel', comps=[comp('SpriteRenderer', sprite='sprites/ui/menu#panel large',
-                                 sortingLayerName='Popup', sortingOrder=-10)]),
-        label('Title', (0, 2.6), 'instructions_title', db),
-        obj('Text', (0, 1.6), oid=text, comps=[
+        # As tall as the start menu: the camera looks below the origin for the score table.
+        obj('Panel', scale=[1.6, 1, 1], comps=[comp('SpriteRenderer', sprite='sprites/ui/menu#panel',
+                                                    sortingLayerName='Popup', sortingOrder=-10)]),
+        label('Title', (0, 1.75), 'instructions_title', db),
+        obj('Text', (0, 1.0), oid=text, comps=[
             comp('CutsceneText', text=' ', font='fonts/basic', sortingLayerName='Popup',
-                 sortingOrder=5, lineWidth=288, letterTime=0.01, preWritePause=0,
+                 sortingOrder=5, lineWidth=288, letterWidth=9, lineHeight=16, letterTime=0.01,
+                 preWritePause=0,
                  forceUppercase=True)]),
     ])
     return {'objects': [root]}
@@ -143,7 +145,7 @@ def score_table(game_no=0):
     root = obj('Score_Table', (0, 0), comps=[
         comp('MinigameScores', gameNo=game_no, highScoreNumber={'template': 'Prefabs/Minigames/Score_Entry'},
              leaveScoreScreenSound='sounds/menu/click')], children=[
-        obj('Panel', (0, CAMERA_Y), scale=[0.6, 1.42, 1], comps=[
+        obj('Panel', (0, CAMERA_Y), scale=[0.6, 1.33, 1], comps=[
             comp('SpriteRenderer', sprite='sprites/ui/menu#panel tall', sortingLayerName='Popup',
                  sortingOrder=-10)]),
     ])
@@ -167,10 +169,11 @@ def frame_objects(color):
             obj('Input Manager', comps=[comp('InputManager')]),
             obj('Touch Manager', comps=[comp('MultiTouchManager')])]),
         obj('Main Camera', (0, CAMERA_Y, -10), tag='MainCamera', comps=[
-            comp('Camera', backgroundColor=[0, 0, 0, 1]), comp('GameCamera'),
+            comp('Camera', backgroundColor=[0, 0, 0, 1]),
+            comp('GameCamera', lockCamera=True, lockCameraPos=[0, CAMERA_Y]),
             comp('PixelPerfectRenderer'), comp('CameraShake')]),
         obj('Cursor', comps=[comp('GameCursor', disableMouseOnSwitch=False)]),
-        obj('Backdrop', (0, CAMERA_Y), scale=[400, 240, 1], comps=[
+        obj('Backdrop', (0, CAMERA_Y), scale=[480, 320, 1], comps=[
             comp('SpriteRenderer', sprite=PIXEL, sortingLayerName='Back', sortingOrder=0, color=color)]),
         # The touch gear opens the minigame pause menu (shown in touch play only).
         obj('Settings Button', (5.6, CAMERA_Y + 3.2, 1), comps=[

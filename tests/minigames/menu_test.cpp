@@ -48,6 +48,14 @@ TEST(MinigameMenu, APressInsideTheCoolDownIsIgnoredAndOneAfterItStartsARoundInTh
     w.Frames(1);
     EXPECT_EQ(f.game->state, "round");
     EXPECT_FALSE(f.play->readyForPlay);  // the manager took it
+    // The hidden menu's entries take no press (the pad's pointer follows their rows): after the
+    // round is abandoned no new one starts by itself.
+    w.Frames(10);
+    f.play->ClickItem();
+    EXPECT_FALSE(f.play->readyForPlay);
+    f.menu->endGameRequest = true;
+    w.Frames(1);
+    EXPECT_EQ(f.game->state, "menu");
     // The cool-down runs on game time: it stands still while the game is paused.
     f.menu->Show(false);
     engine::Time::timeScale = 0;
@@ -160,6 +168,8 @@ TEST_F(EndEntry, EndsTheRound002SLaterWithTheMenuAndItsMusicBackAndTheSaveWritte
     EXPECT_FALSE(f.menu->endGameRequest);
     EXPECT_EQ(f.game->state, "menu");
     EXPECT_FALSE(f.play->readyForPlay);
+    ASSERT_TRUE(f.game->board);
+    EXPECT_EQ(f.game->board->transform().position().x, -15);
 }
 
 TEST_F(EndEntry, StartClosingThePauseMenuDuringTheWaitStillLetsTheMenusTakeInput) {

@@ -45,7 +45,10 @@ class MinigamePlay : public ScenePlay {
     // Clicks an entry of the open menu once its cool-down is over.
     void ClickEntry(engine::Component& entry) {
         MinigameMenu* menu = MinigameMenu::Instance.get();
-        ASSERT_TRUE(RunUntil([&] { return menu && menu->ClickOk() && !menu->hidden; }, 60));
+        const GameManager* gm = GameManager::Instance.get();
+        ASSERT_TRUE(RunUntil(
+            [&] { return menu && menu->ClickOk() && !menu->hidden && !gm->levelTransitioning; },
+            300));
         ClickOn(entry);
     }
 
@@ -69,6 +72,9 @@ TEST_F(MinigamePlay, EachCardEntersItsGameWhichIsPlayedPausedEndedAndLeftForTheM
             if (c && c->gameNum == k) card = c.get();
         ASSERT_NE(card, nullptr);
         ASSERT_TRUE(card->unlocked);
+        // The name the map shows over the card is that of the game it opens.
+        const char* names[] = {"Treasure Cat", "Card Match", "Surf", "Marble Blocks"};
+        EXPECT_EQ(card->gameName, names[k]);
         ClickOn(*card);
         ASSERT_TRUE(RunUntil([&] { return Scene() == scene && MinigameMenu::Instance; }, 300));
         rt.Run(60);  // the transition in

@@ -11,8 +11,10 @@
 namespace {
 constexpr float kEndDelay = 0.02f;
 
+// The pad's pointer follows the rows of a hidden menu: without the hidden test a press during a
+// round would set the start flag again, and the next round would begin by itself.
 bool ClickOk(const engine::Ref<MinigameMenu>& mgm) {
-    return mgm && mgm->ClickOk();
+    return mgm && !mgm->hidden && mgm->ClickOk();
 }
 }  // namespace
 

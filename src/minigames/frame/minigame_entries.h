@@ -1,6 +1,7 @@
 #pragma once
 // The entries of a minigame's start menu, and the minigame pause menu's entry that ends the
-// running round. Each waits for the start menu's cool-down (MinigameMenu::ClickOk).
+// running round. The start menu's entries wait for its cool-down (MinigameMenu::ClickOk) and do
+// nothing while it is hidden.
 #include "engine/object/object.h"
 #include "engine/time/routine.h"
 #include "frontend/menus/menu_item.h"
