@@ -14,6 +14,8 @@
 #include "minigames/frame/minigame_instructions.h"
 #include "minigames/frame/minigame_menu.h"
 #include "minigames/frame/stand_in_game.h"
+#include "minigames/scores/minigame_scores.h"
+#include "minigames/scores/score_effects.h"
 #include "text/localized_text_database.h"
 #include "text/writer/cutscene_text.h"
 
@@ -205,6 +207,37 @@ TEST_F(EndEntry, BackFromTheSettingsIsTheMinigamePauseMenuAgain) {
     EXPECT_EQ(w.gm().currentMenu->name, "Pause_Menu_Minigame(Clone)");
     w.Frames(2);
     EXPECT_NE(MinigameWorld::First<MenuItemEndMinigame>(), nullptr);
+}
+
+TEST(StandInRound, ARoundThatEndsByItselfScoresIntoTheTableOrDropsTheCaptionThenTheMenuReturns) {
+    for (const char* scene : {"Minigame C", "Minigame B"}) {
+        SCOPED_TRACE(scene);
+        MinigameWorld w(scene);
+        Frame f;
+        ASSERT_TRUE(f.menu && f.play && f.game);
+        f.game->roundTime = 0.5f;
+        f.play->ClickItem();
+        w.Input("frame 2 mouse down Left\nframe 3 mouse up Left\nframe 5 pad 0 button down A\n"
+                "frame 6 pad 0 button up A\n");
+        w.Frames(40);
+        EXPECT_EQ(f.game->points, 2);
+        if (MinigameScores* table = MinigameScores::Instance.get()) {
+            EXPECT_EQ(f.game->state, "menu");
+            EXPECT_FALSE(table->hidden);
+            EXPECT_EQ(table->scores[0], 2);
+            EXPECT_EQ(w.record().miniGameScoresC[0], 2);
+            EXPECT_EQ(w.Music(), f.menu->menuMusic.get());
+            EXPECT_TRUE(f.menu->hidden);  // the table's dismissal brings it back
+        } else {
+            ASSERT_TRUE(f.game->gameOverText);
+            EXPECT_EQ(f.game->state, "gameOver");
+            EXPECT_TRUE(f.game->gameOverText->bouncing);
+            for (int i = 0; i < 600 && f.menu->hidden; ++i) w.Frames(1);
+            EXPECT_FALSE(f.menu->hidden);
+            EXPECT_EQ(f.game->state, "menu");
+            EXPECT_NE(f.game->gameOverText->transform().position().y, 0);  // parked again
+        }
+    }
 }
 
 TEST(MinigameExit, LeavesForTheMapPixelatedOrForTheDemoMapWithout) {
