@@ -109,8 +109,9 @@ TEST(MinigameInstructions, TheTouchTextShowsWithTheMouseAndAReleaseAfterTheCoolD
     EXPECT_FALSE(panel->hidden);
     EXPECT_EQ(panel->transform().position(), (engine::Vector3{0, 0, 0}));
     EXPECT_TRUE(MinigameMenu::Instance->hidden);
-    w.Input("frame 0 pad 0 button down A\nframe 1 pad 0 button up A\nframe 10 pad 0 button down A\n"
-            "frame 11 pad 0 button up A\n");
+    w.Input(
+        "frame 0 pad 0 button down A\nframe 1 pad 0 button up A\nframe 10 pad 0 button down A\n"
+        "frame 11 pad 0 button up A\n");
     w.Frames(4);
     EXPECT_FALSE(panel->hidden);  // released inside 0.15 s
     w.Frames(10);
@@ -217,8 +218,9 @@ TEST(StandInRound, ARoundThatEndsByItselfScoresIntoTheTableOrDropsTheCaptionThen
         ASSERT_TRUE(f.menu && f.play && f.game);
         f.game->roundTime = 0.5f;
         f.play->ClickItem();
-        w.Input("frame 2 mouse down Left\nframe 3 mouse up Left\nframe 5 pad 0 button down A\n"
-                "frame 6 pad 0 button up A\n");
+        w.Input(
+            "frame 2 mouse down Left\nframe 3 mouse up Left\nframe 5 pad 0 button down A\n"
+            "frame 6 pad 0 button up A\n");
         w.Frames(40);
         EXPECT_EQ(f.game->points, 2);
         if (MinigameScores* table = MinigameScores::Instance.get()) {

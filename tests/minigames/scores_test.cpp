@@ -43,12 +43,26 @@ TEST(ScoreTable, AddScoreSortsInDropsTheEleventhAndLightsTheTopmostEqualEntry) {
         std::vector<int> lit;
     };
     const std::vector<Case> cases = {
-        {"a tie among equals", {50, 40, 40, 30, 20, 10, 9, 8, 7, 6}, 40,
-         {50, 40, 40, 40, 30, 20, 10, 9, 8, 7}, {1}},
-        {"below all ten", {100, 90, 80, 70, 60, 50, 40, 30, 20, 10}, 5,
-         {100, 90, 80, 70, 60, 50, 40, 30, 20, 10}, {}},
-        {"0 in a fresh slot", {0, 0, 0, 0, 0, 0, 0, 0, 0, 0}, 0, {0, 0, 0, 0, 0, 0, 0, 0, 0, 0}, {0}},
-        {"a new best", {12, 3, 0, 0, 0, 0, 0, 0, 0, 0}, 345, {345, 12, 3, 0, 0, 0, 0, 0, 0, 0}, {0}},
+        {"a tie among equals",
+         {50, 40, 40, 30, 20, 10, 9, 8, 7, 6},
+         40,
+         {50, 40, 40, 40, 30, 20, 10, 9, 8, 7},
+         {1}},
+        {"below all ten",
+         {100, 90, 80, 70, 60, 50, 40, 30, 20, 10},
+         5,
+         {100, 90, 80, 70, 60, 50, 40, 30, 20, 10},
+         {}},
+        {"0 in a fresh slot",
+         {0, 0, 0, 0, 0, 0, 0, 0, 0, 0},
+         0,
+         {0, 0, 0, 0, 0, 0, 0, 0, 0, 0},
+         {0}},
+        {"a new best",
+         {12, 3, 0, 0, 0, 0, 0, 0, 0, 0},
+         345,
+         {345, 12, 3, 0, 0, 0, 0, 0, 0, 0},
+         {0}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -143,8 +157,9 @@ TEST(ScoreTable, OpenedAgainFromTheMenuItShowsNoHighlightAndADismissWaitsForItsC
     EXPECT_FALSE(table->hidden);
     EXPECT_EQ(LitEntries(*table), std::vector<int>{0});
     // A release inside the 0.1 s cool-down is ignored; the next one closes the table.
-    w.Input("frame 0 mouse down Left\nframe 2 mouse up Left\nframe 8 mouse down Left\n"
-            "frame 9 mouse up Left\n");
+    w.Input(
+        "frame 0 mouse down Left\nframe 2 mouse up Left\nframe 8 mouse down Left\n"
+        "frame 9 mouse up Left\n");
     w.Frames(4);
     EXPECT_FALSE(table->hidden);
     w.Frames(8);
@@ -207,7 +222,8 @@ TEST(ScoreEffects, HopCaptionAndRainbow) {
         EXPECT_EQ(caption->transform().position(), (engine::Vector3{0, 0, 0}));
         ASSERT_GE(speeds.size(), 3u);
         EXPECT_NEAR(speeds[0], 0.55f * std::sqrt(2 * 15 * 6.0f), 0.3f);
-        for (size_t i = 1; i < speeds.size(); ++i) EXPECT_NEAR(speeds[i] / speeds[i - 1], 0.55f, 0.05f);
+        for (size_t i = 1; i < speeds.size(); ++i)
+            EXPECT_NEAR(speeds[i] / speeds[i - 1], 0.55f, 0.05f);
         // It went on bouncing while a bounce left it at 0.6 or faster.
         EXPECT_GE(speeds.back(), 0.6f);
         caption->Reset();

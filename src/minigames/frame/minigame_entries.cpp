@@ -40,7 +40,8 @@ void MinigameMenuPlay::ClickItem() {
 void MinigameMenuInstructions::Start() {
     MenuItem::Start();
     mgm = MinigameMenu::Instance;
-    if (!instructions) instructions = engine::World::Current().FindObjectOfType<MinigameInstructions>();
+    if (!instructions)
+        instructions = engine::World::Current().FindObjectOfType<MinigameInstructions>();
 }
 
 void MinigameMenuInstructions::ClickItem() {

@@ -56,16 +56,17 @@ void StandInMinigame::Update() {
     ListenForPause();
     const GameManager* g = gm.get();
     if (!g || g->pause) return;
-    const bool press = (im && im->IsTouch(TouchPhase::Began, false)) ||
-                       (playerInputs &&
-                        (playerInputs->Click.WasPressed() || playerInputs->AButton.WasPressed()));
+    const bool press =
+        (im && im->IsTouch(TouchPhase::Began, false)) ||
+        (playerInputs && (playerInputs->Click.WasPressed() || playerInputs->AButton.WasPressed()));
     if (press) {
         ++points;
         if (g->am) g->am->Play(pointSound, 1, 0, 0, 1, false, -1, false);
     }
     roundTimer -= engine::Time::deltaTime;
     if (Number* n = pointsNumber.get()) n->number = points;
-    if (Number* n = timeNumber.get()) n->number = static_cast<int>(std::ceil(std::fmax(roundTimer, 0)));
+    if (Number* n = timeNumber.get())
+        n->number = static_cast<int>(std::ceil(std::fmax(roundTimer, 0)));
     if (roundTimer <= 0) EndRound();
 }
 

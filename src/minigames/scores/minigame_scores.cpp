@@ -50,10 +50,14 @@ MinigameScores::Table* MinigameScores::SavedTable() const {
     GameSaveData::GameData* record = save ? save->gameData.get() : nullptr;
     if (!record) return nullptr;
     switch (gameNo) {
-        case 0: return &record->miniGameScoresA;
-        case 2: return &record->miniGameScoresC;
-        case 3: return &record->miniGameScoresD;
-        default: return nullptr;
+        case 0:
+            return &record->miniGameScoresA;
+        case 2:
+            return &record->miniGameScoresC;
+        case 3:
+            return &record->miniGameScoresD;
+        default:
+            return nullptr;
     }
 }
 

@@ -48,12 +48,18 @@ engine::Color ColorRainbow::HueColor(float hue) {
     const float f = h - static_cast<float>(sector);
     const float q = 1 - f;
     switch (sector) {
-        case 0: return {1, f, 0, 1};
-        case 1: return {q, 1, 0, 1};
-        case 2: return {0, 1, f, 1};
-        case 3: return {0, q, 1, 1};
-        case 4: return {f, 0, 1, 1};
-        default: return {1, 0, q, 1};
+        case 0:
+            return {1, f, 0, 1};
+        case 1:
+            return {q, 1, 0, 1};
+        case 2:
+            return {0, 1, f, 1};
+        case 3:
+            return {0, q, 1, 1};
+        case 4:
+            return {f, 0, 1, 1};
+        default:
+            return {1, 0, q, 1};
     }
 }
 
@@ -99,7 +105,8 @@ void GameOverText::Update() {
     }
     transform().SetPosition({0, -y, 0});
     velocity = -velocity * bouceVal;
-    if (GameManager* g = gm.get(); g && g->am) g->am->Play(bounceSound, 1, 0, 0, 1, false, -1, false);
+    if (GameManager* g = gm.get(); g && g->am)
+        g->am->Play(bounceSound, 1, 0, 0, 1, false, -1, false);
     if (std::fabs(velocity) < kRestSpeed) {
         transform().SetPosition({0, 0, 0});
         velocity = 0;
