@@ -25,7 +25,7 @@ NUMS = [f'sprites/tools/tools#num {i}' for i in range(10)]
 PIXEL = 'sprites/title/title#pixel'
 MENU_MUSIC = 'sounds/music/minigame_menu'
 # The score table's ten rows run from y 2.5 down to -4.25; the camera looks at their middle.
-CAMERA_Y = -0.9
+CAMERA_Y = -0.85
 
 # letter, table number (None: no table), backdrop colour, caption after a round (no table)
 GAMES = [
