@@ -162,6 +162,8 @@ PAUSE_MAP = [
     ("MenuItemSettings", "settings", {}),
     ("MenuItemExitGame", "exit_game", {}),
 ]
+# The minigames' pause menu: the map's entries and, under resume, ending the running round.
+PAUSE_MINIGAME = PAUSE_MAP[:1] + [("MenuItemEndMinigame", "end_minigame", {})] + PAUSE_MAP[1:]
 SETTINGS = [
     ("MenuItemPrivacyPolicy", "privacy", {}),
     ("MenuItemExitSettings", "back", {"backOutButton": True}),
@@ -441,7 +443,7 @@ def main():
                                          "tutorialSlectionChange": True,
                                          "numItemsWhenTutorial": len(PAUSE_LEVEL)}))
     write("Prefabs/Pause_Menu_World_Map", menu("Pause_Menu_World_Map", "paused", PAUSE_MAP))
-    write("Prefabs/Pause_Menu_Minigame", menu("Pause_Menu_Minigame", "paused", PAUSE_MAP))
+    write("Prefabs/Pause_Menu_Minigame", menu("Pause_Menu_Minigame", "paused", PAUSE_MINIGAME))
     write("Prefabs/Settings_Menu", link_chances(settings_menu("Settings_Menu", "settings",
                                                               [SETTINGS_LEFT, SETTINGS_RIGHT])))
     write("Prefabs/Graphics_Menu", settings_menu("Graphics_Menu", "graphics", [GRAPHICS],

@@ -521,7 +521,7 @@ def texts():
     head = 'World map: {what}.\nEach record starts with a group tag; a key tag gives its key.\n'
     out['worldmap'] = head.format(what='the information bar, the saving notice and the minigame names') + ''.join(
         f'<group><key {k}>{v}\n' for k, v in [('levels', 'Levels'), ('saving', 'Saving'),
-                                             ('GameA', 'Card Match'), ('GameB', 'Treasure Cat'),
+                                             ('GameA', 'Treasure Cat'), ('GameB', 'Card Match'),
                                              ('GameC', 'Surf'), ('GameD', 'Marble Blocks')])
     for name, _, textfile, _, _, levels in WORLDS:
         body = f'<group><key world name>{name}\n' + ''.join(

@@ -483,6 +483,15 @@ def stopwatch_release():
     return b
 
 
+
+def minigame_menu_music():
+    lead = ('A4:0.5 C5:0.5 E5:1 D5:0.5 C5:0.5 D5:1 E5:0.5 G5:0.5 E5:1 C5:2 '
+            'F5:0.5 E5:0.5 D5:1 C5:0.5 B4:0.5 C5:1 D5:0.5 B4:0.5 G4:1 A4:2')
+    bass = ('A2:1 E3:1 A2:1 E3:1 C3:1 G3:1 C3:1 G3:1 '
+            'F2:1 C3:1 F2:1 C3:1 G2:1 D3:1 A2:2')
+    return song(112, 4, [(square, 0.14, 0.25, lead), (triangle, 0.32, 0.5, bass)],
+                'k.h.k.h.s.h.k.hh')
+
 SOUNDS = {
     'sounds/hero/step_left': lambda: step(3, 1.0),
     'sounds/hero/step_right': lambda: step(4, 1.12),
@@ -529,6 +538,7 @@ SOUNDS = {
     'sounds/music/title': title_music,
     'sounds/music/map': map_music,
     'sounds/music/level': level_music,
+    'sounds/music/minigame_menu': minigame_menu_music,
 }
 
 

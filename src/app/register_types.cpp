@@ -28,6 +28,8 @@
 #include "frontend/register_frontend_types.h"
 #include "frontend/world_map_link.h"
 #include "level/register_level_types.h"
+#include "minigames/frame/minigame_menu.h"
+#include "minigames/register_minigame_types.h"
 #include "player/hero/hero_link.h"
 #include "player/hero/player.h"
 #include "text/register_text_types.h"
@@ -61,6 +63,7 @@ void RegisterAllTypes() {
     RegisterEnemyTypes();
     RegisterCutsceneTypes();
     RegisterCoreFlowTypes();
+    RegisterMinigameTypes();
     ConnectGameLinks();
 }
 
@@ -71,6 +74,7 @@ void ConnectGameLinks() {
     Links::worldMap = &FrontendWorldMapLink();
     Links::feedback = &ReportFeedbackLink();
     engine::ui::PointerHook = &GameUiPointer;
+    WorldMapLinkParts::minigameMenuPresent = &MinigameMenuPresent;
     // Every level the game imports gets its LevelData, which needs all of the game's types.
     engine::SetTiledLevelFinish(&AddLevelData);
     if (engine::Runtime* rt = engine::Runtime::CurrentOrNull()) {

@@ -22,8 +22,9 @@ class WorldMap final : public WorldMapLink {
         const LevelUnlocker* u = LevelUnlocker::Instance.get();
         return u && u->Busy();
     }
-    // The minigames' own start menu is not in the game yet.
-    bool MinigameMenuPresent() const override { return false; }
+    bool MinigameMenuPresent() const override {
+        return WorldMapLinkParts::minigameMenuPresent.OrElse([] { return false; });
+    }
 };
 
 }  // namespace

@@ -13,4 +13,4 @@ fz_test(test_core_camera
     ${CMAKE_CURRENT_LIST_DIR}/focus_camera_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/helpers_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/legacy_cursor_test.cpp
-  DEPS fz_core fz_text fz_frontend fz_feedback fz_cutscenes fz_engine_physics)
+  DEPS fz_core fz_text fz_frontend fz_feedback fz_cutscenes fz_engine_physics fz_minigames)

@@ -7,4 +7,4 @@ fz_test(test_core_input
     ${CMAKE_CURRENT_LIST_DIR}/pointer_steps_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/touch_buttons_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/touch_fingers_test.cpp
-  DEPS fz_core fz_text fz_frontend fz_feedback fz_cutscenes)
+  DEPS fz_core fz_text fz_frontend fz_feedback fz_cutscenes fz_minigames)

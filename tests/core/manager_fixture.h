@@ -26,6 +26,7 @@
 #include "feedback/register_feedback_types.h"
 #include "frontend/register_frontend_types.h"
 #include "frontend/world_map_link.h"
+#include "minigames/register_minigame_types.h"
 #include "text/register_text_types.h"
 #include "text/text_link.h"
 
@@ -64,6 +65,7 @@ struct ManagerWorld {
         RegisterCoreSaveTypes();  // the sprite button the menus' buttons derive from
         RegisterTextTypes();
         RegisterFrontendTypes();
+        RegisterMinigameTypes();  // the end entry of the minigame pause menu
         RegisterFeedbackTypes();
         Links::text = &GameTextLink();
         Links::worldMap = &FrontendWorldMapLink();

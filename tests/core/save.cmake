@@ -9,7 +9,7 @@ fz_test(test_core_save
     ${CMAKE_CURRENT_LIST_DIR}/save_slot_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/save_test_support.cpp
     ${CMAKE_CURRENT_LIST_DIR}/save_tool_test.cpp
-  DEPS fz_core fz_text fz_frontend fz_feedback fz_cutscenes)
+  DEPS fz_core fz_text fz_frontend fz_feedback fz_cutscenes fz_minigames)
 add_dependencies(test_core_save fuzzle-save)
 target_compile_definitions(test_core_save PRIVATE FZ_SAVE_TOOL="$<TARGET_FILE:fuzzle-save>")
 

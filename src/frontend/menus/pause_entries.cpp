@@ -1,6 +1,7 @@
 #include "frontend/menus/pause_entries.h"
 
 #include "core/flow/level_results.h"
+#include "core/links/links.h"
 #include "core/manager/game_manager.h"
 #include "core/save/game_save_data.h"
 #include "engine/object/game_object.h"
@@ -78,7 +79,9 @@ void MenuItemExitSettings::ClickItem() {
     GameManager* g = gm.get();
     if (!g) return;
     if (GameSaveData* data = g->gameData.get()) data->SaveSettings();
-    g->PauseGame(g->gameplayLevel, false);
+    // In a minigame the settings came from the minigame's own pause menu.
+    const bool minigame = Links::WorldMap().MinigameMenuPresent();
+    g->PauseGame(g->gameplayLevel && !minigame, minigame);
 }
 
 void MenuItemGraphics::ClickItem() {

@@ -49,7 +49,8 @@ class MenuItemSettings : public MenuItem {
     void ClickItem() override;
 };
 
-// Writes the settings into the save and goes back to the level's or the map's pause menu.
+// Writes the settings into the save and goes back to the level's, the map's or the minigame's
+// pause menu.
 class MenuItemExitSettings : public MenuItem {
   public:
     void ClickItem() override;

@@ -1,0 +1,75 @@
+// Every scene script under assets/scenes/ ("<scene>.input") played headless from its scene as
+// `fuzzle --headless --scene NAME --input FILE` plays it: the run ends in the scene its
+// "# ends in:" line names, and logs no error line.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "app/open_renderer.h"
+#include "app/register_types.h"
+#include "core/manager_fixture.h"
+#include "engine/input/input_system.h"
+#include "engine/platform/log.h"
+#include "engine/scene/runtime.h"
+#include "engine/scene/scene_manager.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr int kFrames = 1800;
+
+struct SceneScript {
+    std::string scene;
+    fs::path file;
+    std::string endsIn;
+};
+
+std::vector<SceneScript> ShippedSceneScripts() {
+    std::vector<SceneScript> out;
+    for (const auto& entry : fs::directory_iterator("assets/scenes")) {
+        if (entry.path().extension() != ".input") continue;
+        SceneScript s{entry.path().stem().string(), entry.path(), ""};
+        std::ifstream in(entry.path());
+        const std::string tag = "# ends in:";
+        for (std::string line; std::getline(in, line);)
+            if (line.rfind(tag, 0) == 0) {
+                s.endsIn = line.substr(tag.size());
+                s.endsIn.erase(0, s.endsIn.find_first_not_of(' '));
+                s.endsIn.erase(s.endsIn.find_last_not_of(" \r") + 1);
+            }
+        out.push_back(s);
+    }
+    std::sort(out.begin(), out.end(),
+              [](const SceneScript& a, const SceneScript& b) { return a.scene < b.scene; });
+    return out;
+}
+
+TEST(SceneScripts, EachEndsInTheSceneItNamesWithoutAnErrorLine) {
+    const std::vector<SceneScript> scripts = ShippedSceneScripts();
+    ASSERT_FALSE(scripts.empty());
+    for (const SceneScript& s : scripts) {
+        SCOPED_TRACE(s.file.string());
+        ASSERT_FALSE(s.endsIn.empty()) << "no \"# ends in:\" line";
+        TempDataFolder data;
+        engine::Runtime rt;
+        engine::LogCapture log;
+        app::RegisterAllTypes();
+        std::string error;
+        ASSERT_TRUE(rt.GetSystem<engine::InputSystem>().UseScript(s.file.string(), error)) << error;
+        std::string ignored;
+        app::OpenRenderer(true, false, ignored);
+        ASSERT_TRUE(rt.scenes().SceneExists(s.scene));
+        ASSERT_TRUE(rt.scenes().LoadSceneNow(s.scene, error)) << error;
+        rt.Run(kFrames);
+        EXPECT_EQ(rt.scenes().GetActiveScene().name, s.endsIn);
+        for (const auto& line : log.lines())
+            EXPECT_NE(line.level, engine::LogLevel::Error) << line.text;
+    }
+}
+
+}  // namespace
