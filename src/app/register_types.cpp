@@ -26,10 +26,12 @@
 #include "frontend/register_frontend_types.h"
 #include "frontend/world_map_link.h"
 #include "level/register_level_types.h"
+#include "level/balloons/balloon.h"
 #include "player/hero/hero_link.h"
 #include "player/hero/player.h"
 #include "text/register_text_types.h"
 #include "text/text_link.h"
+#include "tools/placing/tool_links.h"
 #include "tools/register_tool_types.h"
 #include "tools/tools_link.h"
 
@@ -67,6 +69,7 @@ void ConnectGameLinks() {
     Links::text = &GameTextLink();
     Links::worldMap = &FrontendWorldMapLink();
     Links::feedback = &ReportFeedbackLink();
+    ToolLevel::balloonPresent = &BalloonRidden;
     // Every level the game imports gets its LevelData, which needs all of the game's types.
     engine::SetTiledLevelFinish(&AddLevelData);
     if (engine::Runtime* rt = engine::Runtime::CurrentOrNull()) {
