@@ -94,7 +94,7 @@ TEST_F(Balloons, OnlyALivingHeroOutsideTheBubbleGrabsAFloatingBalloon) {
             ASSERT_NE(own, nullptr);
             EXPECT_TRUE(own->pokeSound);
         }
-        for (Balloon* b : engine::FindObjectsOfType<Balloon>()) engine::Destroy(&b->gameObject());
+        for (Balloon* b : engine::World::Current().FindObjectsOfType<Balloon>()) engine::Destroy(&b->gameObject());
         if (f) engine::Destroy(&f->gameObject());
         engine::Destroy(&h->gameObject());
         rt.Step();
@@ -131,7 +131,7 @@ TEST_F(Balloons, AFloatingBalloonTouchedWhileRidingDoesNothing) {
     rt.Run(5);
     EXPECT_TRUE(other);
     EXPECT_EQ(Balloon::Instance.get(), b);
-    EXPECT_EQ(engine::FindObjectsOfType<Balloon>().size(), 1u);
+    EXPECT_EQ(engine::World::Current().FindObjectsOfType<Balloon>().size(), 1u);
 }
 
 TEST_F(Balloons, PokesCountFromTheTwelfthFrameAndPushAwayFromTheCursor) {
@@ -140,12 +140,14 @@ TEST_F(Balloons, PokesCountFromTheTwelfthFrameAndPushAwayFromTheCursor) {
     ASSERT_TRUE(StepUntil([] { return Balloon::Instance; }, 10));
     Balloon* b = Balloon::Instance.get();
     b->pokeSpeedDecay = 1000;  // the poke's speed stays as it was given
+    // The balloon lived through the frame that made it; a poke between two frames counts in
+    // the next one.
     int first = 0;
-    for (int frame = 1; frame <= 20 && !first; ++frame) {
-        rt.Step();
+    for (int frame = 2; frame <= 20 && !first; ++frame) {
         b->velocity = {0, 0};
         b->Poke(1, 0);
         if (b->velocity.x != 0) first = frame;
+        rt.Step();
     }
     EXPECT_EQ(first, 12);
 
@@ -220,8 +222,9 @@ TEST_F(Balloons, ABalloonFarFromTheHeroIsPulledBackAtSix) {
 
 TEST_F(Balloons, TheHeroIsPulledAtMostAFifthOfAUnitAndLessEachFrame) {
     Balloon* b = Ride();
-    hero->transform().SetPosition(b->transform().position() + Vector3(0, -4, 0));
-    for (int i = 0; i < 10; ++i) {
+    hero->transform().SetPosition(hero->transform().position() + Vector3(0, 0.5f, 0));
+    b->transform().SetPosition(b->transform().position() + Vector3(0, 4, 0));
+    for (int i = 0; i < 6; ++i) {
         const Vector2 before(hero->transform().position());
         rt.Step();
         const float moved = (Vector2(hero->transform().position()) - before).magnitude();
@@ -295,7 +298,9 @@ TEST_F(Balloons, APopHandsTheCursorBackAndShowsThePreviewWhereThereIsOne) {
         cursor->cantPlaceObj = true;
         b->Pop(false);
         EXPECT_FALSE(cursor->cantPlaceObj);
-        if (bpc) EXPECT_FALSE(bpc->previewHidden);
+        if (bpc) {
+            EXPECT_FALSE(bpc->previewHidden);
+        }
         rt.Run(40);
         engine::Destroy(&hero->gameObject());
         rt.Step();

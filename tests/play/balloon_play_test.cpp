@@ -59,7 +59,7 @@ TEST_F(PlayTest, ARideIntoTheSpikesPopsTheBalloonAndTheRetryStartsWithoutOne) {
         true,
         [&] {
             if (Balloon::Instance) rode = true;
-            for (Balloon* b : engine::FindObjectsOfType<Balloon>()) popped = popped || b->popping;
+            for (Balloon* b : engine::World::Current().FindObjectsOfType<Balloon>()) popped = popped || b->popping;
         },
         kMaxFrames));
     EXPECT_TRUE(rode);

@@ -56,7 +56,9 @@ void BalloonNotGrabbed::TryGrab(engine::Collider2D& col) {
     engine::GameObject* tmpl = balloon.get();
     if (!tmpl) return;
     grabbed_ = true;
-    CameraMan* rig = gm && gm->cameraMan ? gm->cameraMan.get() : CameraMan::Instance.get();
+    // A touch in the balloon's first frame comes before its start.
+    GameManager* g = gm ? gm.get() : GameManager::Instance.get();
+    CameraMan* rig = g && g->cameraMan ? g->cameraMan.get() : CameraMan::Instance.get();
     const bool stage = rig && rig->verticalStage;
     engine::GameObject* riding = engine::Instantiate(*tmpl, transform().position());
     if (Balloon* b = riding->GetComponent<Balloon>()) b->SetStageAtGrab(stage);
@@ -66,7 +68,7 @@ void BalloonNotGrabbed::TryGrab(engine::Collider2D& col) {
     auto* button = riding->AddComponent<BalloonButton>();
     button->pokeSound = pokeSound;
     if (grabSound)
-        if (AudioManager* a = gm ? gm->am.get() : nullptr)
+        if (AudioManager* a = g ? g->am.get() : nullptr)
             a->Play(grabSound, 1, 0, 0, 1, false, -1, false);
     engine::Destroy(&gameObject());
 }
