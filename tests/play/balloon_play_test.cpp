@@ -29,14 +29,20 @@ TEST_F(PlayTest, TheBalloonWallIsWonByItsPokesAndLostWithoutThem) {
     ASSERT_TRUE(
         game_level::Start(LevelPath("balloons/balloon_wall.tmj"), SolutionOf("balloons/balloon_wall.tmj"), error))
         << error;
-    bool rode = false;
+    bool rode = false, squished = false;
+    engine::Ref<Enemy> walker;
     ASSERT_TRUE(game_level::RunUntil(
-        true, [&] { rode = rode || (Balloon::Instance && hero().balloon); }, kMaxFrames));
+        true,
+        [&] {
+            if (!walker && !squished) walker = engine::FindObjectOfType<Enemy>();
+            rode = rode || (Balloon::Instance && hero().balloon);
+            // Only the balloon touches him: the hero rides high above the ledge.
+            squished = squished || (walker && walker->dead && rode);
+        },
+        kMaxFrames));
     EXPECT_TRUE(session().won());
     EXPECT_TRUE(rode);
-    Enemy* walker = engine::FindObjectOfType<Enemy>();
-    ASSERT_NE(walker, nullptr);
-    EXPECT_TRUE(walker->dead) << "the balloon squished the walker on the ledge";
+    EXPECT_TRUE(squished) << "the balloon squished the walker on the ledge";
 
     Fresh();
     const std::string placing = WithoutPokes(SolutionOf("balloons/balloon_wall.tmj"));
