@@ -251,11 +251,14 @@ TEST_F(Balloons, ADeathOnTheRidePopsTheBalloonAndLeavesTheHeroDead) {
     engine::Ref<Balloon> ref = b;
     engine::Ref<Rope> rope = b->rope;
     hero->Death(false, Vector2(hero->transform().position()));
+    // The rope's end object lives to the end of the frame of the pop, far off here.
+    ASSERT_TRUE(b->ropeEndPt);
+    b->ropeEndPt->transform().SetPosition({50, 50, 0});
     rt.Step();
     EXPECT_TRUE(b->popping);
     EXPECT_FALSE(Balloon::Instance);
     ASSERT_TRUE(rope);
-    EXPECT_FALSE(rope->endTwoAttach) << "the rope lets go of the end the pop destroys";
+    EXPECT_LT(rope->GetEndPoint().x, 10) << "the rope let go of the end the pop destroys";
     ASSERT_TRUE(StepUntil([&] { return !ref; }, 60));
     EXPECT_TRUE(hero->dead);
     EXPECT_EQ(hero->state, "death");
