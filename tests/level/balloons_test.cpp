@@ -6,12 +6,12 @@
 
 #include "app/register_types.h"
 #include "core/camera/camera_man.h"
+#include "enemies/enemy.h"
+#include "enemies/register_enemy_types.h"
 #include "engine/platform/log.h"
 #include "engine/scene/scene_loader.h"
 #include "engine/scene/tiled_level.h"
 #include "engine/scene/tiled_map.h"
-#include "enemies/enemy.h"
-#include "enemies/register_enemy_types.h"
 #include "level/balloons/balloon.h"
 #include "level/balloons/balloon_not_grabbed.h"
 #include "level/balloons/balloon_old.h"
@@ -94,7 +94,8 @@ TEST_F(Balloons, OnlyALivingHeroOutsideTheBubbleGrabsAFloatingBalloon) {
             ASSERT_NE(own, nullptr);
             EXPECT_TRUE(own->pokeSound);
         }
-        for (Balloon* b : engine::World::Current().FindObjectsOfType<Balloon>()) engine::Destroy(&b->gameObject());
+        for (Balloon* b : engine::World::Current().FindObjectsOfType<Balloon>())
+            engine::Destroy(&b->gameObject());
         if (f) engine::Destroy(&f->gameObject());
         engine::Destroy(&h->gameObject());
         rt.Step();
@@ -187,8 +188,8 @@ TEST_F(Balloons, AClickOnTheBalloonPokesItOncePerPress) {
     auto aim = [&] { PointAt(Vector2(b->transform().position()) + Vector2(-0.3f, 0)); };
     aim();
     const int at = rt.framesRun();
-    Script("frame " + std::to_string(at + 2) + " mouse down Left\nframe " + std::to_string(at + 30) +
-           " mouse up Left\n");
+    Script("frame " + std::to_string(at + 2) + " mouse down Left\nframe " +
+           std::to_string(at + 30) + " mouse up Left\n");
     float fastest = 0;
     int pokes = 0;
     float last = b->velocity.x;
@@ -201,6 +202,34 @@ TEST_F(Balloons, AClickOnTheBalloonPokesItOncePerPress) {
     }
     EXPECT_GT(fastest, 3) << "pushed right, away from the cursor on its left";
     EXPECT_LE(pokes, 2) << "the click area and the balloon's own button poke at most once each";
+}
+
+TEST_F(Balloons, WithPokeAnywhereAFreshPressFarFromTheBalloonPokesIt) {
+    for (bool anywhere : {false, true}) {
+        SCOPED_TRACE(anywhere);
+        Balloon* b = Ride();
+        PastTheFirstFrames(b);
+        b->balloonButton->pokeAnywhere = anywhere;
+        b->smoothvelocity = {0, 0};
+        b->velocity = {0, 0};
+        // Far to the left of the balloon, nowhere near its click area.
+        auto aim = [&] { PointAt(Vector2(b->transform().position()) + Vector2(-4, 0)); };
+        aim();
+        const int at = rt.framesRun();
+        Script("frame " + std::to_string(at + 1) + " mouse down Left\nframe " +
+               std::to_string(at + 3) + " mouse up Left\n");
+        float fastest = 0;
+        for (int i = 0; i < 4; ++i) {
+            rt.Step();
+            aim();
+            fastest = std::max(fastest, b->velocity.x);
+        }
+        EXPECT_EQ(fastest > 3, anywhere);
+        b->Pop(false);
+        rt.Run(40);
+        engine::Destroy(&hero->gameObject());
+        rt.Step();
+    }
 }
 
 TEST_F(Balloons, ABalloonFarFromTheHeroIsPulledBackAtSix) {

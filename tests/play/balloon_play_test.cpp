@@ -26,8 +26,8 @@ std::string WithoutPokes(const std::string& file) {
 
 TEST_F(PlayTest, TheBalloonWallIsWonByItsPokesAndLostWithoutThem) {
     std::string error;
-    ASSERT_TRUE(
-        game_level::Start(LevelPath("balloons/balloon_wall.tmj"), SolutionOf("balloons/balloon_wall.tmj"), error))
+    ASSERT_TRUE(game_level::Start(LevelPath("balloons/balloon_wall.tmj"),
+                                  SolutionOf("balloons/balloon_wall.tmj"), error))
         << error;
     bool rode = false, squished = false;
     engine::Ref<Enemy> walker;
@@ -65,7 +65,8 @@ TEST_F(PlayTest, ARideIntoTheSpikesPopsTheBalloonAndTheRetryStartsWithoutOne) {
         true,
         [&] {
             if (Balloon::Instance) rode = true;
-            for (Balloon* b : engine::World::Current().FindObjectsOfType<Balloon>()) popped = popped || b->popping;
+            for (Balloon* b : engine::World::Current().FindObjectsOfType<Balloon>())
+                popped = popped || b->popping;
         },
         kMaxFrames));
     EXPECT_TRUE(rode);

@@ -85,7 +85,9 @@ void Balloon::Update() {
     if (!hero) return;
     MovementStep();
 
-    const Vector2 end = rope ? rope->GetEndPoint() : Vector2(ropeEndPt ? ropeEndPt->transform().position() : transform().position());
+    const Vector2 end =
+        rope ? rope->GetEndPoint()
+             : Vector2(ropeEndPt ? ropeEndPt->transform().position() : transform().position());
     const Vector2 d = Vector2::ClampMagnitude(
         Vector2(hero->transform().position()) - (end + Vector2{0, -0.5f}), 0.15f);
     hero->Move(-d, false);
@@ -150,7 +152,8 @@ void Balloon::Pop(bool win) {
         if (&button->gameObject() != &gameObject()) engine::Destroy(&button->gameObject());
     }
     PlaySound(popSound, 0.6f);
-    if (Player* hero = player.get()) hero->PlayAnimation(win ? hero->ganbare : hero->freakout, false, 1);
+    if (Player* hero = player.get())
+        hero->PlayAnimation(win ? hero->ganbare : hero->freakout, false, 1);
     // The rope's end is let go before its object goes, so the rope never reads a dead end.
     if (Rope* r = rope.get()) r->endTwoAttach = nullptr;
     if (engine::GameObject* pt = ropeEndPt.get()) engine::Destroy(pt);
@@ -197,5 +200,6 @@ void Balloon::Bounce(const char* dir) {
 
 void Balloon::PlaySound(const Sound& clip, float volume) {
     if (!clip) return;
-    if (AudioManager* a = gm ? gm->am.get() : nullptr) a->Play(clip, volume, 0, 0, 1, false, -1, false);
+    if (AudioManager* a = gm ? gm->am.get() : nullptr)
+        a->Play(clip, volume, 0, 0, 1, false, -1, false);
 }

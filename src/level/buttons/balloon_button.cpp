@@ -40,16 +40,16 @@ bool BalloonButton::PressBegan() const {
     InputManager* input = im.get();
     if (input && input->IsTouch(TouchPhase::Began, false)) return true;
     const PlayerInputs* in = playerInputs;
-    return in && (in->Click.WasPressed() || in->RightTrigger.WasPressed() ||
-                  in->AButton.WasPressed());
+    return in &&
+           (in->Click.WasPressed() || in->RightTrigger.WasPressed() || in->AButton.WasPressed());
 }
 
 bool BalloonButton::PressEnded() const {
     InputManager* input = im.get();
     if (input && input->IsTouch(TouchPhase::Ended, false)) return true;
     const PlayerInputs* in = playerInputs;
-    return in && (in->Click.WasReleased() || in->RightTrigger.WasReleased() ||
-                  in->AButton.WasReleased());
+    return in &&
+           (in->Click.WasReleased() || in->RightTrigger.WasReleased() || in->AButton.WasReleased());
 }
 
 void BalloonButton::LateUpdate() {
