@@ -52,7 +52,10 @@ WORLDS = [
     # The other worlds have no levels yet; each opens once enough levels are open.
     ('Beach Zone', 'beach', 'world_beach', 20, [0.85, 0.75, 0.45, 1], []),
     ('City Zone', 'city', 'world_city', 40, [0.45, 0.45, 0.55, 1], []),
-    ('Toy Zone', 'toy', 'world_toy', 60, [0.80, 0.50, 0.60, 1], []),
+    ('Toy Zone', 'toy', 'world_toy', 60, [0.80, 0.50, 0.60, 1], [
+        ('balloons/pendulum', 'Pendulum'),
+        ('balloons/balloon_wall', 'Balloon Wall'),
+    ]),
     ('Spooky Zone', 'spooky', 'world_spooky', 80, [0.30, 0.20, 0.40, 1], []),
     ('Temple Zone', 'temple', 'world_temple', 100, [0.70, 0.55, 0.25, 1], []),
     ('Wood Zone', 'wood', 'world_wood', 120, [0.40, 0.30, 0.20, 1], []),

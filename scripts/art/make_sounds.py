@@ -491,6 +491,31 @@ def minigame_menu_music():
             'F2:1 C3:1 F2:1 C3:1 G2:1 D3:1 A2:2')
     return song(112, 4, [(square, 0.14, 0.25, lead), (triangle, 0.32, 0.5, bass)],
                 'k.h.k.h.s.h.k.hh')
+# The balloons: the grab, a poke, a bounce off a wall and the pop.
+def balloon_grab():
+    b = buffer(0.25)
+    tone(b, 0, 0.2, 300, 700, sine, 0.4, release=1.5)
+    return b
+
+
+def balloon_poke():
+    b = buffer(0.1)
+    tone(b, 0, 0.08, 500, 380, triangle, 0.45, release=2)
+    return b
+
+
+def balloon_bounce():
+    b = buffer(0.14)
+    tone(b, 0, 0.12, 220, 330, sine, 0.5, release=2)
+    return b
+
+
+def balloon_pop():
+    b = buffer(0.2)
+    noise(b, 0, 0.12, 0.6, 11, smooth=0.1, release=3)
+    tone(b, 0, 0.05, 1200, 300, square, 0.25, release=2)
+    return b
+
 
 SOUNDS = {
     'sounds/hero/step_left': lambda: step(3, 1.0),
@@ -539,6 +564,10 @@ SOUNDS = {
     'sounds/music/map': map_music,
     'sounds/music/level': level_music,
     'sounds/music/minigame_menu': minigame_menu_music,
+    'sounds/level/balloon_grab': balloon_grab,
+    'sounds/level/balloon_poke': balloon_poke,
+    'sounds/level/balloon_bounce': balloon_bounce,
+    'sounds/level/balloon_pop': balloon_pop,
 }
 
 

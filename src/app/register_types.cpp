@@ -30,10 +30,12 @@
 #include "level/register_level_types.h"
 #include "minigames/frame/minigame_menu.h"
 #include "minigames/register_minigame_types.h"
+#include "level/balloons/balloon.h"
 #include "player/hero/hero_link.h"
 #include "player/hero/player.h"
 #include "text/register_text_types.h"
 #include "text/text_link.h"
+#include "tools/placing/tool_links.h"
 #include "tools/register_tool_types.h"
 #include "tools/tools_link.h"
 
@@ -75,6 +77,7 @@ void ConnectGameLinks() {
     Links::feedback = &ReportFeedbackLink();
     engine::ui::PointerHook = &GameUiPointer;
     WorldMapLinkParts::minigameMenuPresent = &MinigameMenuPresent;
+    ToolLevel::balloonPresent = &BalloonRidden;
     // Every level the game imports gets its LevelData, which needs all of the game's types.
     engine::SetTiledLevelFinish(&AddLevelData);
     if (engine::Runtime* rt = engine::Runtime::CurrentOrNull()) {

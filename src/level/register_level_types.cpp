@@ -19,6 +19,7 @@
 #include "level/cart/mine_cart.h"
 #include "level/cart/mine_cart_player_hitbox.h"
 #include "level/small/die_if_off_screen.h"
+#include "level/balloons/register_balloon_types.h"
 #include "player/hero/player.h"
 
 namespace {
@@ -180,4 +181,5 @@ void RegisterLevelTypes() {
     RegisterHornTypes(r);
     RegisterMineCart(r);
     RegisterSmall(r);
+    RegisterBalloonTypes(r);
 }

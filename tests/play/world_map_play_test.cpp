@@ -116,7 +116,17 @@ TEST_F(WorldMapPlay, ANewSlotReachesTheMapAndItsFirstLevelAndComesBackWithTheNex
         << "the bar keeps the world's name on the way back";
     World* grassyAgain = LevelList::Instance->GetWorldByName("Grassy Zone");
     ASSERT_NE(grassyAgain, nullptr);
-    const int mapPercent = static_cast<int>(std::floor(grassyAgain->percentComplete * 100));
+    EXPECT_GT(grassyAgain->percentComplete, 0);
+    // The game's figure is the mean over the worlds that have levels.
+    float sum = 0;
+    int withLevels = 0;
+    for (const engine::Ref<World>& w : LevelList::Instance->worlds)
+        if (w && !w->levels.empty()) {
+            sum += w->percentComplete;
+            ++withLevels;
+        }
+    ASSERT_GT(withLevels, 0);
+    const int mapPercent = static_cast<int>(std::floor(sum / withLevels * 100));
     EXPECT_GT(mapPercent, 0);
     // The arrow key that points back along the road walks the figure back to the first node.
     ASSERT_TRUE(RunUntil([&] { return MapAtRest() && !MapMouse::Instance->walking; }, 300));

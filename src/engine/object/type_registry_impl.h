@@ -40,6 +40,22 @@ public:
         return *this;
     }
 
+    // A field whose loaded value `check` refuses: it returns the fault's text (empty when the
+    // value is fine), and the load fails with it like a value of the wrong type.
+    template <class C, class M, class F>
+    Builder& Field(std::string name, M C::*member, F check) {
+        Field(std::move(name), member);
+        auto read = std::move(info_.fields.back().read);
+        info_.fields.back().read = [read = std::move(read), member, check](
+                                       Component& c, const nlohmann::json& j, FieldContext& ctx,
+                                       std::string& err) {
+            if (!read(c, j, ctx, err)) return false;
+            err = check(static_cast<const T&>(c).*member);
+            return err.empty();
+        };
+        return *this;
+    }
+
     template <class C>
     Builder& Op(std::string name, void (C::*fn)()) {
         return AddOp(std::move(name), OpArgKind::None,

@@ -46,10 +46,9 @@ struct ToolCamera {
 
 // Level objects the tools consult.
 struct ToolLevel {
-    // Balloon.Instance is set: a balloon exists in the level. Until the level's balloon fills it
-    // in, a placed balloon tool (a live copy of the template) counts.
-    static inline engine::Hook<bool()> balloonPresent{"tools: balloon present",
-                                                      engine::HookNeed::Waiting, "the balloon ride"};
+    // Balloon.Instance is set: a balloon is being ridden. Empty (a run without the level
+    // mechanics), a placed balloon tool (a live copy of the template) counts.
+    static inline engine::Hook<bool()> balloonPresent{"tools: balloon present"};
     // CaterpillarHead.Instance.AddBerry(berry); empty when the level has no caterpillar.
     static inline engine::Hook<void(engine::Transform& berry)> addBerry{
         "tools: add berry", engine::HookNeed::Waiting, "the caterpillar"};

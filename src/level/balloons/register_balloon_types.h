@@ -1,0 +1,7 @@
+#pragma once
+namespace engine {
+class TypeRegistry;
+}
+
+// The floating, riding and pendulum balloons, their button and the marker component.
+void RegisterBalloonTypes(engine::TypeRegistry& r);
