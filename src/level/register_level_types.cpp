@@ -20,6 +20,7 @@
 #include "level/cart/mine_cart_player_hitbox.h"
 #include "level/small/die_if_off_screen.h"
 #include "player/hero/player.h"
+#include "level/lanterns/register_lantern_types.h"
 
 namespace {
 
@@ -180,4 +181,5 @@ void RegisterLevelTypes() {
     RegisterHornTypes(r);
     RegisterMineCart(r);
     RegisterSmall(r);
+    RegisterLanternTypes(r);
 }

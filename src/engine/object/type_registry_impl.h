@@ -40,6 +40,20 @@ public:
         return *this;
     }
 
+    // A field whose value must pass `check` (false with the reason in `err`): a file giving a
+    // bad one is refused like a value of the wrong type.
+    template <class C, class M, class Check>
+    Builder& Field(std::string name, M C::*member, Check check) {
+        Field(std::move(name), member);
+        FieldInfo& f = info_.fields.back();
+        f.read = [read = std::move(f.read), member, check](Component& c, const nlohmann::json& j,
+                                                            FieldContext& ctx, std::string& err) {
+            if (!read(c, j, ctx, err)) return false;
+            return check(static_cast<const T&>(c).*member, err);
+        };
+        return *this;
+    }
+
     template <class C>
     Builder& Op(std::string name, void (C::*fn)()) {
         return AddOp(std::move(name), OpArgKind::None,
