@@ -5,6 +5,7 @@
 #include <cmath>
 #include <vector>
 
+#include "core/helpers/register_core_helper_types.h"
 #include "enemies/enemy.h"
 #include "level/lanterns/ghost_lanturn.h"
 #include "level/lanterns/ghost_lanturn_obj.h"
@@ -22,9 +23,13 @@ constexpr float kFrame = 1.0f / 60;
 class Lanterns : public LevelWorld {
   protected:
     Lanterns() {
+        RegisterCoreHelperTypes();  // the effects clean themselves up
         StartServices();
         // The tests place the pointer themselves; the pointer's own step would move it back.
         cursor->SetEnabled(false);
+        // Platforms carry only what the camera can see.
+        cam->transform().SetPosition({0, 2, -10});
+        cam->cameraBounds = {{0, 2, 0}, {20, 20, 0}};
     }
     ~Lanterns() override { engine::Time::timeScale = 1; }
 
@@ -78,12 +83,16 @@ TEST_F(Lanterns, OnlyOneLanternIsHeldAtATimeUnderTheRuleAndAnyNumberWithout) {
         SCOPED_TRACE(rule ? "with the rule" : "without it");
         engine::GameObject* ruleObj = rule ? Make("Prefabs/Lanterns/Hold_One_Lantern", {0, 5}) : nullptr;
         // Both hover boxes hold the pointer, so one press reaches both.
-        auto* a = MakeWith<GhostLanturn>("Prefabs/Lanterns/Ghost_Lantern", {0, 1});
-        auto* b = MakeWith<GhostLanturn>("Prefabs/Lanterns/Ghost_Lantern", {0.3f, 1});
-        StepPointing({0.15f, 0.8f}, 3);
+        // Both hover boxes hold the pointer, so one press reaches both; the second lies above
+        // the first, so that the pointer pinned over the first stays in its box.
+        auto* a = MakeWith<GhostLanturn>("Prefabs/Lanterns/Ghost_Lantern", {0, 3});
+        auto* b = MakeWith<GhostLanturn>("Prefabs/Lanterns/Ghost_Lantern", {0, 3.5f});
+        a->GetComponent<GhostLanturnObj>()->SetEnabled(false);  // they hang where they are
+        b->GetComponent<GhostLanturnObj>()->SetEnabled(false);
+        StepPointing({0, 3.2f}, 3);
         ASSERT_TRUE(a->over && b->over);
         Press();
-        StepPointing({0.15f, 0.8f}, 3);
+        rt.Step();
         EXPECT_EQ(int(a->held) + int(b->held), rule ? 1 : 2);
         if (rule) {
             EXPECT_TRUE(HoldOnlyOneLanturn::Instance->holding);
@@ -95,9 +104,11 @@ TEST_F(Lanterns, OnlyOneLanternIsHeldAtATimeUnderTheRuleAndAnyNumberWithout) {
                       ruleObj->GetComponent<HoldOnlyOneLanturn>());
         }
         Let();
-        StepPointing({0.15f, 0.8f}, 2);
+        rt.Run(2);
         EXPECT_FALSE(a->held || b->held);
-        if (rule) EXPECT_FALSE(HoldOnlyOneLanturn::Instance->holding);
+        if (rule) {
+            EXPECT_FALSE(HoldOnlyOneLanturn::Instance->holding);
+        }
         engine::Destroy(&a->gameObject());
         engine::Destroy(&b->gameObject());
         if (ruleObj) engine::Destroy(ruleObj);
@@ -186,7 +197,9 @@ TEST_F(Lanterns, TheHandleGrabsWithoutLevelDataAndThePadButtonOnlyWithAPlacingCo
         BlockPlaceController* placer = c.placer ? MakePlacer() : nullptr;
         auto* lantern = MakeWith<GhostLanturn>("Prefabs/Lanterns/Ghost_Lantern", {0, 3});
         StepPointing({0, 2.8f}, 2);
-        if (placer) EXPECT_TRUE(placer->previewHidden) << "hovering hides the preview";
+        if (placer) {
+            EXPECT_TRUE(placer->previewHidden) << "hovering hides the preview";
+        }
         Script("frame " + std::to_string(rt.framesRun()) + " " + c.press + "\n");
         StepPointing({0, 2.8f}, 2);
         EXPECT_EQ(lantern->held, c.grabs);
@@ -275,14 +288,17 @@ TEST_F(Lanterns, TheRailStopsExactlyAtItsEndsAndTicksOnlyForMovesAboveAHundredth
 TEST_F(Lanterns, TheCameraSlowsOnlyWhileTheHeroRidesAHeldRailOrBuoy) {
     for (const char* path : {"Prefabs/Lanterns/Rail_Platform", "Prefabs/Lanterns/Buoy"}) {
         SCOPED_TRACE(path);
-        Player* hero = MakeHero({0, 2.5f});
-        hero->state = "fullstop";
+        Player* hero = MakeHero({-20, 0});
         auto* platform = MakeWith<RailDragPlatform>(path, {0, 2});
-        rt.Run(30);
-        ASSERT_TRUE(platform->playerIsPassenger);
+        rt.Step();
+        hero->transform().SetPosition({0, platform->collider2d->bounds().max().y, 0});
+        rt.Run(2);
+        hero->state = "fullstop";
+        rt.Run(10);
         EXPECT_FLOAT_EQ(CameraFollow(), 1) << "ridden but not held";
         ASSERT_NO_FATAL_FAILURE(GrabAt(platform->lanturn.get(), {0, 2}));
         StepPointing({0.5f, 2}, 3);
+        ASSERT_TRUE(platform->playerIsPassenger);
         EXPECT_FLOAT_EQ(CameraFollow(), 0.66f);
         Let();
         StepPointing({0.5f, 2}, 2);
@@ -427,6 +443,7 @@ TEST_F(Clouds, ARiderWhoDiesStaysDeadAndOnlyALivingRiderGetsTheEvaporationKick) 
             EXPECT_EQ(hero->state, "death");
             EXPECT_EQ(hero->transform().position(), at) << "not moved to the cloud";
         }
+        Let();
         rt.Step();
         engine::Destroy(&hero->gameObject());
         rt.Step();
