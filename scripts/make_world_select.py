@@ -53,7 +53,11 @@ WORLDS = [
     ('Beach Zone', 'beach', 'world_beach', 20, [0.85, 0.75, 0.45, 1], []),
     ('City Zone', 'city', 'world_city', 40, [0.45, 0.45, 0.55, 1], []),
     ('Toy Zone', 'toy', 'world_toy', 60, [0.80, 0.50, 0.60, 1], []),
-    ('Spooky Zone', 'spooky', 'world_spooky', 80, [0.30, 0.20, 0.40, 1], []),
+    ('Spooky Zone', 'spooky', 'world_spooky', 80, [0.30, 0.20, 0.40, 1], [
+        ('lanterns/buoy_crossing', 'Buoy Crossing'),
+        ('lanterns/cloud_carry', 'Cloud Carry'),
+        ('lanterns/rail_gap', 'Rail Gap'),
+    ]),
     ('Temple Zone', 'temple', 'world_temple', 100, [0.70, 0.55, 0.25, 1], []),
     ('Wood Zone', 'wood', 'world_wood', 120, [0.40, 0.30, 0.20, 1], []),
     ('Space Zone', 'space', 'world_space', 999, [0.10, 0.10, 0.25, 1], []),
