@@ -5,7 +5,10 @@
 #include <cmath>
 #include <vector>
 
+#include "core/cursor/cursor_pointer.h"
 #include "core/helpers/register_core_helper_types.h"
+#include "core/movers/register_core_mover_types.h"
+#include "engine/render/sprite_renderer.h"
 #include "enemies/enemy.h"
 #include "level/lanterns/ghost_lanturn.h"
 #include "level/lanterns/ghost_lanturn_obj.h"
@@ -335,6 +338,41 @@ TEST_F(Lanterns, ABuoyLetGoDriftsBackAtRateOneAndLeansAwayFromItsRest) {
     }
     EXPECT_FLOAT_EQ(Buoy::TiltDegrees(-2.5f, 2.5f), 5);
     EXPECT_FLOAT_EQ(Buoy::TiltDegrees(0, 2.5f), 0);
+}
+
+TEST_F(Lanterns, AFlyingLanternFlickersForItsFirstMomentsAndAClickMakesItALanternAtThePointer) {
+    RegisterCoreMoverTypes();  // it bobs
+    CursorPointer::SetCurrent(cursor);  // what the pointer's own start-up does in the game
+    MakeHero({-20, 0});
+    auto* flying = MakeWith<GrabFlyingLanturn>("Prefabs/Lanterns/Flying_Lantern", {0, 3});
+    ASSERT_NE(flying, nullptr);
+    engine::Ref<engine::GameObject> go = &flying->gameObject();
+    auto* sr = flying->GetComponent<engine::SpriteRenderer>();
+    rt.Step();
+    int changes = 0;
+    for (int i = 0; i < 20; ++i) {
+        const bool shown = sr->enabled();
+        rt.Step();
+        changes += sr->enabled() != shown;
+    }
+    EXPECT_EQ(changes, 20) << "on and off every frame";
+    rt.Run(80);  // past 1.5 s
+    for (int i = 0; i < 10; ++i) {
+        rt.Step();
+        ASSERT_TRUE(sr->enabled()) << "it stays shown once the flicker is over";
+    }
+    const Vector2 at = flying->transform().position();
+    StepPointing(at, 2);
+    Press();
+    StepPointing(at, 2);
+    EXPECT_FALSE(go) << "the flying lantern is gone";
+    int made = 0;
+    for (GhostLanturn* g : engine::World::Current().FindObjectsOfType<GhostLanturn>()) {
+        if (g->gameObject().isTemplate()) continue;
+        ++made;
+        EXPECT_NEAR(g->transform().position().x, at.x, 0.05f);
+    }
+    EXPECT_EQ(made, 1);
 }
 
 class Clouds : public Lanterns {

@@ -118,6 +118,16 @@ TEST_F(WorldMapPlay, ANewSlotReachesTheMapAndItsFirstLevelAndComesBackWithTheNex
     ASSERT_NE(grassyAgain, nullptr);
     const int mapPercent = static_cast<int>(std::floor(grassyAgain->percentComplete * 100));
     EXPECT_GT(mapPercent, 0);
+    // The game's figure is the mean over the worlds that have levels.
+    float worldSum = 0;
+    int worldsWithLevels = 0;
+    for (const auto& w : LevelList::Instance->worlds)
+        if (w && !w->levels.empty()) {
+            worldSum += w->percentComplete;
+            ++worldsWithLevels;
+        }
+    ASSERT_GT(worldsWithLevels, 0);
+    const int gamePercent = static_cast<int>(std::floor(worldSum / worldsWithLevels * 100));
     // The arrow key that points back along the road walks the figure back to the first node.
     ASSERT_TRUE(RunUntil([&] { return MapAtRest() && !MapMouse::Instance->walking; }, 300));
     const engine::Vector3 back =
@@ -149,7 +159,7 @@ TEST_F(WorldMapPlay, ANewSlotReachesTheMapAndItsFirstLevelAndComesBackWithTheNex
     for (SaveSlot* s : engine::World::Current().FindObjectsOfType<SaveSlot>())
         if (s->slotNo == 0) slotA = s;
     ASSERT_TRUE(slotA && slotA->slotPercent);
-    EXPECT_EQ(slotA->slotPercent->GetComponent<GameText>()->text, std::to_string(mapPercent) + "%");
+    EXPECT_EQ(slotA->slotPercent->GetComponent<GameText>()->text, std::to_string(gamePercent) + "%");
     EXPECT_EQ(log.Count(engine::LogLevel::Error), 0);
 }
 
