@@ -338,6 +338,7 @@ TEST_F(Lanterns, ABuoyLetGoDriftsBackAtRateOneAndLeansAwayFromItsRest) {
     }
     EXPECT_FLOAT_EQ(Buoy::TiltDegrees(-2.5f, 2.5f), 5);
     EXPECT_FLOAT_EQ(Buoy::TiltDegrees(0, 2.5f), 0);
+    EXPECT_FLOAT_EQ(Buoy::TiltDegrees(1, 0), 0) << "a buoy made without reach does not lean";
 }
 
 TEST_F(Lanterns, AFlyingLanternFlickersForItsFirstMomentsAndAClickMakesItALanternAtThePointer) {

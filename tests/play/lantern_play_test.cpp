@@ -144,7 +144,7 @@ TEST_F(PlayTest, EnteringTheBubbleGivesALanternAtTheNearestSpawnPointAheadOfTheH
         << "one lantern for one entry into the bubble";
 }
 
-TEST_F(PlayTest, ABuoyWithoutReachIsRefusedWithTheObjectAndTheField) {
+TEST_F(PlayTest, ABuoyWithoutReachIsRefusedWithTheMapTheObjectAndTheField) {
     for (float reach : {0.0f, -1.0f}) {
         SCOPED_TRACE(reach);
         Fresh();
@@ -158,7 +158,8 @@ TEST_F(PlayTest, ABuoyWithoutReachIsRefusedWithTheObjectAndTheField) {
                 for (engine::TiledProperty& p : o.properties.list)
                     if (p.name == "Buoy.maxDist") p.value = reach;
         EXPECT_FALSE(game_level::StartMap(std::move(map), mapDir, "", error));
-        EXPECT_NE(error.find("\"Buoy\""), std::string::npos) << error;
+        // The whole line reads clean, from the map's name on.
+        EXPECT_EQ(error.rfind("buoy_crossing.tmj: object \"Buoy\"", 0), 0u) << error;
         EXPECT_NE(error.find("maxDist must be above 0"), std::string::npos) << error;
     }
 }
