@@ -56,7 +56,11 @@ WORLDS = [
         ('balloons/pendulum', 'Pendulum'),
         ('balloons/balloon_wall', 'Balloon Wall'),
     ]),
-    ('Spooky Zone', 'spooky', 'world_spooky', 80, [0.30, 0.20, 0.40, 1], []),
+    ('Spooky Zone', 'spooky', 'world_spooky', 80, [0.30, 0.20, 0.40, 1], [
+        ('lanterns/buoy_crossing', 'Buoy Crossing'),
+        ('lanterns/cloud_carry', 'Cloud Carry'),
+        ('lanterns/rail_gap', 'Rail Gap'),
+    ]),
     ('Temple Zone', 'temple', 'world_temple', 100, [0.70, 0.55, 0.25, 1], []),
     ('Wood Zone', 'wood', 'world_wood', 120, [0.40, 0.30, 0.20, 1], []),
     ('Space Zone', 'space', 'world_space', 999, [0.10, 0.10, 0.25, 1], []),

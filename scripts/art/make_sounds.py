@@ -514,6 +514,43 @@ def balloon_pop():
     b = buffer(0.2)
     noise(b, 0, 0.12, 0.6, 11, smooth=0.1, release=3)
     tone(b, 0, 0.05, 1200, 300, square, 0.25, release=2)
+def lantern_grab():
+    b = buffer(0.2)
+    tone(b, 0, 0.04, 1800, None, square, 0.12, duty=0.25, release=2)
+    tone(b, 0.02, 0.16, note_hz('E5'), note_hz('B5'), sine, 0.3, release=1.5)
+    return b
+
+
+def lantern_drop():
+    b = buffer(0.2)
+    tone(b, 0, 0.16, note_hz('B5'), note_hz('E5'), sine, 0.3, release=1.5)
+    noise(b, 0.02, 0.05, 0.2, 31, smooth=0.6, release=2)
+    return b
+
+
+def rail_tick():
+    b = buffer(0.05)
+    tone(b, 0, 0.03, 1500, 1200, square, 0.18, duty=0.5, release=3)
+    return b
+
+
+def bell_ding():
+    b = buffer(0.8)
+    tone(b, 0, 0.75, note_hz('A5'), None, sine, 0.4, release=1.2)
+    tone(b, 0, 0.5, note_hz('E6'), None, sine, 0.15, release=1.5)
+    return b
+
+
+def cloud_puff():
+    b = buffer(0.15)
+    noise(b, 0, 0.13, 0.35, 37, smooth=0.8, attack=0.02, release=2)
+    return b
+
+
+def cloud_evaporate():
+    b = buffer(0.5)
+    noise(b, 0, 0.45, 0.4, 41, smooth=0.6, attack=0.01, release=1.5)
+    tone(b, 0, 0.4, 700, 200, triangle, 0.2, release=1.5)
     return b
 
 
@@ -568,6 +605,12 @@ SOUNDS = {
     'sounds/level/balloon_poke': balloon_poke,
     'sounds/level/balloon_bounce': balloon_bounce,
     'sounds/level/balloon_pop': balloon_pop,
+    'sounds/level/lantern_grab': lantern_grab,
+    'sounds/level/lantern_drop': lantern_drop,
+    'sounds/level/rail_tick': rail_tick,
+    'sounds/level/buoy_bell': bell_ding,
+    'sounds/level/cloud_puff': cloud_puff,
+    'sounds/level/cloud_evaporate': cloud_evaporate,
 }
 
 

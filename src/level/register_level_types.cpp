@@ -21,6 +21,7 @@
 #include "level/small/die_if_off_screen.h"
 #include "level/balloons/register_balloon_types.h"
 #include "player/hero/player.h"
+#include "level/lanterns/register_lantern_types.h"
 
 namespace {
 
@@ -182,4 +183,5 @@ void RegisterLevelTypes() {
     RegisterMineCart(r);
     RegisterSmall(r);
     RegisterBalloonTypes(r);
+    RegisterLanternTypes(r);
 }

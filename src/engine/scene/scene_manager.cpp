@@ -126,7 +126,8 @@ void SceneManager::RemoveSceneLoadedListener(int id) { listeners_.erase(id); }
 
 void SceneManager::Stage(AsyncOperation& op) {
     if (op.staged_ || gStageWork <= 0) return;
-    auto fail = [&](const std::string& error) {
+    // By value: the message may belong to the build that the erase below destroys.
+    auto fail = [&](std::string error) {
         // The scene that is showing stays; the failed load reports done so nothing waits forever.
         Stagings().erase(&op);
         op.staged_ = true;

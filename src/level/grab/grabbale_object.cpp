@@ -10,6 +10,7 @@
 #include "engine/object/world.h"
 #include "engine/physics/box_collider_2d.h"
 #include "level/buttons/controller_button.h"
+#include "level/grab/grab_pointer.h"
 #include "level/ropes/rope_attached.h"
 #include "tools/placing/block_place_controller.h"
 #include "tools/placing/cursor_object.h"
@@ -33,30 +34,16 @@ void GrabbaleObject::Start() {
 }
 
 bool GrabbaleObject::FreshPress() const {
-    if (InputManager* input = im.get(); input && input->IsTouch(TouchPhase::Began, false))
-        return true;
-    const PlayerInputs* in = playerInputs;
-    if (!in) return false;
-    return in->Click.WasPressed() || in->RightTrigger.WasPressed() ||
-           (bpc && in->AButton.WasPressed());
+    return grab_pointer::FreshPress(im.get(), playerInputs, bpc.get() != nullptr);
 }
 
 bool GrabbaleObject::PressHeld() const {
-    if (InputManager* input = im.get(); input && input->IsTouch(TouchPhase::Stationary, false))
-        return true;
-    const PlayerInputs* in = playerInputs;
-    if (!in) return false;
-    return in->Click.IsPressed() || in->RightTrigger.IsPressed() ||
-           (bpc && in->AButton.IsPressed());
+    return grab_pointer::PressHeld(im.get(), playerInputs, bpc.get() != nullptr);
 }
 
 void GrabbaleObject::LateUpdate() {
     GameCursor* c = cursor.get();
-    if (engine::Collider2D* box = grabCollider2D.get()) {
-        const engine::Vector3 centre = box->bounds().center;
-        mouseoverBounds.center = {centre.x, centre.y, 0};
-    }
-    const bool inside = c && mouseoverBounds.Contains2D(c->adjustedPos);
+    const bool inside = grab_pointer::CursorInside(mouseoverBounds, grabCollider2D.get(), c);
     if (inside && !over) HoverEnter();
     if (!inside && over && !held) HoverExit();
 
@@ -68,19 +55,7 @@ void GrabbaleObject::LateUpdate() {
     if (held && c) goalPos = c->adjustedPos;
     if (RopeAttached* r = rope.get()) r->endObjectDangles = !held;
 
-    if (!c) return;
-    BlockPlaceController* placer = bpc.get();
-    if (over || held) {
-        if (c->hidden) {
-            c->ShowCursor();
-            cursorWasHidden = true;
-            co = placer ? placer->GetCursorObject() : nullptr;
-        }
-        if (placer && placer->GetCursorObject() != co.get()) cursorWasHidden = false;
-    } else if (cursorWasHidden) {
-        c->HideCursor();
-        cursorWasHidden = false;
-    }
+    grab_pointer::KeepPointerShown(c, bpc.get(), over || held, cursorWasHidden, co);
 }
 
 void GrabbaleObject::HoverEnter() {
