@@ -483,6 +483,15 @@ def stopwatch_release():
     return b
 
 
+def plank_tick():
+    """A loop of a ratchet ticking as a plank turns."""
+    b = buffer(0.4)
+    for k in range(4):
+        tone(b, k * 0.1, 0.03, 900, 700, square, 0.25, duty=0.25, release=3)
+        noise(b, k * 0.1, 0.02, 0.3, 40 + k, smooth=0.3, release=3)
+    return b
+
+
 SOUNDS = {
     'sounds/hero/step_left': lambda: step(3, 1.0),
     'sounds/hero/step_right': lambda: step(4, 1.12),
@@ -529,6 +538,7 @@ SOUNDS = {
     'sounds/music/title': title_music,
     'sounds/music/map': map_music,
     'sounds/music/level': level_music,
+    'sounds/level/plank_tick': plank_tick,
 }
 
 
