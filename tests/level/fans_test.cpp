@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/movers/register_core_mover_types.h"
 #include "core/movers/sin_y.h"
 #include "level/buttons/fan_button.h"
 #include "level/buttons/platform_beetle_button.h"
@@ -18,6 +19,7 @@ namespace {
 class Fans : public LevelWorld {
   protected:
     Fans() {
+        RegisterCoreMoverTypes();  // the beetles bob
         StartServices();
         cam->transform().SetPosition({0, 2, -10});
         cam->cameraBounds = {{0, 2, 0}, {10, 6, 0}};
@@ -94,8 +96,10 @@ TEST_F(Fans, ASidewaysDragGrowsWhileGroundedAndEndsThreeFramesAfterLeavingOrAtOn
     rt.Run(5);
     EXPECT_GT(-fan->walkWind.x, early) << "the push grows";
 
-    hero->transform().SetPosition({-6, 0, 0});  // out of the wind
-    int frames = 0;
+    // A frame in which he was in the wind, then out of it: that frame and two more.
+    ASSERT_TRUE(StepUntil([&] { return fan->buildUpWalkWind && fan->removeWalkWind == 2; }, 60));
+    hero->transform().SetPosition({-6, 0, 0});
+    int frames = 1;
     while (fan->buildUpWalkWind && frames < 10) {
         rt.Step();
         ++frames;

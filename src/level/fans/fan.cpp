@@ -13,8 +13,13 @@
 using engine::Vector2;
 
 void Fan::Start() {
+    FindHero();
+}
+
+void Fan::FindHero() {
     player = Player::Instance.get();
-    if (Player* hero = player.get()) windSpeedNoUmbrella = std::fabs(hero->gravity) + noUmbrellaLiftoff;
+    if (Player* hero = player.get())
+        windSpeedNoUmbrella = std::fabs(hero->gravity) + noUmbrellaLiftoff;
 }
 
 float Fan::GetWindStrength(float max, float min, float ypos) const {
@@ -25,6 +30,8 @@ float Fan::GetWindStrength(float max, float min, float ypos) const {
 void Fan::OnTriggerStay2D(engine::Collider2D& col) {
     engine::GameObject& go = col.gameObject();
     const float dt = engine::Time::deltaTime;
+    // A hero who came after the fan started is met here.
+    if (!player) FindHero();
     Player* hero = player.get();
     if (hero && &go == &hero->gameObject()) {
         BlowHero(*hero);

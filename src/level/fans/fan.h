@@ -33,5 +33,6 @@ class Fan : public engine::Component {
     float GetWindStrength(float max, float min, float ypos) const;
 
   private:
+    void FindHero();
     void BlowHero(Player& hero);
 };
