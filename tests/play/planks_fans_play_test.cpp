@@ -47,6 +47,7 @@ TEST(PlanksFansPlayTest, TheFanAndBeetleLevelsAreWonOnlyWithTheirClicks) {
         ASSERT_TRUE(rt.GetSystem<engine::InputSystem>().UseScriptText(script, c.level, error))
             << error;
         ASSERT_TRUE(game_level::Start(kLevels + c.level + ".tmj", "", error)) << error;
+        GameManager::Instance->easyMode = false;  // no second-chance bubble over the gap
         const bool won = game_level::RunUntil(false, [] {}, kTwentySeconds);
         EXPECT_EQ(won, c.clicks) << "hero ended in \"" << Player::Instance->state << "\" at "
                                  << Player::Instance->transform().position();
