@@ -9,6 +9,9 @@
 #include "core/audio/audio_manager.h"
 #include "core/manager/game_manager.h"
 #include "engine/input/input_system.h"
+#include "engine/object/game_object.h"
+#include "engine/object/world.h"
+#include "engine/scene/tiled_level.h"
 #include "engine/platform/log.h"
 #include "player/hero/player.h"
 #include "player/session/level_session.h"
@@ -78,6 +81,42 @@ TEST(PlanksFansPlayTest, TheBeetleBridgeTicksWhileItTurnsNearTheCameraAndTheHero
     EXPECT_TRUE(onBridgeTicked) << "the tick is heard while he crosses the bridge";
     AudioManager* am = GameManager::Instance->am.get();
     EXPECT_FALSE(am->IsPlaying(5)) << "and not at the goal, far from the bridge";
+    EXPECT_EQ(log.Count(engine::LogLevel::Error), 0);
+    ResetToolLinks();
+}
+
+TEST(PlanksFansPlayTest, AMapNamingEveryPlankFanAndBeetleTemplateLoadsWithoutAnErrorLine) {
+    const char* templates[] = {
+        "Prefabs/Level/Rotating_Plank", "Prefabs/Level/See_Saw",
+        "Prefabs/Level/Beetle_Rope_Platform", "Prefabs/Level/Platform_Beetle",
+        "Prefabs/Level/Fan", "Prefabs/Level/Fan_Left"};
+    // The map names the tick sound already (a second one would leave at once).
+    engine::Runtime rt;
+    engine::LogCapture log;
+    engine::TiledMap map;
+    std::string mapDir, error;
+    ASSERT_TRUE(engine::ReadTiledMap(kLevels + "fans/fan_lift.tmj", map, mapDir, error)) << error;
+    for (engine::TiledLayer& l : map.layers) {
+        if (l.name != "Objects") continue;
+        int id = 900;
+        for (const char* t : templates) {
+            engine::TiledObject o;
+            o.id = ++id;
+            o.name = t;
+            o.className = t;
+            o.shape = engine::TiledShape::Point;
+            o.x = static_cast<float>((id - 900) * 64);
+            o.y = 32;
+            l.objects.push_back(o);
+        }
+    }
+    ASSERT_TRUE(game_level::StartMap(std::move(map), mapDir, "", error)) << error;
+    engine::Runtime::Current().Run(60);
+    for (const char* t : templates) {
+        int found = 0;
+        for (engine::GameObject* go : engine::World::Current().objects()) found += go->name == t;
+        EXPECT_EQ(found, 1) << t;
+    }
     EXPECT_EQ(log.Count(engine::LogLevel::Error), 0);
     ResetToolLinks();
 }
