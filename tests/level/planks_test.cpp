@@ -157,6 +157,20 @@ TEST_F(Planks, AStillPlankNeverAsksForTheTick) {
     }
 }
 
+TEST_F(Planks, TurnedToAnAngleAPlankTakesTheShortWayRound) {
+    Audio();
+    MovingBlockTickSound* tick = Tick();
+    RotatingBlock* plank = Plank({0, 2}, 0);
+    plank->transform().SetEulerAngles({0, 0, 357});
+    rt.Step();
+    plank->RotateTo(-3);  // the angle a rope link gives, below the x axis
+    EXPECT_NEAR(plank->Z(), 357, 1e-3f);
+    EXPECT_FALSE(tick->soundOn) << "no turn, so no tick";
+    plank->RotateTo(-5);
+    EXPECT_NEAR(plank->Z(), 355, 1e-3f);
+    EXPECT_TRUE(tick->soundOn);
+}
+
 TEST_F(Planks, APassengerDestroyedMidTurnIsForgotten) {
     RotatingBlock* plank = Plank({0, 2}, 20);
     Controller2D* rider = Body({-0.5f, 2.25f});

@@ -109,7 +109,8 @@ void RotatingBlock::Rotate(float deg) {
 }
 
 void RotatingBlock::RotateTo(float rotation) {
-    Rotate(rotation - Z());
+    // The short way round: -3 from 357 is no turn, not a whole one.
+    Rotate(engine::mathf::DeltaAngle(Z(), rotation));
 }
 
 void RotatingBlock::RayHit(float& deg) {
