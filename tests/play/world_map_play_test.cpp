@@ -118,6 +118,14 @@ TEST_F(WorldMapPlay, ANewSlotReachesTheMapAndItsFirstLevelAndComesBackWithTheNex
     ASSERT_NE(grassyAgain, nullptr);
     const int mapPercent = static_cast<int>(std::floor(grassyAgain->percentComplete * 100));
     EXPECT_GT(mapPercent, 0);
+    float sum = 0;
+    int withLevels = 0;
+    for (const auto& w : LevelList::Instance->worlds)
+        if (w && !w->levels.empty()) {
+            sum += w->percentComplete;
+            ++withLevels;
+        }
+    const int gamePercent = static_cast<int>(std::floor(sum / static_cast<float>(withLevels) * 100));
     // The arrow key that points back along the road walks the figure back to the first node.
     ASSERT_TRUE(RunUntil([&] { return MapAtRest() && !MapMouse::Instance->walking; }, 300));
     const engine::Vector3 back =
@@ -149,7 +157,9 @@ TEST_F(WorldMapPlay, ANewSlotReachesTheMapAndItsFirstLevelAndComesBackWithTheNex
     for (SaveSlot* s : engine::World::Current().FindObjectsOfType<SaveSlot>())
         if (s->slotNo == 0) slotA = s;
     ASSERT_TRUE(slotA && slotA->slotPercent);
-    EXPECT_EQ(slotA->slotPercent->GetComponent<GameText>()->text, std::to_string(mapPercent) + "%");
+    // The game's figure is the mean over the worlds that have levels, as the map keeps it.
+    EXPECT_EQ(slotA->slotPercent->GetComponent<GameText>()->text,
+              std::to_string(gamePercent) + "%");
     EXPECT_EQ(log.Count(engine::LogLevel::Error), 0);
 }
 
