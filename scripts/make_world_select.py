@@ -62,7 +62,11 @@ WORLDS = [
         ('lanterns/rail_gap', 'Rail Gap'),
     ]),
     ('Temple Zone', 'temple', 'world_temple', 100, [0.70, 0.55, 0.25, 1], []),
-    ('Wood Zone', 'wood', 'world_wood', 120, [0.40, 0.30, 0.20, 1], []),
+    ('Wood Zone', 'wood', 'world_wood', 120, [0.40, 0.30, 0.20, 1], [
+        ('fans/fan_lift', 'Fan Lift'),
+        ('planks/beetle_bridge', 'Beetle Bridge'),
+        ('planks/beetle_stations', 'Beetle Stations'),
+    ]),
     ('Space Zone', 'space', 'world_space', 999, [0.10, 0.10, 0.25, 1], []),
 ]
 # The level whose node carries the ship that is blown up once the level is beaten.

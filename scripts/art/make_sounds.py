@@ -551,6 +551,12 @@ def cloud_evaporate():
     b = buffer(0.5)
     noise(b, 0, 0.45, 0.4, 41, smooth=0.6, attack=0.01, release=1.5)
     tone(b, 0, 0.4, 700, 200, triangle, 0.2, release=1.5)
+def plank_tick():
+    """A loop of a ratchet ticking as a plank turns."""
+    b = buffer(0.4)
+    for k in range(4):
+        tone(b, k * 0.1, 0.03, 900, 700, square, 0.25, duty=0.25, release=3)
+        noise(b, k * 0.1, 0.02, 0.3, 40 + k, smooth=0.3, release=3)
     return b
 
 
@@ -611,6 +617,7 @@ SOUNDS = {
     'sounds/level/buoy_bell': bell_ding,
     'sounds/level/cloud_puff': cloud_puff,
     'sounds/level/cloud_evaporate': cloud_evaporate,
+    'sounds/level/plank_tick': plank_tick,
 }
 
 

@@ -22,6 +22,8 @@
 #include "level/balloons/register_balloon_types.h"
 #include "player/hero/player.h"
 #include "level/lanterns/register_lantern_types.h"
+#include "level/planks/register_plank_types.h"
+#include "level/fans/register_fan_types.h"
 
 namespace {
 
@@ -184,4 +186,6 @@ void RegisterLevelTypes() {
     RegisterSmall(r);
     RegisterBalloonTypes(r);
     RegisterLanternTypes(r);
+    RegisterPlankTypes(r);
+    RegisterFanTypes(r);
 }

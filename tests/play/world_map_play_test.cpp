@@ -159,7 +159,9 @@ TEST_F(WorldMapPlay, ANewSlotReachesTheMapAndItsFirstLevelAndComesBackWithTheNex
     for (SaveSlot* s : engine::World::Current().FindObjectsOfType<SaveSlot>())
         if (s->slotNo == 0) slotA = s;
     ASSERT_TRUE(slotA && slotA->slotPercent);
-    EXPECT_EQ(slotA->slotPercent->GetComponent<GameText>()->text, std::to_string(mapPercent) + "%");
+    // The game's figure is the mean over the worlds that have levels, as the map keeps it.
+    EXPECT_EQ(slotA->slotPercent->GetComponent<GameText>()->text,
+              std::to_string(mapPercent) + "%");
     EXPECT_EQ(log.Count(engine::LogLevel::Error), 0);
 }
 

@@ -8,11 +8,14 @@
 #include "engine/render/sprite.h"
 #include "level/grab/dragable_platform.h"
 #include "level/grab/grabbale_object.h"
+#include "level/planks/rotating_block.h"
+#include "level/ropes/beetle_rope_platforma.h"
 #include "level/ropes/rope.h"
 #include "level/ropes/rope_attached.h"
 #include "level/ropes/walkable_rope.h"
 #include "level/ropes/whip.h"
 #include "level/ropes/whip_attach_pt.h"
+#include "level/small/field_checks.h"
 
 namespace {
 
@@ -103,10 +106,44 @@ void RegisterGrab(engine::TypeRegistry& r) {
     r.Register<DragableConstructionPlatform, D>("DragableConstructionPlatform");
 }
 
+void RegisterBeetleRope(engine::TypeRegistry& r) {
+    using B = BeetleRopePlatforma;
+    r.Register<B>("BeetleRopePlatforma")
+        .FZ_FIELD(B, drawWithLineRenderer)
+        .FZ_FIELD(B, lineMaterial)
+        .FZ_FIELD(B, segmentSprite)
+        .FZ_FIELD(B, segmentSpriteB)
+        .FZ_FIELD(B, sortLayer)
+        .FZ_FIELD(B, drawSegmentSprites)
+        .FZ_FIELD(B, rotateSegSprites)
+        .FZ_FIELD(B, spriteRotOffset)
+        .FZ_FIELD(B, simulatonAccuracy)
+        .FZ_FIELD(B, totalSegments)
+        .FZ_FIELD(B, segmentDistance)
+        .FZ_FIELD(B, makeDebugPlatform)
+        .FZ_FIELD(B, middleSegementSprite)
+        .FZ_FIELD(B, platfromExtention)
+        .FZ_FIELD(B, platformColliderSize)
+        .FZ_FIELD(B, centerPlatform)
+        .FZ_FIELD(B, buildRopeInXAsWell)
+        .FZ_FIELD(B, gravity)
+        .FZ_FIELD(B, attachEndOneToMouse)
+        .FZ_FIELD(B, endOneAttach)
+        .FZ_FIELD(B, endTwoAttach)
+        .FZ_FIELD(B, active);
+    // The plank link needs a rope point on either side of it.
+    field_checks::Refuse<B>(r, "BeetleRopePlatforma", "totalSegments", [](const B& b) {
+        if (b.totalSegments >= B::kMinSegments) return std::string();
+        return "a beetle rope needs at least " + std::to_string(B::kMinSegments) +
+               " segments, not " + std::to_string(b.totalSegments);
+    });
+}
+
 }  // namespace
 
 void RegisterRopeTypes(engine::TypeRegistry& r) {
     RegisterRopes(r);
     RegisterWhip(r);
     RegisterGrab(r);
+    RegisterBeetleRope(r);
 }
