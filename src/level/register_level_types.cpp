@@ -20,6 +20,8 @@
 #include "level/cart/mine_cart_player_hitbox.h"
 #include "level/small/die_if_off_screen.h"
 #include "player/hero/player.h"
+#include "level/rotating/register_rotating_types.h"
+#include "level/walls/register_wall_types.h"
 
 namespace {
 
@@ -180,4 +182,6 @@ void RegisterLevelTypes() {
     RegisterHornTypes(r);
     RegisterMineCart(r);
     RegisterSmall(r);
+    RegisterRotatingTypes(r);
+    RegisterWallTypes(r);
 }
