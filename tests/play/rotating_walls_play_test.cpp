@@ -1,0 +1,77 @@
+// The rotating stage, the lift and the swing door in their shipped levels: the block placed
+// before the turn turns with the stage, and the two button levels are lost without the click.
+#include <cmath>
+
+#include "engine/object/world.h"
+#include "level/rotating/rotating_level_point.h"
+#include "play_fixture.h"
+
+namespace play_test {
+namespace {
+
+using engine::Vector2;
+
+constexpr int kMaxFrames = 60 * 60;
+
+// What the player has placed: the children of the live placed-object container.
+std::vector<engine::Transform*> Placed() {
+    for (engine::GameObject* go : engine::World::Current().objects())
+        if (go->name == "Placed Object Container" && !go->destroyRequested())
+            if (go->transform().childCount() > 0) return go->transform().children();
+    return {};
+}
+
+TEST_F(PlayTest, TheBlockPlacedBeforeTheTurnTurnsWithTheStageAndStaysInIt) {
+    std::string error;
+    ASSERT_TRUE(game_level::Start(LevelPath("rotating/turn_point.tmj"),
+                                  SolutionOf("rotating/turn_point.tmj"), error))
+        << error;
+    RotatingLevelPoint* point = nullptr;
+    engine::Ref<engine::GameObject> block;
+    Vector2 before, pivot;
+    bool turned = false;
+    ASSERT_TRUE(game_level::RunUntil(
+        true,
+        [&] {
+            if (!point) point = engine::World::Current().FindObjectOfType<RotatingLevelPoint>();
+            if (point && point->phase() == RotatingLevelPoint::Phase::Catching && !block) {
+                std::vector<engine::Transform*> placed = Placed();
+                ASSERT_EQ(placed.size(), 1u) << "the script placed a block before the turn";
+                block = &placed[0]->gameObject();
+                before = placed[0]->position();
+                pivot = point->transform().position();
+            }
+            if (point && point->phase() == RotatingLevelPoint::Phase::Settling) turned = true;
+        },
+        kMaxFrames));
+    EXPECT_TRUE(session().won());
+    ASSERT_TRUE(turned);
+    ASSERT_TRUE(block) << "the block is still there after the win";
+    engine::Transform* stage = &point->tileParent->transform();
+    EXPECT_TRUE(block->transform().IsChildOf(stage)) << "it sits in the turned stage";
+    // A quarter turn clockwise about the point: (dx, dy) becomes (dy, -dx).
+    Vector2 d = before - pivot;
+    Vector2 after = block->transform().position();
+    EXPECT_NEAR(after.x, pivot.x + d.y, 0.01f);
+    EXPECT_NEAR(after.y, pivot.y - d.x, 0.01f);
+}
+
+TEST_F(PlayTest, TheTurningPointLevelIsWonWithoutInputAndTheButtonLevelsAreNot) {
+    const struct {
+        const char* level;
+        bool wins;
+    } cases[] = {{"rotating/turn_point.tmj", true},
+                 {"walls/lift_button.tmj", false},
+                 {"walls/swing_door.tmj", false}};
+    for (const auto& c : cases) {
+        Fresh();
+        std::string error;
+        ASSERT_TRUE(game_level::Start(LevelPath(c.level), "", error)) << error;
+        game_level::RunUntil(true, [] {}, kMaxFrames);
+        EXPECT_EQ(session().won(), c.wins) << c.level;
+        EXPECT_FALSE(session().died()) << c.level;
+    }
+}
+
+}  // namespace
+}  // namespace play_test
