@@ -3,6 +3,8 @@
 #include <cmath>
 
 #include "engine/object/world.h"
+#include "engine/platform/log.h"
+#include "engine/scene/tiled_map.h"
 #include "level/rotating/rotating_level_point.h"
 #include "play_fixture.h"
 
@@ -71,6 +73,45 @@ TEST_F(PlayTest, TheTurningPointLevelIsWonWithoutInputAndTheButtonLevelsAreNot) 
         EXPECT_EQ(session().won(), c.wins) << c.level;
         EXPECT_FALSE(session().died()) << c.level;
     }
+}
+
+TEST_F(PlayTest, AMapWithEveryNewKindAGroupLayerAndAParentPlaysWithoutAnErrorLine) {
+    // 30 by 10 units; a point object at (x, y) in units is at (32 x, 320 - 32 y) in the map.
+    auto point = [](int id, const char* cls, float x, float y, const std::string& props = "") {
+        return std::string(R"({"id": )") + std::to_string(id) + R"(, "type": ")" + cls +
+               R"(", "point": true, "x": )" + std::to_string(32 * x) + R"(, "y": )" +
+               std::to_string(320 - 32 * y) + R"(, "properties": [)" + props + "]}";
+    };
+    std::string text =
+        R"({"orientation": "orthogonal", "width": 60, "height": 20, "tilewidth": 16,
+            "tileheight": 16, "layers": [
+            {"type": "group", "name": "Stage", "layers": [
+              {"type": "objectgroup", "name": "stage things", "objects": [)" +
+        point(1, "Prefabs/Level/Rotating_Level_Point", 20, 2.5f) + "," +
+        R"({"id": 2, "x": 0, "y": 256, "width": 960, "height": 64}]}]},
+            {"type": "objectgroup", "name": "things", "objects": [)" +
+        point(3, "Player", 2, 2) + "," +
+        point(4, "Prefabs/Level/Raisable_Wall", 8, 3.5f,
+              R"({"name": "buttons", "type": "string", "value": "[{\"ref\": 5}]"})") +
+        "," +
+        point(5, "Prefabs/Level/Level_Button", 0, 2,
+              R"({"name": "parent", "type": "object", "value": 4})") +
+        "," + point(6, "Prefabs/Level/Swinging_Block", 12, 6) + "," +
+        point(7, "Prefabs/Level/Star_Crusher", 16, 7) + "," +
+        point(8, "Prefabs/Level/Beetle_Platform", 24, 5) + "]}]}";
+    engine::TiledMap map;
+    std::string error;
+    ASSERT_TRUE(engine::TiledMap::Parse(text, "every_kind.tmj", map, error)) << error;
+    engine::LogCapture log;
+    ASSERT_TRUE(game_level::StartMap(std::move(map), "levels", "", error)) << error;
+    rt().Run(120);
+    EXPECT_EQ(log.Count(engine::LogLevel::Error), 0);
+    engine::GameObject* button = nullptr;
+    for (engine::GameObject* go : engine::World::Current().objects())
+        if (go->GetComponent("ControllerButton") && !go->isTemplate()) button = go;
+    ASSERT_NE(button, nullptr);
+    ASSERT_NE(button->transform().parent(), nullptr);
+    EXPECT_NE(button->transform().parent()->gameObject().GetComponent("RaisableWall"), nullptr);
 }
 
 }  // namespace

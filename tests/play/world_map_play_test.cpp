@@ -142,14 +142,16 @@ TEST_F(WorldMapPlay, ANewSlotReachesTheMapAndItsFirstLevelAndComesBackWithTheNex
     EXPECT_FALSE(opened->completed);
     EXPECT_GT(disk.slots[0]->gameCompletionPercent, 0);
 
-    // The title's slot says what the map says.
+    // The title's slot says what the save says: the whole game's share, which is the first
+    // world's only while the other worlds hold no levels.
     ASSERT_TRUE(rt.scenes().LoadSceneNow("Title Screen", error)) << error;
     rt.Run(3);
     slotA = nullptr;
     for (SaveSlot* s : engine::World::Current().FindObjectsOfType<SaveSlot>())
         if (s->slotNo == 0) slotA = s;
     ASSERT_TRUE(slotA && slotA->slotPercent);
-    EXPECT_EQ(slotA->slotPercent->GetComponent<GameText>()->text, std::to_string(mapPercent) + "%");
+    const int gamePercent = static_cast<int>(std::floor(disk.slots[0]->gameCompletionPercent * 100));
+    EXPECT_EQ(slotA->slotPercent->GetComponent<GameText>()->text, std::to_string(gamePercent) + "%");
     EXPECT_EQ(log.Count(engine::LogLevel::Error), 0);
 }
 
