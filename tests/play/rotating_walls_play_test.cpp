@@ -5,6 +5,7 @@
 #include "engine/object/world.h"
 #include "engine/platform/log.h"
 #include "engine/scene/tiled_map.h"
+#include "level/rotating/rotating_level_manager.h"
 #include "level/rotating/rotating_level_point.h"
 #include "play_fixture.h"
 
@@ -56,6 +57,21 @@ TEST_F(PlayTest, TheBlockPlacedBeforeTheTurnTurnsWithTheStageAndStaysInIt) {
     Vector2 after = block->transform().position();
     EXPECT_NEAR(after.x, pivot.x + d.y, 0.01f);
     EXPECT_NEAR(after.y, pivot.y - d.x, 0.01f);
+}
+
+TEST_F(PlayTest, AfterARetryTheNewLevelsManagerNamesTheNewStage) {
+    std::string error;
+    ASSERT_TRUE(game_level::Start(LevelPath("rotating/turn_point.tmj"), "", error)) << error;
+    rt().Run(30);
+    engine::GameObject* firstStage = RotatingLevelManager::Instance->rotationContainer.get();
+    hero().Death(true, hero().transform().position());
+    ASSERT_TRUE(game_level::RunUntil(
+        false, [] {}, kMaxFrames));
+    EXPECT_EQ(session().retries(), 1);
+    RotatingLevelManager* manager = RotatingLevelManager::Instance.get();
+    ASSERT_NE(manager, nullptr) << "the new level's manager removed itself";
+    EXPECT_NE(manager->rotationContainer.get(), firstStage);
+    EXPECT_NE(manager->RotationContainer(), nullptr);
 }
 
 TEST_F(PlayTest, TheTurningPointLevelIsWonWithoutInputAndTheButtonLevelsAreNot) {

@@ -65,7 +65,8 @@ void RotatingLevelPoint::OnTriggerEnter2D(engine::Collider2D& col) {
     Player* hero = col.gameObject().GetComponent<Player>();
     if (!hero || hero->dead || hero->state == "easyBubble") return;
     // One turn at a time in the whole level.
-    if (phase_ != Phase::Idle || Holding) return;
+    if (phase_ != Phase::Idle) return;
+    if (Holding) return;
     Catch(*hero);
 }
 
