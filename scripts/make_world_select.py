@@ -54,6 +54,7 @@ WORLDS = [
     ('City Zone', 'city', 'world_city', 40, [0.45, 0.45, 0.55, 1], [
         ('walls/lift_button', 'Lift Button'),
         ('walls/swing_door', 'Swing Door'),
+        ('walls/beetle_crusher', 'Beetle Crusher'),
         ('rotating/turn_point', 'Turn Point'),
     ]),
     ('Toy Zone', 'toy', 'world_toy', 60, [0.80, 0.50, 0.60, 1], []),
