@@ -5,6 +5,7 @@
 
 #include "core/camera/camera_shake.h"
 #include "engine/anim/animator.h"
+#include "engine/platform/log.h"
 #include "engine/time/time.h"
 #include "level/buttons/controller_button.h"
 #include "level/rotating/rotating_level_point.h"
@@ -97,10 +98,12 @@ TEST_F(WallsTest, AWallFarFromItsTrackClosesFifteenPercentOfTheGapAFrame) {
 }
 
 TEST_F(WallsTest, TheChainHasTwoLinksFewerThanFitBetweenPivotAndBlock) {
+    engine::LogCapture log;
     const struct {
         float radius, spacing;
         size_t links;
-    } cases[] = {{2, 0.4f, 3}, {3, 0.4f, 5}, {1.1f, 0.4f, 0}, {0.5f, 0.4f, 0}};
+    } cases[] = {{2, 0.4f, 3}, {3, 0.4f, 5}, {1.1f, 0.4f, 0}, {0.5f, 0.4f, 0},
+                 {1000, 0.001f, SwingingBlock::kMaxLinks}};  // a million links is a typo
     for (const auto& c : cases) {
         SwingingBlock* b = Make<SwingingBlock>("Prefabs/Level/Swinging_Block", {0, 0});
         b->swingRadius = c.radius;
@@ -115,6 +118,7 @@ TEST_F(WallsTest, TheChainHasTwoLinksFewerThanFitBetweenPivotAndBlock) {
         engine::Destroy(&b->gameObject());
         rt.Step();
     }
+    EXPECT_EQ(log.Count(engine::LogLevel::Error), 1) << "the long chain is named in one line";
 }
 
 TEST_F(WallsTest, APressGivesOneEasedHalfSwingPressesMidSwingAreSwallowedAndTheButtonIsReleasedAtItsEnd) {
