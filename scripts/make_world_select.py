@@ -51,7 +51,12 @@ WORLDS = [
     ]),
     # The other worlds have no levels yet; each opens once enough levels are open.
     ('Beach Zone', 'beach', 'world_beach', 20, [0.85, 0.75, 0.45, 1], []),
-    ('City Zone', 'city', 'world_city', 40, [0.45, 0.45, 0.55, 1], []),
+    ('City Zone', 'city', 'world_city', 40, [0.45, 0.45, 0.55, 1], [
+        ('walls/lift_button', 'Lift Button'),
+        ('walls/swing_door', 'Swing Door'),
+        ('walls/beetle_crusher', 'Beetle Crusher'),
+        ('rotating/turn_point', 'Turn Point'),
+    ]),
     ('Toy Zone', 'toy', 'world_toy', 60, [0.80, 0.50, 0.60, 1], [
         ('balloons/pendulum', 'Pendulum'),
         ('balloons/balloon_wall', 'Balloon Wall'),

@@ -24,6 +24,8 @@
 #include "level/lanterns/register_lantern_types.h"
 #include "level/planks/register_plank_types.h"
 #include "level/fans/register_fan_types.h"
+#include "level/rotating/register_rotating_types.h"
+#include "level/walls/register_wall_types.h"
 
 namespace {
 
@@ -188,4 +190,6 @@ void RegisterLevelTypes() {
     RegisterLanternTypes(r);
     RegisterPlankTypes(r);
     RegisterFanTypes(r);
+    RegisterRotatingTypes(r);
+    RegisterWallTypes(r);
 }

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <filesystem>
 #include <optional>
+#include <unordered_map>
 
 #include <nlohmann/json.hpp>
 
@@ -26,7 +27,7 @@ namespace {
 // Properties that shape the built object itself rather than a component field.
 bool IsPlacementProperty(const std::string& name) {
     return name == "tag" || name == "layer" || name == "trigger" || name == "sortingLayer" ||
-           name == "order" || name == "collider" || name == "sheet";
+           name == "order" || name == "collider" || name == "sheet" || name == "parent";
 }
 
 constexpr double kMinPixelsPerUnit = 0.01;
@@ -46,27 +47,182 @@ class Converter {
             p && !(p->value.is_number() && p->value.get<double>() >= kMinPixelsPerUnit &&
                    p->value.get<double>() <= kMaxPixelsPerUnit))
             return Fail("map", "\"pixelsPerUnit\" must be a number from 0.01 to 4096");
-        json objects = json::array();
+        // Each group layer is an object of its own; the layers inside become its children.
+        groupEntry_.assign(map_.groups.size(), -1);
+        for (size_t g = 0; g < map_.groups.size(); ++g)
+            if (map_.groups[g].visible && !Group(static_cast<int>(g))) return false;
         for (size_t i = 0; i < map_.layers.size(); ++i) {
             const TiledLayer& l = map_.layers[i];
             if (!l.visible) continue;
             std::string at = "layer \"" + l.name + "\"";
             if (l.kind == TiledLayer::Kind::Tiles) {
+                json objects = json::array();
                 if (!TileLayer(l, static_cast<int>(i), objects, at)) return false;
+                for (json& o : objects) Add(std::move(o), GroupParent(l.group), at);
             } else if (l.kind == TiledLayer::Kind::Objects) {
                 for (const TiledObject& o : l.objects) {
                     if (!o.visible) continue;
                     std::string oat = at + " object " + std::to_string(o.id) +
                                       (o.name.empty() ? "" : " \"" + o.name + "\"");
+                    json objects = json::array();
                     if (!Object(l, o, objects, oat)) return false;
+                    int parentId = 0;
+                    if (!ParentProperty(o, parentId, oat)) return false;
+                    for (json& obj : objects) {
+                        Add(std::move(obj), GroupParent(l.group), oat);
+                        entries_.back().parentId = parentId;
+                    }
                 }
             }
         }
+        json objects = json::array();
+        if (!Nest(objects)) return false;
         scene = json{{"objects", std::move(objects)}};
         return true;
     }
 
   private:
+    // One object of the map before it is nested: its document entry with the world position
+    // in it, and what it is to sit under.
+    struct Entry {
+        json obj;
+        std::string at;
+        int parent = -1;    // entry index (a group object); -1: a root
+        int parentId = 0;   // the Tiled id named by a `parent` property; wins over `parent`
+        Vector2 worldPos;   // where it stands
+        Vector2 axisX{1, 0}, axisY{0, 1};  // its world rotation and scale, as the images of x and y
+        std::vector<int> children;
+    };
+
+    void Add(json obj, int parent, const std::string& at) {
+        Entry e;
+        e.obj = std::move(obj);
+        e.at = at;
+        e.parent = parent;
+        if (e.obj.contains("position"))
+            e.worldPos = {e.obj["position"][0].get<float>(), e.obj["position"][1].get<float>()};
+        entries_.push_back(std::move(e));
+    }
+
+    int GroupParent(int group) const {
+        return group < 0 ? -1 : groupEntry_[static_cast<size_t>(group)];
+    }
+
+    bool Group(int index) {
+        const TiledGroup& g = map_.groups[static_cast<size_t>(index)];
+        std::string at = "group layer \"" + g.name + "\"";
+        json obj = {{"name", g.name}, {"position", {g.offsetX / ppu_, -g.offsetY / ppu_, 0}}};
+        for (const TiledProperty& p : g.properties.list) {
+            if (p.name != "tag") return Fail(at, "property \"" + p.name + "\": a group has no such setting");
+            if (!p.value.is_string()) return Fail(at, "property \"tag\" must be a string");
+            obj["tag"] = p.value;
+        }
+        Add(std::move(obj), GroupParent(g.parent), at);
+        groupEntry_[static_cast<size_t>(index)] = static_cast<int>(entries_.size()) - 1;
+        return true;
+    }
+
+    // The object a `parent` property names (0: none).
+    bool ParentProperty(const TiledObject& o, int& id, const std::string& at) {
+        id = 0;
+        const TiledProperty* p = o.properties.Find("parent");
+        if (!p) return true;
+        if (p->type != "object" || !p->value.is_number_integer())
+            return Fail(at, "property \"parent\" must be an object property");
+        id = p->value.get<int>();
+        if (id == o.id) return Fail(at, "property \"parent\": an object can't be its own parent");
+        return true;
+    }
+
+    // Builds the tree: `parent` properties resolved, loops refused, each child's position made
+    // relative to its parent so that it stays where the map put it.
+    bool Nest(json& roots) {
+        std::unordered_map<int, int> byId;
+        for (size_t i = 0; i < entries_.size(); ++i)
+            if (entries_[i].obj.contains("id")) byId[entries_[i].obj["id"].get<int>()] = static_cast<int>(i);
+        for (Entry& e : entries_) {
+            if (e.parentId == 0) continue;
+            auto it = byId.find(e.parentId);
+            if (it == byId.end())
+                return Fail(e.at, "property \"parent\": object " + std::to_string(e.parentId) +
+                                      " is not in this map (or is hidden)");
+            e.parent = it->second;
+        }
+        // Depth of each entry below the roots; a walk that meets itself is a loop.
+        std::vector<int> depth(entries_.size(), -1);  // -1 unknown, -2 on the current walk
+        for (size_t start = 0; start < entries_.size(); ++start) {
+            std::vector<int> walk;
+            int at = static_cast<int>(start);
+            while (at >= 0 && depth[static_cast<size_t>(at)] == -1) {
+                depth[static_cast<size_t>(at)] = -2;
+                walk.push_back(at);
+                at = entries_[static_cast<size_t>(at)].parent;
+            }
+            if (at >= 0 && depth[static_cast<size_t>(at)] == -2)
+                return Fail(entries_[static_cast<size_t>(at)].at,
+                            "property \"parent\": the parents go round in a loop");
+            int d = at < 0 ? 0 : depth[static_cast<size_t>(at)] + 1;
+            for (auto w = walk.rbegin(); w != walk.rend(); ++w) depth[static_cast<size_t>(*w)] = d++;
+            if (d - 1 >= SceneLoader::kMaxDepth)
+                return Fail(entries_[start].at, "parents nested deeper than " +
+                                                    std::to_string(SceneLoader::kMaxDepth));
+        }
+        // Parents before children, so each knows its parent's world rotation and scale.
+        std::vector<int> order(entries_.size());
+        for (size_t i = 0; i < order.size(); ++i) order[i] = static_cast<int>(i);
+        std::stable_sort(order.begin(), order.end(), [&](int a, int b) {
+            return depth[static_cast<size_t>(a)] < depth[static_cast<size_t>(b)];
+        });
+        for (int i : order) {
+            Entry& e = entries_[static_cast<size_t>(i)];
+            Vector2 ownX{1, 0}, ownY{0, 1};
+            OwnAxes(e.obj, ownX, ownY);
+            if (e.parent < 0) {
+                e.axisX = ownX;
+                e.axisY = ownY;
+                continue;
+            }
+            Entry& p = entries_[static_cast<size_t>(e.parent)];
+            p.children.push_back(i);
+            e.axisX = p.axisX * ownX.x + p.axisY * ownX.y;
+            e.axisY = p.axisX * ownY.x + p.axisY * ownY.y;
+            // Local position: the offset from the parent in the parent's own axes.
+            Vector2 d = e.worldPos - p.worldPos;
+            float det = p.axisX.x * p.axisY.y - p.axisY.x * p.axisX.y;
+            if (std::abs(det) < 1e-12f) return Fail(e.at, "its parent has no size (scale 0)");
+            Vector2 local{(d.x * p.axisY.y - p.axisY.x * d.y) / det,
+                          (p.axisX.x * d.y - d.x * p.axisX.y) / det};
+            float z = e.obj.contains("position") ? e.obj["position"][2].get<float>() : 0.0f;
+            e.obj["position"] = {local.x, local.y, z};
+        }
+        for (size_t i = 0; i < entries_.size(); ++i)
+            if (entries_[i].parent < 0) roots.push_back(Tree(static_cast<int>(i)));
+        return true;
+    }
+
+    // The template's rotation and scale (a plain object has none).
+    void OwnAxes(const json& obj, Vector2& x, Vector2& y) {
+        if (!obj.contains("template")) return;
+        std::string err;
+        GameObject* tmpl = loader_.Template(obj["template"].get<std::string>(), err);
+        if (!tmpl) return;
+        float a = tmpl->transform().localEulerAngles().z * 3.14159265358979f / 180.0f;
+        Vector3 s = tmpl->transform().localScale();
+        x = Vector2{std::cos(a), std::sin(a)} * s.x;
+        y = Vector2{-std::sin(a), std::cos(a)} * s.y;
+    }
+
+    json Tree(int index) {
+        Entry& e = entries_[static_cast<size_t>(index)];
+        json obj = std::move(e.obj);
+        if (!e.children.empty()) {
+            json children = json::array();
+            for (int c : e.children) children.push_back(Tree(c));
+            obj["children"] = std::move(children);
+        }
+        return obj;
+    }
+
     bool Fail(const std::string& where, const std::string& what) {
         // Both may quote the file; each is kept short so the fault itself stays in view.
         error_ = map_.label + ": " + MessageText(where, 160) + ": " + MessageText(what, 240);
@@ -236,6 +392,7 @@ class Converter {
         json obj = {{"id", o.id}, {"template", path}, {"position", position}};
         if (!o.name.empty()) obj["name"] = o.name;
         for (const TiledProperty& p : o.properties.list) {
+            if (p.name == "parent") continue;  // where it sits, not a field
             if (p.name == "tag" || p.name == "layer") {
                 obj[p.name] = p.value;
                 continue;
@@ -274,6 +431,8 @@ class Converter {
     std::string& error_;
     float ppu_ = 32;
     float heightPx_ = 0;
+    std::vector<Entry> entries_;
+    std::vector<int> groupEntry_;  // each group's entry; -1 for a hidden one
 };
 
 TiledLevelFinish& LevelFinish() {

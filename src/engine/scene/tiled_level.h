@@ -2,7 +2,9 @@
 // Turns a Tiled map into a level: every tile layer becomes a tilemap (drawn, and solid on the
 // object layer the map names), polygon and rectangle objects without a class become colliders,
 // and objects with a class become copies of the template the class names, their custom
-// properties overriding the template's fields. docs/levels.md describes the conventions.
+// properties overriding the template's fields. Group layers become objects with their layers'
+// objects as children, and a `parent` object property puts an object under another, both
+// keeping world positions. docs/levels.md describes the conventions.
 #include <functional>
 #include <string>
 #include <string_view>

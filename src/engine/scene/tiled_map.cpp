@@ -298,8 +298,9 @@ class Reader {
         return true;
     }
 
-    bool Layers(const json& j, std::vector<TiledLayer>& out, const std::string& where,
-                float offsetX, float offsetY, bool visible, int depth = 0) {
+    bool Layers(const json& j, std::vector<TiledLayer>& out, std::vector<TiledGroup>& groups,
+                const std::string& where, float offsetX, float offsetY, bool visible,
+                int group = -1, int depth = 0) {
         auto it = j.find("layers");
         if (it == j.end()) return true;
         if (!it->is_array()) return Fail(where, "\"layers\" must be a list");
@@ -321,8 +322,20 @@ class Reader {
             l.offsetX += offsetX;
             l.offsetY += offsetY;
             l.visible = l.visible && visible;
+            l.group = group;
             if (type == "group") {
-                if (!Layers(lj, out, at + " / ", l.offsetX, l.offsetY, l.visible, depth + 1))
+                TiledGroup g;
+                g.name = l.name;
+                g.className = l.className;
+                g.offsetX = l.offsetX;
+                g.offsetY = l.offsetY;
+                g.visible = l.visible;
+                g.parent = group;
+                if (!Properties(lj, g.properties, at)) return false;
+                groups.push_back(std::move(g));
+                int index = static_cast<int>(groups.size()) - 1;
+                if (!Layers(lj, out, groups, at + " / ", l.offsetX, l.offsetY, l.visible, index,
+                            depth + 1))
                     return false;
                 continue;
             }
@@ -444,7 +457,7 @@ bool TiledMap::Parse(std::string_view text, const std::string& label, TiledMap& 
         ok = r.Fail("map", "tile width and height must be 1 to " + std::to_string(kMaxTilePixels));
     ok = ok && r.SizeWithin(m.width, m.height, "map");
     ok = ok && r.Properties(doc, m.properties, "map") && r.Tilesets(doc, m.tilesets) &&
-         r.Layers(doc, m.layers, "", 0, 0, true);
+         r.Layers(doc, m.layers, m.groups, "", 0, 0, true);
     if (!ok) {
         error = label + ": " + inner;
         return false;

@@ -1,7 +1,8 @@
 #pragma once
 // A Tiled map (.tmj, the Tiled editor's JSON format) read into plain data: tile layers with
 // their cells, object layers with their objects, tilesets and custom properties. Group layers
-// are flattened in drawing order. Nothing here makes game objects; a level builder does that.
+// are flattened in drawing order, each layer naming the group it sits in. Nothing here makes game
+// objects; a level builder does that.
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -54,6 +55,16 @@ struct TiledObject {
     TiledProperties properties;
 };
 
+// A group layer: its offsets and visibility are already folded into the layers inside it.
+struct TiledGroup {
+    std::string name;
+    std::string className;
+    float offsetX = 0, offsetY = 0;  // summed with the groups around it
+    bool visible = true;
+    int parent = -1;  // the group around this one, an index into TiledMap::groups
+    TiledProperties properties;
+};
+
 struct TiledLayer {
     enum class Kind { Tiles, Objects, Image };
     Kind kind = Kind::Tiles;
@@ -67,6 +78,7 @@ struct TiledLayer {
     std::vector<uint32_t> gids;
     std::vector<TiledObject> objects;
     TiledProperties properties;
+    int group = -1;  // the innermost group layer around it, an index into TiledMap::groups
 };
 
 struct TiledMap {
@@ -83,6 +95,7 @@ struct TiledMap {
     bool infinite = false;
     std::vector<TiledTileset> tilesets;
     std::vector<TiledLayer> layers;
+    std::vector<TiledGroup> groups;  // outer groups before the groups inside them
     TiledProperties properties;
 
     // The tileset a global id belongs to (flip bits ignored); null for 0 or an unknown id.
