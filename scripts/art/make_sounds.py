@@ -483,6 +483,20 @@ def stopwatch_release():
     return b
 
 
+def heavy_land():
+    b = buffer(0.35)
+    noise(b, 0, 0.3, 0.5, seed=43, smooth=0.85, release=2.5)
+    tone(b, 0, 0.25, 90, 45, triangle, 0.5, release=2)
+    return b
+
+
+def sign_flip():
+    b = buffer(0.15)
+    noise(b, 0, 0.06, 0.25, seed=44, smooth=0.3, release=2)
+    tone(b, 0.02, 0.1, 700, 1100, triangle, 0.2, release=1.5)
+    return b
+
+
 SOUNDS = {
     'sounds/hero/step_left': lambda: step(3, 1.0),
     'sounds/hero/step_right': lambda: step(4, 1.12),
@@ -529,6 +543,8 @@ SOUNDS = {
     'sounds/music/title': title_music,
     'sounds/music/map': map_music,
     'sounds/music/level': level_music,
+    'sounds/level/heavy_land': heavy_land,
+    'sounds/level/sign_flip': sign_flip,
 }
 
 

@@ -19,6 +19,8 @@
 #include "level/cart/mine_cart.h"
 #include "level/cart/mine_cart_player_hitbox.h"
 #include "level/small/die_if_off_screen.h"
+#include "level/ladders/register_ladder_types.h"
+#include "level/heavy/register_heavy_types.h"
 #include "player/hero/player.h"
 
 namespace {
@@ -180,4 +182,6 @@ void RegisterLevelTypes() {
     RegisterHornTypes(r);
     RegisterMineCart(r);
     RegisterSmall(r);
+    RegisterLadderTypes(r);
+    RegisterHeavyTypes(r);
 }
