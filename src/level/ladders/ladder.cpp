@@ -95,8 +95,7 @@ void Ladder::CheckForOtherLadders() {
     const Vector2 base = Base();
     const float py = transform().position().y;
     const float ownTop = py + ladderHeight * g;
-    // Reaching a little past the top as well, so a ladder placed under a standing one joins it.
-    const float length = ladderHeight * g + 0.2f;
+    const float length = ladderHeight * g + 0.1f;
     std::vector<engine::RaycastHit2D> hits = engine::Physics2D::RaycastAll(
         base + Vector2{0, -0.1f}, {0, 1}, length, engine::LayerMask::GetMask({"Interact"}));
     float above = 0;
