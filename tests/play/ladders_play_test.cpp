@@ -123,9 +123,16 @@ TEST_F(PlayTest, TheDroppedHeavyBlockCrushesTheWalkerAndTheChiliRunsTheHeroOverT
 TEST_F(PlayTest, WithoutTheHammerTheWalkerMeetsTheHero) {
     std::string error;
     ASSERT_TRUE(game_level::Start(LevelPath("ladders/heavy_chili.tmj"), "", error)) << error;
-    game_level::RunUntil(true, [] {}, 60 * 20);
-    EXPECT_FALSE(session().won());
-    EXPECT_TRUE(session().died());
+    // In easy mode the touch costs him the second-chance bubble instead of his life.
+    bool hit = false;
+    game_level::RunUntil(
+        true, [&] { hit = hit || hero().state == "easyBubble" || session().died(); }, 60 * 12);
+    EXPECT_TRUE(hit);
+    for (engine::GameObject* go : engine::World::Current().objects())
+        if (go->name.rfind("Walker", 0) == 0)
+            if (auto* e = go->GetComponent<Enemy>()) {
+                EXPECT_FALSE(e->dead);
+            }
 }
 
 }  // namespace

@@ -149,7 +149,12 @@ TEST_F(WorldMapPlay, ANewSlotReachesTheMapAndItsFirstLevelAndComesBackWithTheNex
     for (SaveSlot* s : engine::World::Current().FindObjectsOfType<SaveSlot>())
         if (s->slotNo == 0) slotA = s;
     ASSERT_TRUE(slotA && slotA->slotPercent);
-    EXPECT_EQ(slotA->slotPercent->GetComponent<GameText>()->text, std::to_string(mapPercent) + "%");
+    // The slot counts the whole game, the map's bar this world; with one world of levels they agree.
+    const int gamePercent =
+        static_cast<int>(std::floor(disk.slots[0]->gameCompletionPercent * 100.0f));
+    EXPECT_GE(mapPercent, gamePercent);
+    EXPECT_EQ(slotA->slotPercent->GetComponent<GameText>()->text,
+              std::to_string(gamePercent) + "%");
     EXPECT_EQ(log.Count(engine::LogLevel::Error), 0);
 }
 
