@@ -79,8 +79,8 @@ TEST_F(HeavyTest, AFallingBlockKillsTheHeroAndSquishesAnEnemy) {
     engine::LogCapture log;
     HeavyBlock* over = MakeBlock({0, 3});
     HeavyBlock* overEnemy = MakeBlock({3, 3});
-    ASSERT_TRUE(StepUntil([&] { return over->collisions.below && overEnemy->collisions.below; },
-                          240));
+    ASSERT_TRUE(
+        StepUntil([&] { return over->collisions.below && overEnemy->collisions.below; }, 240));
     EXPECT_TRUE(hero->dead || hero->state == "death");
     EXPECT_TRUE(log.Contains("player crushed by block: Heavy Block(Clone)"));
     EXPECT_TRUE(e->dead);
@@ -107,9 +107,7 @@ TEST_F(HeavyTest, ABlockSleepsFarBelowTheCameraAndHangsWhileTimeStandsStill) {
 
 class CheckpointTest : public SpringsWorld {
   protected:
-    Checkpoint* MakeSign(Vector2 at) {
-        return CopyOf<Checkpoint>("Prefabs/Level/Checkpoint", at);
-    }
+    Checkpoint* MakeSign(Vector2 at) { return CopyOf<Checkpoint>("Prefabs/Level/Checkpoint", at); }
 };
 
 TEST_F(CheckpointTest, TheSignGrantsTheChancesOfTheModeAndEmptiesTheStockIfThereIsOne) {

@@ -120,7 +120,7 @@ TEST_F(LadderTest, LaddersStackedInAColumnActAsOneWhateverTheOrder) {
         const char* name;
         std::vector<float> feet;  // in the order they are placed
         float bottom, top;
-        int topCollider;          // the placed ladder whose walkable top stays on
+        int topCollider;  // the placed ladder whose walkable top stays on
     };
     const Case cases[] = {
         {"placed above", {0, 2}, 0, 4, 1},

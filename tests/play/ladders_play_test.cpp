@@ -54,7 +54,8 @@ TEST_F(PlayTest, WithoutALadderTheHeroNeverReachesTheLedge) {
     std::string error;
     ASSERT_TRUE(game_level::Start(LevelPath("ladders/ladder_ledge.tmj"), "", error)) << error;
     bool climbed = false;
-    game_level::RunUntil(true, [&] { climbed = climbed || hero().state == "ladder"; }, 60 * 20);
+    game_level::RunUntil(
+        true, [&] { climbed = climbed || hero().state == "ladder"; }, 60 * 20);
     EXPECT_FALSE(session().won());
     EXPECT_FALSE(climbed);
     EXPECT_LT(hero().transform().position().y, 2);
@@ -91,7 +92,8 @@ TEST_F(PlayTest, AfterOneDeathTheHeroStartsAgainAtTheCheckpointWithHisCoinsAndWi
 TEST_F(PlayTest, WithoutABlockAfterTheCheckpointTheHeroKeepsFallingIntoThePit) {
     std::string error;
     ASSERT_TRUE(game_level::Start(LevelPath("ladders/checkpoint_pit.tmj"), "", error)) << error;
-    game_level::RunUntil(false, [] {}, 60 * 45);
+    game_level::RunUntil(
+        false, [] {}, 60 * 45);
     EXPECT_FALSE(session().won());
     EXPECT_GE(session().retries(), 2);
 }

@@ -59,8 +59,8 @@ void Checkpoint::Activete() {
 void Checkpoint::Update() {
     if (!spinning) return;
     if (spinSpeed > minSpinSpeed)
-        spinSpeed = std::max(minSpinSpeed,
-                             spinSpeed - engine::Time::deltaTime * spinSpeed * spinDecay);
+        spinSpeed =
+            std::max(minSpinSpeed, spinSpeed - engine::Time::deltaTime * spinSpeed * spinDecay);
     engine::Animator* a = anim.get();
     if (a) a->speed = spinSpeed;
     const bool finished = !a || a->IsFinished() || !a->IsPlaying();

@@ -4,7 +4,9 @@
 #include "engine/physics/collider_2d.h"
 #include "player/hero/player.h"
 
-void Chili::Start() { player = Player::Instance.get(); }
+void Chili::Start() {
+    player = Player::Instance.get();
+}
 
 void Chili::OnTriggerEnter2D(engine::Collider2D& col) {
     Player* hero = player ? player.get() : Player::Instance.get();

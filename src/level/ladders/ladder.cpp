@@ -63,7 +63,9 @@ float Ladder::Grid() const {
     return g ? g->gridSize : 0.5f;
 }
 
-int Ladder::Cells() const { return std::max(1, static_cast<int>(ladderHeight)); }
+int Ladder::Cells() const {
+    return std::max(1, static_cast<int>(ladderHeight));
+}
 
 Vector2 Ladder::Base() const {
     const engine::Vector3 p = transform().position();
@@ -247,7 +249,8 @@ int Ladder::GetCurrentFloor(Vector2 pos) const {
 }
 
 float Ladder::ChooseClimbDirection(Vector2 pos) {
-    const LadderChoice c = ChooseLadderGoal(floors, blockedFloors, GetCurrentFloor(pos + Vector2{0, 0.1f}));
+    const LadderChoice c =
+        ChooseLadderGoal(floors, blockedFloors, GetCurrentFloor(pos + Vector2{0, 0.1f}));
     climbDir = c.climbDir;
     goalFloor = c.goalFloor;
     return climbDir;
