@@ -50,7 +50,11 @@ WORLDS = [
         ('dark_space', 'Dark Space'),
     ]),
     # The other worlds have no levels yet; each opens once enough levels are open.
-    ('Beach Zone', 'beach', 'world_beach', 20, [0.85, 0.75, 0.45, 1], []),
+    ('Beach Zone', 'beach', 'world_beach', 20, [0.85, 0.75, 0.45, 1], [
+        ('ladders/ladder_ledge', 'Ladder Ledge'),
+        ('ladders/checkpoint_pit', 'Checkpoint Pit'),
+        ('ladders/heavy_chili', 'Heavy and Hot'),
+    ]),
     ('City Zone', 'city', 'world_city', 40, [0.45, 0.45, 0.55, 1], [
         ('walls/lift_button', 'Lift Button'),
         ('walls/swing_door', 'Swing Door'),

@@ -557,6 +557,17 @@ def plank_tick():
     for k in range(4):
         tone(b, k * 0.1, 0.03, 900, 700, square, 0.25, duty=0.25, release=3)
         noise(b, k * 0.1, 0.02, 0.3, 40 + k, smooth=0.3, release=3)
+def heavy_land():
+    b = buffer(0.35)
+    noise(b, 0, 0.3, 0.5, seed=43, smooth=0.85, release=2.5)
+    tone(b, 0, 0.25, 90, 45, triangle, 0.5, release=2)
+    return b
+
+
+def sign_flip():
+    b = buffer(0.15)
+    noise(b, 0, 0.06, 0.25, seed=44, smooth=0.3, release=2)
+    tone(b, 0.02, 0.1, 700, 1100, triangle, 0.2, release=1.5)
     return b
 
 
@@ -618,6 +629,8 @@ SOUNDS = {
     'sounds/level/cloud_puff': cloud_puff,
     'sounds/level/cloud_evaporate': cloud_evaporate,
     'sounds/level/plank_tick': plank_tick,
+    'sounds/level/heavy_land': heavy_land,
+    'sounds/level/sign_flip': sign_flip,
 }
 
 

@@ -20,6 +20,8 @@
 #include "level/cart/mine_cart_player_hitbox.h"
 #include "level/small/die_if_off_screen.h"
 #include "level/balloons/register_balloon_types.h"
+#include "level/ladders/register_ladder_types.h"
+#include "level/heavy/register_heavy_types.h"
 #include "player/hero/player.h"
 #include "level/lanterns/register_lantern_types.h"
 #include "level/planks/register_plank_types.h"
@@ -192,4 +194,6 @@ void RegisterLevelTypes() {
     RegisterFanTypes(r);
     RegisterRotatingTypes(r);
     RegisterWallTypes(r);
+    RegisterLadderTypes(r);
+    RegisterHeavyTypes(r);
 }

@@ -186,6 +186,10 @@ json LevelSession::Report() const {
         hero["state"] = p->state;
         hero["position"] = {pos.x, pos.y};
         hero["dead"] = p->dead;
+        // Where a restart puts him in this level: the checkpoint he reached, else none.
+        hero["checkpoint"] = p->checkpointLevel.empty() || p->checkpointLevel != sceneName_
+                                 ? json(nullptr)
+                                 : json{p->checkpointSpawnPoint.x, p->checkpointSpawnPoint.y};
     }
     hero["won"] = won();
     hero["died"] = died();
