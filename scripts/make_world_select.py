@@ -54,7 +54,11 @@ WORLDS = [
     ('City Zone', 'city', 'world_city', 40, [0.45, 0.45, 0.55, 1], []),
     ('Toy Zone', 'toy', 'world_toy', 60, [0.80, 0.50, 0.60, 1], []),
     ('Spooky Zone', 'spooky', 'world_spooky', 80, [0.30, 0.20, 0.40, 1], []),
-    ('Temple Zone', 'temple', 'world_temple', 100, [0.70, 0.55, 0.25, 1], []),
+    ('Temple Zone', 'temple', 'world_temple', 100, [0.70, 0.55, 0.25, 1], [
+        ('cannons/block_the_shot', 'Block the Shot'),
+        ('cannons/button_bounce', 'Button Bounce'),
+        ('critters/berry_lure', 'Berry Lure'),
+    ]),
     ('Wood Zone', 'wood', 'world_wood', 120, [0.40, 0.30, 0.20, 1], []),
     ('Space Zone', 'space', 'world_space', 999, [0.10, 0.10, 0.25, 1], []),
 ]

@@ -483,6 +483,20 @@ def stopwatch_release():
     return b
 
 
+def level_cannon_fire():
+    b = buffer(0.45)
+    noise(b, 0, 0.4, 0.7, 41, smooth=0.85, attack=0.001, release=2.5)
+    tone(b, 0, 0.22, 140, 50, triangle, 0.6, release=2)
+    return b
+
+
+def cannonball_burst():
+    b = buffer(0.4)
+    noise(b, 0, 0.35, 0.6, 43, smooth=0.6, release=2.2)
+    tone(b, 0, 0.18, 200, 70, triangle, 0.35, release=2)
+    return b
+
+
 SOUNDS = {
     'sounds/hero/step_left': lambda: step(3, 1.0),
     'sounds/hero/step_right': lambda: step(4, 1.12),
@@ -529,6 +543,8 @@ SOUNDS = {
     'sounds/music/title': title_music,
     'sounds/music/map': map_music,
     'sounds/music/level': level_music,
+    'sounds/level/cannon_fire': level_cannon_fire,
+    'sounds/level/cannonball_burst': cannonball_burst,
 }
 
 

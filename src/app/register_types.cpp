@@ -26,6 +26,7 @@
 #include "frontend/register_frontend_types.h"
 #include "frontend/world_map_link.h"
 #include "level/register_level_types.h"
+#include "level/critters/caterpillar_head.h"
 #include "player/hero/hero_link.h"
 #include "player/hero/player.h"
 #include "text/register_text_types.h"
@@ -67,6 +68,7 @@ void ConnectGameLinks() {
     Links::text = &GameTextLink();
     Links::worldMap = &FrontendWorldMapLink();
     Links::feedback = &ReportFeedbackLink();
+    ConnectCaterpillarBerries();
     // Every level the game imports gets its LevelData, which needs all of the game's types.
     engine::SetTiledLevelFinish(&AddLevelData);
     if (engine::Runtime* rt = engine::Runtime::CurrentOrNull()) {

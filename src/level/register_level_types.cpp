@@ -20,6 +20,9 @@
 #include "level/cart/mine_cart_player_hitbox.h"
 #include "level/small/die_if_off_screen.h"
 #include "player/hero/player.h"
+#include "level/cannons/register_cannon_types.h"
+#include "level/critters/register_critter_types.h"
+#include "level/small/register_small_types.h"
 
 namespace {
 
@@ -180,4 +183,7 @@ void RegisterLevelTypes() {
     RegisterHornTypes(r);
     RegisterMineCart(r);
     RegisterSmall(r);
+    RegisterCannonTypes(r);
+    RegisterCritterTypes(r);
+    RegisterSmallTypes(r);
 }
