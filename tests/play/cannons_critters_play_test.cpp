@@ -3,6 +3,9 @@
 // are eaten one after the other; the button cannon throws the hero in slow motion), and without
 // the clicks the hero is hit.
 #include "engine/object/world.h"
+#include "engine/platform/log.h"
+#include "engine/scene/tiled_level.h"
+#include "engine/scene/tiled_map.h"
 #include "engine/time/time.h"
 #include "level/cannons/button_cannon.h"
 #include "level/critters/caterpillar_head.h"
@@ -88,6 +91,40 @@ TEST_F(PlayTest, TheButtonCannonThrowsTheHeroInSlowMotionOntoTheLedge) {
     EXPECT_TRUE(session().won());
     EXPECT_TRUE(slowed);
     EXPECT_EQ(engine::Time::timeScale, 1);
+}
+
+// Every new level template placed in one map: the game builds it and runs a while without one
+// error line (the pachinko ball takes the camera; nothing else needs it).
+TEST_F(PlayTest, AMapNamingEveryCannonAndCritterTemplateLoadsWithoutAnError) {
+    engine::TiledMap map;
+    std::string mapDir, error;
+    ASSERT_TRUE(engine::ReadTiledMap(LevelPath("critters/berry_lure.tmj"), map, mapDir, error))
+        << error;
+    engine::TiledLayer* objects = nullptr;
+    for (engine::TiledLayer& l : map.layers)
+        if (l.name == "Objects") objects = &l;
+    ASSERT_NE(objects, nullptr);
+    int id = 1000;
+    float x = 64;
+    for (const char* t :
+         {"Enemy_Cannon", "Cannonball", "Cannon_Bang", "Cannon_Burst", "Cannon_Smoke",
+          "Button_Cannon", "Button_Cannonball", "Caterpillar_Segment", "Butterfly",
+          "Pachinko_Ball", "Splash_Pool"}) {
+        engine::TiledObject o;
+        o.id = ++id;
+        o.name = t;
+        o.className = std::string("Prefabs/Level/") + t;
+        o.shape = engine::TiledShape::Point;
+        o.x = x += 48;
+        o.y = 100;
+        objects->objects.push_back(o);
+    }
+    engine::LogCapture log;
+    ASSERT_TRUE(game_level::StartMap(std::move(map), mapDir, "", error)) << error;
+    rt().Run(120);
+    EXPECT_EQ(log.Count(engine::LogLevel::Error), 0);
+    for (const auto& line : log.lines())
+        EXPECT_LT(line.level, engine::LogLevel::Warning) << line.text;
 }
 
 }  // namespace
