@@ -10,7 +10,6 @@
 void PachinkoBall::Start() {
     rb = GetComponent<engine::Rigidbody2D>();
     ResetBall();
-    if (GameManager* gm = GameManager::Instance.get()) cameraMan = gm->cameraMan.get();
     LookAtBall();
 }
 
@@ -27,6 +26,9 @@ void PachinkoBall::ResetBall() {
 }
 
 void PachinkoBall::LookAtBall() {
+    // The rig may join the game manager after the ball has started.
+    if (!cameraMan)
+        if (GameManager* gm = GameManager::Instance.get()) cameraMan = gm->cameraMan.get();
     CameraMan* rig = cameraMan.get();
     if (!rig) return;
     // The point 0 % of the way from the ball to the hero is the ball; without a hero the rig
