@@ -142,14 +142,22 @@ TEST_F(WorldMapPlay, ANewSlotReachesTheMapAndItsFirstLevelAndComesBackWithTheNex
     EXPECT_FALSE(opened->completed);
     EXPECT_GT(disk.slots[0]->gameCompletionPercent, 0);
 
-    // The title's slot says what the map says.
+    // The title's slot says what the map says: the mean of the worlds that have levels.
+    float worlds = 0, sum = 0;
+    for (const auto& w : LevelList::Instance->worlds)
+        if (w && !w->levels.empty()) {
+            sum += w->percentComplete;
+            ++worlds;
+        }
+    const int gamePercent = static_cast<int>(std::floor(sum / worlds * 100));
+    EXPECT_LE(gamePercent, mapPercent);
     ASSERT_TRUE(rt.scenes().LoadSceneNow("Title Screen", error)) << error;
     rt.Run(3);
     slotA = nullptr;
     for (SaveSlot* s : engine::World::Current().FindObjectsOfType<SaveSlot>())
         if (s->slotNo == 0) slotA = s;
     ASSERT_TRUE(slotA && slotA->slotPercent);
-    EXPECT_EQ(slotA->slotPercent->GetComponent<GameText>()->text, std::to_string(mapPercent) + "%");
+    EXPECT_EQ(slotA->slotPercent->GetComponent<GameText>()->text, std::to_string(gamePercent) + "%");
     EXPECT_EQ(log.Count(engine::LogLevel::Error), 0);
 }
 
