@@ -70,7 +70,11 @@ WORLDS = [
         ('lanterns/cloud_carry', 'Cloud Carry'),
         ('lanterns/rail_gap', 'Rail Gap'),
     ]),
-    ('Temple Zone', 'temple', 'world_temple', 100, [0.70, 0.55, 0.25, 1], []),
+    ('Temple Zone', 'temple', 'world_temple', 100, [0.70, 0.55, 0.25, 1], [
+        ('cannons/block_the_shot', 'Block the Shot'),
+        ('cannons/button_bounce', 'Button Bounce'),
+        ('critters/berry_lure', 'Berry Lure'),
+    ]),
     ('Wood Zone', 'wood', 'world_wood', 120, [0.40, 0.30, 0.20, 1], [
         ('fans/fan_lift', 'Fan Lift'),
         ('planks/beetle_bridge', 'Beetle Bridge'),

@@ -568,6 +568,17 @@ def sign_flip():
     b = buffer(0.15)
     noise(b, 0, 0.06, 0.25, seed=44, smooth=0.3, release=2)
     tone(b, 0.02, 0.1, 700, 1100, triangle, 0.2, release=1.5)
+def level_cannon_fire():
+    b = buffer(0.45)
+    noise(b, 0, 0.4, 0.7, 41, smooth=0.85, attack=0.001, release=2.5)
+    tone(b, 0, 0.22, 140, 50, triangle, 0.6, release=2)
+    return b
+
+
+def cannonball_burst():
+    b = buffer(0.4)
+    noise(b, 0, 0.35, 0.6, 43, smooth=0.6, release=2.2)
+    tone(b, 0, 0.18, 200, 70, triangle, 0.35, release=2)
     return b
 
 
@@ -631,6 +642,8 @@ SOUNDS = {
     'sounds/level/plank_tick': plank_tick,
     'sounds/level/heavy_land': heavy_land,
     'sounds/level/sign_flip': sign_flip,
+    'sounds/level/cannon_fire': level_cannon_fire,
+    'sounds/level/cannonball_burst': cannonball_burst,
 }
 
 

@@ -31,6 +31,7 @@
 #include "minigames/frame/minigame_menu.h"
 #include "minigames/register_minigame_types.h"
 #include "level/balloons/balloon.h"
+#include "level/critters/caterpillar_head.h"
 #include "player/hero/hero_link.h"
 #include "player/hero/player.h"
 #include "text/register_text_types.h"
@@ -78,6 +79,7 @@ void ConnectGameLinks() {
     engine::ui::PointerHook = &GameUiPointer;
     WorldMapLinkParts::minigameMenuPresent = &MinigameMenuPresent;
     ToolLevel::balloonPresent = &BalloonRidden;
+    ConnectCaterpillarBerries();
     // Every level the game imports gets its LevelData, which needs all of the game's types.
     engine::SetTiledLevelFinish(&AddLevelData);
     if (engine::Runtime* rt = engine::Runtime::CurrentOrNull()) {

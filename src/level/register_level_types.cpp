@@ -28,6 +28,9 @@
 #include "level/fans/register_fan_types.h"
 #include "level/rotating/register_rotating_types.h"
 #include "level/walls/register_wall_types.h"
+#include "level/cannons/register_cannon_types.h"
+#include "level/critters/register_critter_types.h"
+#include "level/small/register_small_types.h"
 
 namespace {
 
@@ -196,4 +199,7 @@ void RegisterLevelTypes() {
     RegisterWallTypes(r);
     RegisterLadderTypes(r);
     RegisterHeavyTypes(r);
+    RegisterCannonTypes(r);
+    RegisterCritterTypes(r);
+    RegisterSmallTypes(r);
 }
