@@ -1,5 +1,6 @@
 #include "app/register_types.h"
 
+#include "bosses/register_boss_types.h"
 #include "core/backgrounds/register_core_background_types.h"
 #include "core/camera/register_core_camera_types.h"
 #include "core/flow/level_data_import.h"
@@ -58,6 +59,7 @@ void RegisterAllTypes() {
     RegisterEnemyTypes();
     RegisterCutsceneTypes();
     RegisterCoreFlowTypes();
+    RegisterBossTypes();
     ConnectGameLinks();
 }
 
