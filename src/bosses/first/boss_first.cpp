@@ -237,6 +237,9 @@ void BossFirst::States() {
         if (CheckForEdge(0) && Landed()) StartJump(false);
     } else if (state == "fightintro 1") {
         PlayAnim(jump);
+        // The hero waits where the scene starts him until the boss is down, however he entered.
+        if (hero && !Landed() && hero->state != "fullstop" && hero->state != "fullstopped")
+            hero->state = "fullstop";
         if (Landed()) {
             if (hero) hero->state = "fullstop";
             boss_moves::Start(anim.get(), land);
