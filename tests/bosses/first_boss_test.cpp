@@ -2,13 +2,8 @@
 // and the end of its defeat.
 #include "boss_world.h"
 #include "engine/platform/log.h"
-#include "engine/render/camera.h"
-#include <array>
-#include <cstdio>
-#include <cstdlib>
 #include "tools/placing/block_place_controller.h"
 #include "tools/removers/breakable_object.h"
-#include "tools/stock/tile_inventory.h"
 
 namespace boss_test {
 namespace {
@@ -123,48 +118,3 @@ TEST_F(FirstBossTest, TheDefeatEndsByItsSafetyTimerWhenTheBossNeverLands) {
 }  // namespace
 }  // namespace boss_test
 
-// PROBE (temporary): prints the fight with blocks placed at given frames.
-namespace boss_test {
-namespace {
-TEST_F(FirstBossTest, DISABLED_Probe) {
-    const char* scr = std::getenv("SCRIPT");
-    const char* lvl = std::getenv("LEVEL");
-    if (lvl) {
-        std::string error;
-        ASSERT_TRUE(game_level::Start(lvl, scr ? scr : "", error)) << error;
-        gm = GameManager::Instance.get();
-    } else {
-        ASSERT_NO_FATAL_FAILURE(Start("first_boss.tmj", scr ? scr : ""));
-    }
-    const char* plan = std::getenv("PLAN");  // "frame:x:y,frame:x:y"
-    std::vector<std::array<float, 3>> steps;
-    for (std::string s = plan ? plan : ""; !s.empty();) {
-        size_t c = s.find(',');
-        std::string one = s.substr(0, c);
-        float f, x, y;
-        if (sscanf(one.c_str(), "%f:%f:%f", &f, &x, &y) == 3) steps.push_back({f, x, y});
-        s = c == std::string::npos ? "" : s.substr(c + 1);
-    }
-    std::string last;
-    for (int f = 1; f < 4000; ++f) {
-        for (auto& st : steps)
-            if (static_cast<int>(st[0]) == f) {
-                if (!std::getenv("NOPLACE")) PlaceBlock({st[1], st[2]});
-                engine::Camera* cam = engine::Camera::main();
-                Vector3 sp = cam->WorldToScreenPoint({st[1], st[2] - 0.5f, 0});
-                printf("f%d place %.2f,%.2f screen %.0f,%.0f\n", f, st[1], st[2], sp.x, sp.y);
-            }
-        rt.Step();
-        BossFirst* b = Boss();
-        std::string now = (b ? b->state + " h" + std::to_string(b->hits) : "-") + " / " + Hero().state;
-        if (now != last) {
-            printf("f%d stock %d boss %s at %.2f,%.2f hero at %.2f,%.2f\n", f,
-                   gm && gm->inventory ? gm->inventory->NumTilesLeft() : -9, now.c_str(), b ? b->transform().position().x : 0, b ? b->transform().position().y : 0,
-                   Hero().transform().position().x, Hero().transform().position().y);
-            last = now;
-        }
-        if (session().won()) { printf("WON f%d\n", f); break; }
-    }
-}
-}  // namespace
-}  // namespace boss_test
