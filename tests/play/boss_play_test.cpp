@@ -1,6 +1,7 @@
-// The first boss fight played by its scripts: the encounter level leads into the fight and, won,
-// on through the defeat scene to the world map; the fight alone is won too; and a hero run over
-// by the boss retries into a fight rebuilt from its start.
+// The first boss fight played by its scripts: the encounter level leads into the fight, won by
+// the load of the defeat scene; the fight alone is won too; a hero run over by the boss retries
+// into a fight rebuilt from its start; and from the world map the boss node leads through the
+// fight and the defeat scene back to the map, the encounter booked.
 #include <memory>
 
 #include "bosses/first/boss_first.h"
@@ -45,8 +46,10 @@ TEST_F(PlayTest, TheEncounterLeadsIntoTheFightWhoseDefeatEndsOnTheWorldMap) {
     EXPECT_EQ(loaded[1], "bosses/first_boss");
     EXPECT_EQ(loaded[2], "Boss1Defeat") << "the win is the load of the defeat scene";
     EXPECT_EQ(session().Report()["wonByLoading"], "Boss1Defeat");
-    for (int i = 0; i < 60 * 10 && ActiveScene() != "World Select"; ++i) rt().Step();
-    EXPECT_EQ(ActiveScene(), "World Select") << "the defeat placeholder hands over to the map";
+    // Played on its own the run ends there; from the map the defeat scene hands over to the map
+    // (BossMapPlay).
+    for (int i = 0; i < 60 * 5; ++i) rt().Step();
+    EXPECT_EQ(ActiveScene(), "Boss1Defeat");
     EXPECT_EQ(log.Count(engine::LogLevel::Error), 0);
 }
 

@@ -141,6 +141,11 @@ void LevelSession::SceneLoaded(const engine::Scene& scene) {
     if (winFrame_ < 0 && defeatScenes_.count(scene.name)) {
         winFrame_ = engine::Time::frameCount;
         wonByLoading_ = scene.name;
+        // As a won level's way back to the map is held back, so is the defeat scene's: a level
+        // played on its own never reaches the map, which would store its result in a slot.
+        for (engine::GameObject* go : engine::World::Current().objects())
+            if (!go->isTemplate() && !go->destroyRequested())
+                if (engine::Component* c = go->GetComponent("ScenePreloader")) c->SetEnabled(false);
         if (options_.quitOnExit) engine::Runtime::Current().RequestQuit();
     }
     NoteBossDefeatScenes();
