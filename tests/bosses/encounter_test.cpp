@@ -48,16 +48,21 @@ TEST_F(EncounterTest, TheIntroRunsOnItsClockAndASecondTouchChangesNothing) {
     EXPECT_NEAR(run, 2 * kSecond, 2);
     EXPECT_EQ(enc->state, "wait for player");
 
-    // Four seconds on the camera locks at its own x and the track's height, unless the hero has
-    // left for the fight before.
+    // Four seconds on the camera locks at its own x and the track's height (the hero is held
+    // on the ledge, so he does not leave for the fight before).
     GameCamera* cam = gm->cam.get();
     ASSERT_NE(cam, nullptr);
     EXPECT_FALSE(cam->lockCamera);
-    const int lock = StepUntil([&] { return cam->lockCamera || enc->state != "wait for player"; });
-    if (enc->state == "wait for player") {
-        EXPECT_NEAR(lock, 4 * kSecond, 2);
-        EXPECT_FLOAT_EQ(cam->lockCameraPos.x, cam->transform().position().x);
-    }
+    float camX = 0;
+    const int lock = StepUntil([&] {
+        Hero().state = "fullstopped";
+        if (!cam->lockCamera) camX = cam->transform().position().x;
+        return cam->lockCamera;
+    });
+    EXPECT_NEAR(lock, 4 * kSecond, 2);
+    EXPECT_EQ(enc->state, "wait for player");
+    EXPECT_NEAR(cam->lockCameraPos.x, camX, 0.1f);
+    EXPECT_FLOAT_EQ(cam->lockCameraPos.y, cam->GetPosOnTrack().y);
 }
 
 TEST_F(EncounterTest, TheDropBooksTheLevelAndLoadsTheBossSceneOnce) {

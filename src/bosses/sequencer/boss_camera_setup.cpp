@@ -38,7 +38,13 @@ void BossCameraSetup::Awake() {
 }
 
 void BossCameraSetup::Start() {
-    if (!cameraMan) cameraMan = CameraMan::Instance.get();
+    // A rig made after this component (later in the scene) takes the look-between now.
+    if (!cameraMan) {
+        cameraMan = CameraMan::Instance.get();
+        if (CameraMan* cm = cameraMan.get())
+            cm->SetLookBetween(Player::Instance ? &Player::Instance->gameObject() : playerRef.get(),
+                               boss.get(), percent);
+    }
     if (engine::GameObject* b = boss.get()) bossEnemy = b->GetComponent<Enemy>();
     player = Player::Instance.get();
     if (Player* hero = player.get()) hero->state = "fullstop";
