@@ -4,7 +4,8 @@ assets/scenes/Demo World.json, their templates under assets/Prefabs/WorldMap/, t
 under assets/anim/worldmap/ and their text files.
 
 The worlds and their levels are the lists below (WORLDS): a level is its scene name (the Tiled
-file under assets/levels/ without ".tmj") and its shown name. Add a level to a world's list and
+file under assets/levels/ without ".tmj") and its shown name, and may add a third item, fields
+of its node's Level component ({'bossLevel': True}: the boss node that ends a world). Add a level to a world's list and
 run this script (`python3 scripts/make_world_select.py`); `--check` writes nothing and fails
 when a committed file differs (the test WorldMap.SceneMatchesItsScript runs it).
 """
@@ -48,6 +49,7 @@ WORLDS = [
         ('crusher', 'Crusher'),
         ('stormy_shore', 'Stormy Shore'),
         ('dark_space', 'Dark Space'),
+        ('bosses/first_encounter', 'The Boar', {'bossLevel': True}),
     ]),
     # The other worlds have no levels yet; each opens once enough levels are open.
     ('Beach Zone', 'beach', 'world_beach', 20, [0.85, 0.75, 0.45, 1], [
@@ -250,7 +252,7 @@ def templates():
 def demo_levels(levels):
     """The first world's levels the demo keeps, and its last node (a scene, not a level)."""
     kept = [lv for lv in levels if lv[0] in DEMO_LEVELS]
-    return [(scene, shown, {}) for scene, shown in kept] + [
+    return [(scene, shown, {}) for scene, shown, *_ in kept] + [
         ('demo_end', DEMO_END[1], {'levelScene': DEMO_END[0]})]
 
 
@@ -338,7 +340,7 @@ def world_objects(icon_ids, demo=False):
             if k == 0:
                 textfile = DEMO_TEXT
         else:
-            levels = [(scene, shown, {}) for scene, shown in levels]
+            levels = [(lv[0], lv[1], dict(lv[2]) if len(lv) > 2 else {}) for lv in levels]
         places = node_places(len(levels))
         for (scene, shown, more), (x, y) in zip(levels, places):
             nid = ID()
@@ -549,7 +551,7 @@ def texts():
                                              ('GameC', 'Surf'), ('GameD', 'Marble Blocks')])
     for name, _, textfile, _, _, levels in WORLDS:
         body = f'<group><key world name>{name}\n' + ''.join(
-            f'<group><key {i + 1}>{shown}\n' for i, (_, shown) in enumerate(levels))
+            f'<group><key {i + 1}>{shown}\n' for i, (_, shown, *_) in enumerate(levels))
         out[textfile] = head.format(what=f'the name of {name} and of its levels, numbered from 1') + body
     name, levels = WORLDS[0][0], demo_levels(WORLDS[0][5])
     out[DEMO_TEXT] = head.format(what=f'the name of {name} and of its levels in the demo edition') + (

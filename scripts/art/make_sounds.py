@@ -582,6 +582,36 @@ def cannonball_burst():
     return b
 
 
+# ---------------------------------------------------------------- bosses
+
+def boss_land():
+    b = buffer(0.45)
+    noise(b, 0, 0.35, 0.7, 31, smooth=0.6, release=2)
+    tone(b, 0, 0.4, 90, 40, triangle, 0.6, release=1.5)
+    return b
+
+
+def boss_bonk():
+    b = buffer(0.3)
+    tone(b, 0, 0.25, 520, 160, square, 0.3, duty=0.25, release=1.5)
+    tone(b, 0, 0.08, 200, 90, triangle, 0.4, release=2)
+    return b
+
+
+def boss_defeat():
+    b = buffer(0.8)
+    for k, n in enumerate(('C6', 'G5', 'E5', 'C5', 'G4')):
+        tone(b, k * 0.12, 0.2, note_hz(n), None, square, 0.25, duty=0.25, release=1.5)
+    noise(b, 0, 0.2, 0.4, 33, smooth=0.3, release=3)
+    return b
+
+
+def boss_defeat_music():
+    lead = 'C5:0.5 E5:0.5 G5:0.5 C6:1.5 -:0.5 A5:0.5 B5:0.5 C6:2 -:1.5'
+    bass = 'C3:1 G3:1 C3:1 F3:1 G3:1 C3:1 -:2'
+    return song(120, 2, [(square, 0.15, 0.5, lead), (triangle, 0.34, 0.5, bass)], 'k.h.s.h.')
+
+
 SOUNDS = {
     'sounds/hero/step_left': lambda: step(3, 1.0),
     'sounds/hero/step_right': lambda: step(4, 1.12),
@@ -644,6 +674,10 @@ SOUNDS = {
     'sounds/level/sign_flip': sign_flip,
     'sounds/level/cannon_fire': level_cannon_fire,
     'sounds/level/cannonball_burst': cannonball_burst,
+    'sounds/bosses/boss_land': boss_land,
+    'sounds/bosses/boss_bonk': boss_bonk,
+    'sounds/bosses/boss_defeat': boss_defeat,
+    'sounds/music/boss_defeat': boss_defeat_music,
 }
 
 

@@ -1,5 +1,6 @@
 #include "app/register_types.h"
 
+#include "bosses/register_boss_types.h"
 #include "core/backgrounds/register_core_background_types.h"
 #include "core/camera/register_core_camera_types.h"
 #include "core/cursor/ui_pointer.h"
@@ -67,6 +68,7 @@ void RegisterAllTypes() {
     RegisterCutsceneTypes();
     RegisterCoreFlowTypes();
     RegisterMinigameTypes();
+    RegisterBossTypes();
     ConnectGameLinks();
 }
 
