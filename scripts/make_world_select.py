@@ -51,33 +51,33 @@ WORLDS = [
         ('dark_space', 'Dark Space'),
         ('bosses/first_encounter', 'The Boar', {'bossLevel': True}),
     ]),
-    # The other worlds have no levels yet; each opens once enough levels are open.
+    # Each world opens once about all the levels before it are open.
     ('Beach Zone', 'beach', 'world_beach', 20, [0.85, 0.75, 0.45, 1], [
         ('ladders/ladder_ledge', 'Ladder Ledge'),
         ('ladders/checkpoint_pit', 'Checkpoint Pit'),
         ('ladders/heavy_chili', 'Heavy and Hot'),
     ]),
-    ('City Zone', 'city', 'world_city', 40, [0.45, 0.45, 0.55, 1], [
+    ('City Zone', 'city', 'world_city', 28, [0.45, 0.45, 0.55, 1], [
         ('walls/lift_button', 'Lift Button'),
         ('walls/swing_door', 'Swing Door'),
         ('walls/beetle_crusher', 'Beetle Crusher'),
         ('rotating/turn_point', 'Turn Point'),
     ]),
-    ('Toy Zone', 'toy', 'world_toy', 60, [0.80, 0.50, 0.60, 1], [
+    ('Toy Zone', 'toy', 'world_toy', 31, [0.80, 0.50, 0.60, 1], [
         ('balloons/pendulum', 'Pendulum'),
         ('balloons/balloon_wall', 'Balloon Wall'),
     ]),
-    ('Spooky Zone', 'spooky', 'world_spooky', 80, [0.30, 0.20, 0.40, 1], [
+    ('Spooky Zone', 'spooky', 'world_spooky', 32, [0.30, 0.20, 0.40, 1], [
         ('lanterns/buoy_crossing', 'Buoy Crossing'),
         ('lanterns/cloud_carry', 'Cloud Carry'),
         ('lanterns/rail_gap', 'Rail Gap'),
     ]),
-    ('Temple Zone', 'temple', 'world_temple', 100, [0.70, 0.55, 0.25, 1], [
+    ('Temple Zone', 'temple', 'world_temple', 34, [0.70, 0.55, 0.25, 1], [
         ('cannons/block_the_shot', 'Block the Shot'),
         ('cannons/button_bounce', 'Button Bounce'),
         ('critters/berry_lure', 'Berry Lure'),
     ]),
-    ('Wood Zone', 'wood', 'world_wood', 120, [0.40, 0.30, 0.20, 1], [
+    ('Wood Zone', 'wood', 'world_wood', 36, [0.40, 0.30, 0.20, 1], [
         ('fans/fan_lift', 'Fan Lift'),
         ('planks/beetle_bridge', 'Beetle Bridge'),
         ('planks/beetle_stations', 'Beetle Stations'),
