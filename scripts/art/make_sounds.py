@@ -514,6 +514,9 @@ def balloon_pop():
     b = buffer(0.2)
     noise(b, 0, 0.12, 0.6, 11, smooth=0.1, release=3)
     tone(b, 0, 0.05, 1200, 300, square, 0.25, release=2)
+    return b
+
+
 def lantern_grab():
     b = buffer(0.2)
     tone(b, 0, 0.04, 1800, None, square, 0.12, duty=0.25, release=2)
@@ -551,12 +554,18 @@ def cloud_evaporate():
     b = buffer(0.5)
     noise(b, 0, 0.45, 0.4, 41, smooth=0.6, attack=0.01, release=1.5)
     tone(b, 0, 0.4, 700, 200, triangle, 0.2, release=1.5)
+    return b
+
+
 def plank_tick():
     """A loop of a ratchet ticking as a plank turns."""
     b = buffer(0.4)
     for k in range(4):
         tone(b, k * 0.1, 0.03, 900, 700, square, 0.25, duty=0.25, release=3)
         noise(b, k * 0.1, 0.02, 0.3, 40 + k, smooth=0.3, release=3)
+    return b
+
+
 def heavy_land():
     b = buffer(0.35)
     noise(b, 0, 0.3, 0.5, seed=43, smooth=0.85, release=2.5)
@@ -568,6 +577,9 @@ def sign_flip():
     b = buffer(0.15)
     noise(b, 0, 0.06, 0.25, seed=44, smooth=0.3, release=2)
     tone(b, 0.02, 0.1, 700, 1100, triangle, 0.2, release=1.5)
+    return b
+
+
 def level_cannon_fire():
     b = buffer(0.45)
     noise(b, 0, 0.4, 0.7, 41, smooth=0.85, attack=0.001, release=2.5)
