@@ -146,14 +146,14 @@ def window_frame(root_name, title_key, pages, manager, frustration=False):
         obj('Panel', (0, 0, 0.5), [renderer(f'{SHEET}#panel', 20)], scale=[38, 25, 1]),
         obj('Title', (0, 2.6), children=[label(title_key)]),
         obj('Pages', oid=ids['pages'], children=pages),
-        button('Next', 'FeedbackNextButton', (3.5, -2.5), 'next', oid=ids['next']),
-        button('Back', 'FeedbackNextButton', (-3.5, -2.5), 'back',
+        button('Next', 'FeedbackNextButton', (3.5, -1.85), 'next', oid=ids['next']),
+        button('Back', 'FeedbackNextButton', (-3.5, -1.85), 'back',
                oid=ids['back']),
-        button('Submit', 'FeedbackSubmitButton', (3.5, -2.5), 'submit', oid=ids['submit']),
-        obj('Exit', (4.3, 2.7), [renderer(f'{SHEET}#box', 22),
+        button('Submit', 'FeedbackSubmitButton', (3.5, -1.85), 'submit', oid=ids['submit']),
+        obj('Exit', (-4.3, 2.7), [renderer(f'{SHEET}#box', 22),
                                  comp('FeedbackExitButton', **exit_fields)],
             [label('exit', (0, 0))]),
-        obj('Error Notice', (0, -1.9), oid=ids['notice'], children=[label('error', order=25)]),
+        obj('Error Notice', (0, -1.25), oid=ids['notice'], children=[label('error', order=25)]),
         obj('Feedback Cursor', (0, 0, -0.5), [renderer('sprites/cursor/cursor#normal', 40),
                                               comp('FeedbackCursor')]),
     ]
@@ -176,7 +176,7 @@ def feedback_window():
         obj('Page 2', (20, 0), children=question('Levels', (0, 1.2), 'q3', 'q3', 8, q['q3'],
                                                  multi=True, columns=2)),
         obj('Page 3', (30, 0), children=[obj('Question', (0, 1.9), children=[label('q4')])] + [
-            slider(name, (1.2, 1.1 - 0.7 * i), f'q4_{i}', oid, hid)
+            slider(name, (1.2, 1.2 - 0.6 * i), f'q4_{i}', oid, hid)
             for i, (name, (oid, hid)) in enumerate(bars.items())]),
         obj('Page 4', (40, 0), children=[obj('Question', (0, 1.9), children=[label('q5')]),
                                          text_input('Comment', (0, 0.8), q['q5'], 120)]),
