@@ -134,10 +134,10 @@ def slider(name, pos, key, oid, hid):
                          label(key, (-4.3, 0), centered=False)])
 
 
-def window_frame(root_name, title_key, pages, manager, frustration=False):
+def window_frame(root_name, title_key, pages, manager, frustration=False, self_id=1):
     """The parts every questionnaire window has around its pages."""
     ids = {'next': 11, 'back': 12, 'submit': 13, 'pages': 14, 'notice': 15}
-    exit_fields = {'self': ref(1)}
+    exit_fields = {'self': ref(self_id)}
     if frustration:
         exit_fields['frustration'] = ref(1)
     children = [
@@ -160,7 +160,7 @@ def window_frame(root_name, title_key, pages, manager, frustration=False):
     paging = dict(pages=ref(ids['pages']), nextButton=ref(ids['next']), backButton=ref(ids['back']),
                   submitButton=ref(ids['submit']))
     manager['fields'].update(paging)
-    emailer = comp('FeedbackEmailer', btnSubmit=ref(ids['submit']), self=ref(1),
+    emailer = comp('FeedbackEmailer', btnSubmit=ref(ids['submit']), self=ref(self_id),
                    errorNotice=ref(ids['notice']))
     emailer['fields']['frustrationFeedback' if frustration else 'feedback'] = ref(1)
     return obj(root_name, oid=1, comps=[manager, emailer, comp('Feedback')], children=children)
@@ -211,9 +211,9 @@ def frustration_window():
     fields['maxPages'] = 2
     fields['useUnscaledTime'] = True
     win = window_frame('Frustration_Window', 'f_title', pages,
-                       comp('FrustrationFeedbackManager', **fields), frustration=True)
+                       comp('FrustrationFeedbackManager', **fields), frustration=True, self_id=9)
     # Shown inside a level, in front of the parked camera: its parent is what gets moved.
-    return obj('Frustration_Window_Holder', children=[win])
+    return obj('Frustration_Window_Holder', oid=9, children=[win])
 
 
 def thank_you():
