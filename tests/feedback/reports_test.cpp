@@ -159,3 +159,18 @@ TEST(PlayReports, QuittingPostsTheQuitReportWithSceneAndLastLevel) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(PlayReports, TheDemoPostsStartForANewPlayerOnce) {
+    LoopbackServer server;
+    FeedbackWorld w("Demo", server.Url("/ok"));
+    ASSERT_TRUE(w.FramesUntil([&] { return !w.Lines("WWW").empty(); }));
+    w.Frames(120);
+    ASSERT_EQ(server.posts().size(), 1u);
+    EXPECT_EQ(server.posts()[0].back(), (std::pair<std::string, std::string>{"subject", "Start"}));
+    EXPECT_EQ(server.posts()[0][1].second, "start@example.com");
+    EXPECT_TRUE(w.Errors().empty());
+}
+
+}  // namespace
