@@ -303,3 +303,38 @@ TEST(FrustrationForm, ParksTheLevelAndRestoresItOnceHoweverItGoes) {
 }
 
 }  // namespace
+
+namespace {
+
+// The world map with the demo's feedback switch on: the questionnaire sent from the map.
+TEST(QuestionnaireOnTheMap, SentFromTheMapThanksThenGivesTheMapBack) {
+    LoopbackServer server;
+    FeedbackWorld w("World Select", server.Url("/ok"));
+    w.gm().popFeedbackInDemo = true;
+    std::string error;
+    ASSERT_TRUE(w.rt.scenes().LoadSceneNow("World Select", error)) << error;
+    w.Frames(30);
+    ASSERT_TRUE(w.Find("Feedback Button"));
+    engine::GameObject* map = w.Find("World Map");
+    const float mapY = map->transform().position().y;
+    w.Click(204, 861);
+    w.Frames(2);
+    ASSERT_TRUE(w.First<FeedbackManager>());
+    EXPECT_NEAR(map->transform().position().y, mapY - 20, 1e-4);
+    w.Click(kFirstChoice[0], kFirstChoice[1]);
+    for (int i = 0; i < 6; ++i) {
+        w.Click(kNext[0], kNext[1]);
+        w.Frames(30);
+    }
+    ASSERT_TRUE(w.FramesUntil([&] { return w.Find("Thank_You(Clone)") != nullptr; }));
+    ASSERT_EQ(server.posts().size(), 1u);
+    EXPECT_NE(server.posts()[0][3].second.find("Fun: Awesome!\n"), std::string::npos);
+    w.Frames(130);
+    EXPECT_FALSE(w.Find("Thank_You(Clone)"));
+    EXPECT_FALSE(w.gm().pause);
+    EXPECT_NEAR(map->transform().position().y, mapY, 1e-4);
+    EXPECT_EQ(w.Scene(), "World Select");
+    EXPECT_TRUE(w.Errors().empty());
+}
+
+}  // namespace
