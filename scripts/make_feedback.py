@@ -127,7 +127,10 @@ def text_input(name, pos, oid, limit):
 
 
 def slider(name, pos, key, oid, hid):
-    return obj(name, pos, [comp('Scrollbar', size=[4, 0.4], handle=ref(hid), value=0.5)], oid=oid,
+    # The open hand over the slider, the grabbing hand while it is dragged.
+    return obj(name, pos, [comp('Scrollbar', size=[4, 0.4], handle=ref(hid), value=0.5),
+                           comp('BoxCollider2D', size=[4, 0.4], isTrigger=True),
+                           comp('MouseOverGrab')], oid=oid,
                children=[obj('Track', (0, 0, 0.01), [renderer(PIXEL, 21, [0.5, 0.5, 0.6, 1])],
                              scale=[4 * 32, 4, 1]),
                          obj('Handle', (0, 0), [renderer(f'{SHEET}#box ticked', 23)], oid=hid),

@@ -5,6 +5,7 @@
 #include "engine/render/sprite.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/ui/scrollbar.h"
+#include "engine/ui/register_ui_types.h"
 #include "engine/ui/text_input.h"
 #include "feedback/game_data_email.h"
 #include "feedback/questionnaires/questionnaires.h"
@@ -39,6 +40,8 @@ B& PagingRest(B& b, auto* tag) {
 }  // namespace
 
 void RegisterFeedbackTypes() {
+    // The windows are built from the engine's text fields and sliders.
+    engine::RegisterUiTypes();
     auto& r = engine::TypeRegistry::Get();
     r.Register<GameDataEmail>("GameDataEmail")
         .FZ_FIELD(GameDataEmail, senderEmailAddress)

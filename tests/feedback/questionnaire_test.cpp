@@ -4,7 +4,10 @@
 
 #include <regex>
 
+#include "core/cursor/cursor_hands.h"
+#include "core/cursor/game_cursor.h"
 #include "engine/object/transform.h"
+#include "engine/render/sprite_renderer.h"
 #include "engine/render/camera.h"
 #include "engine/time/time.h"
 #include "engine/ui/scrollbar.h"
@@ -335,6 +338,43 @@ TEST(QuestionnaireOnTheMap, SentFromTheMapThanksThenGivesTheMapBack) {
     EXPECT_NEAR(map->transform().position().y, mapY, 1e-4);
     EXPECT_EQ(w.Scene(), "World Select");
     EXPECT_TRUE(w.Errors().empty());
+}
+
+}  // namespace
+
+namespace {
+
+TEST(QuestionnaireWidgets, ARatingSliderShowsTheOpenHandThenGrabsUntilReleased) {
+    Window w("");
+    w.Open();
+    for (int i = 0; i < 3; ++i) w.Page(kNext);
+    auto* grab = w.form()->q4Balance->GetComponent<MouseOverGrab>();
+    ASSERT_TRUE(grab);
+    w.Input("frame 0 mouse move 1176 724\n");
+    w.Frames(3);
+    EXPECT_TRUE(grab->over);
+    EXPECT_FALSE(grab->held);
+    w.Input("frame 0 mouse down Left\nframe 3 mouse move 1800 724\n");
+    w.Frames(6);
+    EXPECT_TRUE(grab->held);  // dragged off the slider, the hand keeps grabbing
+    EXPECT_GT(w.form()->q4Balance->value, 0.9f);
+    w.Input("frame 0 mouse up Left\n");
+    w.Frames(3);
+    EXPECT_FALSE(grab->held);
+    EXPECT_FALSE(grab->over);
+}
+
+TEST(QuestionnaireWidgets, TheWindowsPointerCopyFollowsTheCursorsHand) {
+    Window w("");
+    w.Open();
+    w.Input("frame 0 mouse move 700 400\n");
+    w.Frames(3);
+    auto* copy = w.First<FeedbackCursor>();
+    ASSERT_TRUE(copy && copy->cursor && copy->cursor->hands);
+    const engine::Vector3 hand = copy->cursor->hands->transform().position();
+    EXPECT_NEAR(copy->transform().position().x, hand.x, 1e-4);
+    EXPECT_NEAR(copy->transform().position().y, hand.y, 1e-4);
+    EXPECT_EQ(copy->sr->sprite, copy->csr->sprite);
 }
 
 }  // namespace
