@@ -12,11 +12,22 @@ std::string StandardBody() {
     return "GameTag: " + (gm ? gm->gameTag : std::string()) +
            "\nGameTime: " + (gm ? gm->GetGametime() : std::string("0:0:0"));
 }
+bool Reporting() {
+    GameManager* gm = GameManager::Instance.get();
+    return gm && gm->demo && gm->popFeedbackInDemo;
+}
+
 }  // namespace
 
+// Callers may report before the first frame (the start-up settings of the same scene), so the
+// sender is there from its creation; only the demo with its feedback switch keeps it.
+void GameDataEmail::Awake() {
+    if (!Instance) Instance = this;
+}
+
 void GameDataEmail::Start() {
-    GameManager* gm = GameManager::Instance.get();
-    if (!gm || !gm->demo || !gm->popFeedbackInDemo) {
+    if (!Reporting()) {
+        if (Instance.get() == this) Instance.reset();
         engine::Destroy(this);
         return;
     }
@@ -44,7 +55,7 @@ void GameDataEmail::OnDestroy() {
 }
 
 void GameDataEmail::OnApplicationQuit() {
-    if (Instance.get() != this) return;
+    if (Instance.get() != this || !Reporting()) return;
     GameManager* gm = GameManager::Instance.get();
     senderEmailAddress = SenderFor("Quit", senderEmailAddress);
     const std::string body = StandardBody() + "\n\nCurrent Scene: " +
@@ -62,6 +73,7 @@ std::string GameDataEmail::SenderFor(const std::string& subject, const std::stri
 }
 
 void GameDataEmail::SendEmail(const std::string& subject, const std::string& sender) {
+    if (!Reporting()) return;  // the full edition never reports
     senderEmailAddress = sender;
     SendServerRequestForEmail(StandardBody(), subject);
 }

@@ -23,6 +23,7 @@ class GameDataEmail : public engine::Component {
     // The fields of the last report sent.
     std::vector<engine::FormField> lastReport;
 
+    void Awake() override;
     void Start() override;
     void Update() override;
     void OnDestroy() override;
