@@ -506,7 +506,8 @@ def scene(demo=False):
             comp('PixelPerfectRenderer'), comp('CameraShake')]),
         obj('Cursor', comps=[comp('GameCursor', disableMouseOnSwitch=False)]),
     ]
-    objects.append(obj('World Map', template='Prefabs/WorldMap/World_Map'))
+    map_id = ID()
+    objects.append(obj('World Map', oid=map_id, template='Prefabs/WorldMap/World_Map'))
     objects.append(obj('Exit World', (-4.2, 3.0), comps=first_visit_only([
         renderer(sprite('exit'), 'Hud', 30), comp('ExitWordMapButton')], demo)))
     icon_ids = {name: ID() for name, *_ in WORLDS}
@@ -537,6 +538,10 @@ def scene(demo=False):
         demo)))
     objects.append(window)
     objects.extend(worlds)
+    # The questionnaire's button; the world map's version is only there with the demo's
+    # feedback switch on.
+    objects.append(obj('Feedback Button', (-4.2, 2.1), template='Prefabs/Feedback/Feedback_Button',
+                       overrides={'FeedbackButton': {'worldMapVersion': True, 'worldObjects': ref(map_id)}}))
     return {'objects': objects}
 
 
