@@ -492,6 +492,53 @@ def minigame_menu_music():
     return song(112, 4, [(square, 0.14, 0.25, lead), (triangle, 0.32, 0.5, bass)],
                 'k.h.k.h.s.h.k.hh')
 
+# The treasure-cat game: the round's whistle, a tapped cat, a grabbed treasure, a treasure's
+# bounce, a treasure counted at the end, and the round's music.
+def whistle():
+    b = buffer(0.6)
+    tone(b, 0, 0.55, 2300, 2500, sine, 0.45, attack=0.02, release=0.6, vibrato=0.04)
+    noise(b, 0, 0.5, 0.06, 61, smooth=0.2, attack=0.02, release=0.8)
+    return b
+
+
+def cat_hit():
+    b = buffer(0.22)
+    tone(b, 0, 0.2, 900, 420, triangle, 0.45, release=1.4, vibrato=0.05)
+    noise(b, 0, 0.05, 0.3, 62, smooth=0.3, release=3)
+    return b
+
+
+def treasure_grab():
+    b = buffer(0.15)
+    tone(b, 0, 0.06, note_hz('E6'), None, square, 0.18, duty=0.25, release=2)
+    tone(b, 0.05, 0.09, note_hz('B6'), None, square, 0.18, duty=0.25, release=2)
+    return b
+
+
+def treasure_bounce():
+    b = buffer(0.08)
+    tone(b, 0, 0.07, 1400, 900, triangle, 0.35, release=3)
+    return b
+
+
+def treasure_count():
+    b = buffer(0.2)
+    for k, n in enumerate(('C6', 'G6')):
+        tone(b, k * 0.05, 0.12, note_hz(n), None, square, 0.16, duty=0.125, release=2)
+    return b
+
+
+def treasure_music():
+    lead = ('E5:0.5 G5:0.5 A5:0.5 G5:0.5 E5:1 D5:1 C5:0.5 D5:0.5 E5:0.5 G5:0.5 A5:2 '
+            'A5:0.5 C6:0.5 B5:0.5 A5:0.5 G5:1 E5:1 D5:0.5 E5:0.5 D5:0.5 B4:0.5 C5:2')
+    bass = ('A2:0.5 A3:0.5 A2:0.5 A3:0.5 F2:0.5 F3:0.5 G2:0.5 G3:0.5 '
+            'C3:0.5 C4:0.5 C3:0.5 C4:0.5 A2:1 E3:1 '
+            'F2:0.5 F3:0.5 F2:0.5 F3:0.5 C3:0.5 C4:0.5 E2:0.5 E3:0.5 '
+            'G2:0.5 G3:0.5 G2:0.5 G3:0.5 A2:2')
+    return song(150, 4, [(square, 0.13, 0.25, lead), (triangle, 0.3, 0.5, bass)],
+                'k.h.s.hhk.h.s.h.')
+
+
 SOUNDS = {
     'sounds/hero/step_left': lambda: step(3, 1.0),
     'sounds/hero/step_right': lambda: step(4, 1.12),
@@ -539,6 +586,12 @@ SOUNDS = {
     'sounds/music/map': map_music,
     'sounds/music/level': level_music,
     'sounds/music/minigame_menu': minigame_menu_music,
+    'sounds/minigames/whistle': whistle,
+    'sounds/minigames/cat_hit': cat_hit,
+    'sounds/minigames/treasure_grab': treasure_grab,
+    'sounds/minigames/treasure_bounce': treasure_bounce,
+    'sounds/minigames/treasure_count': treasure_count,
+    'sounds/music/treasure_cats': treasure_music,
 }
 
 

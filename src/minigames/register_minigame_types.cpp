@@ -1,7 +1,9 @@
 #include "minigames/register_minigame_types.h"
 
+#include "engine/anim/animation_clip.h"
 #include "engine/audio/audio_clip.h"
 #include "engine/object/type_registry.h"
+#include "engine/render/sprite.h"
 #include "engine/render/sprite_renderer.h"
 #include "frontend/menus/menu_item.h"
 #include "minigames/frame/minigame_entries.h"
@@ -10,6 +12,9 @@
 #include "minigames/frame/stand_in_game.h"
 #include "minigames/scores/minigame_scores.h"
 #include "minigames/scores/score_effects.h"
+#include "minigames/treasure/coin_game_manager.h"
+#include "minigames/treasure/pirate_treasure.h"
+#include "minigames/treasure/treasure_cat.h"
 #include "text/hud/number.h"
 #include "text/localized_text_database.h"
 #include "text/writer/cutscene_text.h"
@@ -94,10 +99,98 @@ void RegisterScores(engine::TypeRegistry& r) {
         .Op("Reset", &T::Reset);
 }
 
+void RegisterTreasureCats(engine::TypeRegistry& r) {
+    using M = CoinGameManager;
+    r.Register<M>("CoinGameManager")
+        .FZ_FIELD(M, gameStarted)
+        .FZ_FIELD(M, hudHidden)
+        .FZ_FIELD(M, cat)
+        .FZ_FIELD(M, coin)
+        .FZ_FIELD(M, greenGem)
+        .FZ_FIELD(M, blueGem)
+        .FZ_FIELD(M, redGem)
+        .FZ_FIELD(M, whistle)
+        .FZ_FIELD(M, music)
+        .FZ_FIELD(M, cats)
+        .FZ_FIELD(M, hitParticle)
+        .FZ_FIELD(M, hitSound)
+        .FZ_FIELD(M, maxCats)
+        .FZ_FIELD(M, catSpawnTimer)
+        .FZ_FIELD(M, catSpawnChance)
+        .FZ_FIELD(M, catChanceIncrease)
+        .FZ_FIELD(M, gameTime)
+        .FZ_FIELD(M, gameSpeed)
+        .FZ_FIELD(M, maxSpeed)
+        .FZ_FIELD(M, gameTimer)
+        .FZ_FIELD(M, gameEnd)
+        .FZ_FIELD(M, scoreNum)
+        .FZ_FIELD(M, score)
+        .FZ_FIELD(M, newGameTime)
+        .FZ_FIELD(M, clickOccured)
+        .Op("NewGame", &M::NewGame)
+        .Op("ResetGame", &M::ResetGame);
+    using C = TreasureCat;
+    r.Register<C>("TreasureCat")
+        .FZ_FIELD(C, hasGem)
+        .FZ_FIELD(C, state)
+        .FZ_FIELD(C, timer)
+        .FZ_FIELD(C, pickupSound)
+        .FZ_FIELD(C, hitParticle)
+        .FZ_FIELD(C, scoreParticle)
+        .FZ_FIELD(C, hitSound)
+        .FZ_FIELD(C, score)
+        .FZ_FIELD(C, treasure)
+        .FZ_FIELD(C, runSide)
+        .FZ_FIELD(C, runDown)
+        .FZ_FIELD(C, runSideCarry)
+        .FZ_FIELD(C, runDownCarry)
+        .FZ_FIELD(C, peekSide)
+        .FZ_FIELD(C, hit)
+        .FZ_FIELD(C, stopped)
+        .FZ_FIELD(C, moveDir)
+        .FZ_FIELD(C, facing)
+        .FZ_FIELD(C, speed)
+        .FZ_FIELD(C, normalSpeed)
+        .FZ_FIELD(C, fleeSpeed)
+        .FZ_FIELD(C, hitFleeSpeed)
+        .FZ_FIELD(C, destinaiton);
+    using T = PirateTreasure;
+    r.Register<T>("PirateTreasure")
+        .FZ_FIELD(T, points)
+        .FZ_FIELD(T, treasureArt)
+        .FZ_FIELD(T, shadowArt)
+        .FZ_FIELD(T, bounceSound)
+        .FZ_FIELD(T, carriedBy)
+        .FZ_FIELD(T, realPos)
+        .FZ_FIELD(T, moving)
+        .FZ_FIELD(T, xyDir)
+        .FZ_FIELD(T, zVelocity)
+        .FZ_FIELD(T, zHeight)
+        .FZ_FIELD(T, bonce)
+        .FZ_FIELD(T, zGravity);
+    using L = MinigameTreasureList;
+    r.Register<L>("MinigameTreasureList")
+        .FZ_FIELD(L, treasure)
+        .FZ_FIELD(L, availibleTreasure)
+        .Op("ClearTreasure", &L::ClearTreasure);
+    using E = MiniGameEnd;
+    r.Register<E>("MiniGameEnd")
+        .FZ_FIELD(E, score500partcile)
+        .FZ_FIELD(E, score1000partcile)
+        .FZ_FIELD(E, score2000partcile)
+        .FZ_FIELD(E, score4000partcile)
+        .FZ_FIELD(E, scoreSound)
+        .FZ_FIELD(E, timer)
+        .FZ_FIELD(E, timeToNextTreasure)
+        .Op("GameEnd", &E::GameEnd);
+    r.Register<CoinCat>("CoinCat");
+}
+
 }  // namespace
 
 void RegisterMinigameTypes() {
     engine::TypeRegistry& r = engine::TypeRegistry::Get();
     RegisterFrame(r);
     RegisterScores(r);
+    RegisterTreasureCats(r);
 }

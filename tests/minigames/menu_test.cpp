@@ -16,6 +16,7 @@
 #include "minigames/frame/stand_in_game.h"
 #include "minigames/scores/minigame_scores.h"
 #include "minigames/scores/score_effects.h"
+#include "minigames/treasure/coin_game_manager.h"
 #include "text/localized_text_database.h"
 #include "text/writer/cutscene_text.h"
 
@@ -28,7 +29,7 @@ struct Frame {
 };
 
 TEST(MinigameMenu, APressInsideTheCoolDownIsIgnoredAndOneAfterItStartsARoundInTheNextStep) {
-    MinigameWorld w("Minigame A");
+    MinigameWorld w("Minigame D");
     Frame f;
     ASSERT_TRUE(f.menu && f.play && f.game);
     EXPECT_FALSE(f.menu->hidden);
@@ -294,7 +295,8 @@ TEST(MinigameScenes, EveryClassOfTheFrameIsRegisteredAndEachSceneLoadsWithoutAnE
         EXPECT_TRUE(MinigameMenu::Instance);
         EXPECT_TRUE(MinigameMenuPlay::Instance);
         EXPECT_NE(MinigameWorld::First<MinigameMenuExit>(), nullptr);
-        EXPECT_NE(MinigameWorld::First<StandInMinigame>(), nullptr);
+        EXPECT_TRUE(MinigameWorld::First<StandInMinigame>() ||
+                    MinigameWorld::First<CoinGameManager>());
     }
 }
 
