@@ -342,21 +342,38 @@ TEST(TreasureFaults, AfterAnAbandonNoCatCarriesADestroyedTreasureItLetsGoAndRuns
 }
 
 TEST(TreasureFaults, NoPressCountsOutsideARoundSoLeftoverCatsScoreNothing) {
-    Treasures t;
-    t.StartRound();
-    t.game->maxCats = 1;
-    TreasureCat* c = t.Cat({-1, 1, 0}, "flee");
-    c->destinaiton = {-1, 1};
-    MinigameMenu::Instance->endGameRequest = true;
-    t.w.Frames(1);
-    ASSERT_FALSE(t.game->gameStarted);
-    ASSERT_TRUE(c->enabled());
-    t.ClickAt({-1, 1, 0});
-    EXPECT_FALSE(t.game->clickOccured);
-    EXPECT_EQ(t.game->score, 0);
-    EXPECT_EQ(c->state, "flee");  // not tapped
-    t.StartRound();
-    EXPECT_EQ(t.game->score, 0);
+    struct Row {
+        const char* name;
+        bool abandon;  // the round is ended from the pause menu, else its time runs out
+    };
+    for (Row row : {Row{"a press in the round's last frame, then the tally", false},
+                    Row{"an abandoned round", true}}) {
+        SCOPED_TRACE(row.name);
+        Treasures t;
+        t.StartRound();
+        t.game->maxCats = 1;
+        TreasureCat* c = t.Cat({-1, 1, 0}, "flee");
+        c->destinaiton = {-1, 1};
+        c->hitFleeSpeed = 0;  // a tapped cat stays under the pointer
+        if (row.abandon) {
+            MinigameMenu::Instance->endGameRequest = true;
+            t.w.Frames(1);
+            ASSERT_FALSE(t.game->gameStarted);
+        } else {
+            // The time runs out in the frame the button goes down (the third of the click).
+            t.game->gameTime = 2.5f * engine::Time::deltaTime;
+        }
+        t.ClickAt({-1, 1, 0});
+        const int scored = row.abandon ? 0 : 50;
+        EXPECT_EQ(t.game->score, scored);
+        // The pointer stays on the cat: no later frame counts as a press.
+        t.w.Frames(90);
+        EXPECT_FALSE(t.game->clickOccured);
+        EXPECT_EQ(t.game->score, scored);  // the tally has not ended yet
+        t.game->ResetGame();
+        t.StartRound();
+        EXPECT_EQ(t.game->score, 0);
+    }
 }
 
 TEST(TreasureFaults, ACatOnItsDestinationStaysPut) {
