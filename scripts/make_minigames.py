@@ -54,10 +54,12 @@ TEXTS = [
                           'Click, or press A, as fast as you can for now. Start pauses.'),
     ('GameInstructionsB_touch', 'Turn the cards two at a time and find every pair. '
                                 'Tap as fast as you can for now.'),
-    ('GameInstructionsC', 'Ride the waves and grab what floats by. '
-                          'Click, or press A, as fast as you can to score. Start pauses.'),
-    ('GameInstructionsC_touch', 'Ride the waves and grab what floats by. '
-                                'Tap as fast as you can to score.'),
+    ('GameInstructionsC', 'Ride the wave! Click, or press A, to rise, and the wave pulls you down. '
+                          'Take the fruit, jump from the ramps, and stay off the rocks, the '
+                          'buoys and the wave\'s top and bottom. Start pauses.'),
+    ('GameInstructionsC_touch', 'Ride the wave! Tap to rise, and the wave pulls you down. Take the '
+                                'fruit, jump from the ramps, and stay off the rocks, the buoys '
+                                'and the wave\'s top and bottom.'),
     ('GameInstructionsD', 'Drop the blocks, break the runs and keep the marbles rolling. '
                           'Click, or press A, as fast as you can to score. Start pauses.'),
     ('GameInstructionsD_touch', 'Drop the blocks, break the runs and keep the marbles '
@@ -364,6 +366,139 @@ def treasure_files(dump):
 
 GAME_SCENES['A'] = treasure_scene
 GAME_FILES.append(treasure_files)
+
+
+# ---------------------------------------------------------------- the surf game
+
+SURF_SHEET = 'sprites/minigames/surf#'
+SURF_ANIM = 'anim/minigames/surf/'
+SURF_CAMERA_Y = -0.4
+# clip name, sheet, frames, frames a second, loops
+SURF_CLIPS = [
+    ('boardStraight', 'sprites/minigames/surf', ['board straight'], 6, True),
+    ('boardUp', 'sprites/minigames/surf', ['board up'], 6, True),
+    ('boardDown', 'sprites/minigames/surf', ['board down'], 6, True),
+    ('boardWipeout', 'sprites/minigames/surf', ['board straight'], 6, True),
+    ('boardJump', 'sprites/minigames/surf', ['board up'], 6, True),
+    ('fuzzleStraight', 'sprites/hero/hero', ['balance 0', 'balance 1'], 4, True),
+    ('fuzzleUp', 'sprites/hero/hero', ['jump 0'], 6, True),
+    ('fuzzleDown', 'sprites/hero/hero', ['jump 1'], 6, True),
+    ('fuzzleWipeout', 'sprites/hero/hero', ['freakout 0', 'freakout 1'], 8, True),
+    ('fuzzleJump', 'sprites/hero/hero', ['ganbare 0', 'ganbare 1', 'ganbare 0', 'ganbare 1'], 8,
+     False),
+]
+# template name, sprite
+SURF_FRUIT = [('Surf_Apple', 'fruit apple'), ('Surf_Orange', 'fruit orange'),
+              ('Surf_Pear', 'fruit pear')]
+SURF_OBSTACLES = [('Surf_Rock', 'rock'), ('Surf_Buoy', 'buoy')]
+
+
+def surf_fruit(name, art):
+    return {'objects': [obj(name, comps=[
+        comp('SpriteRenderer', sprite=SURF_SHEET + art, sortingLayerName='Gameplay'),
+        comp('SuftPickup', pickupSound='sounds/level/coin',
+             pickupParticke={'template': 'Prefabs/Minigames/Surf_Sparkle'})])]}
+
+
+def surf_ramp():
+    # The take-off zone is the ramp's low front; its body the rest, which pushes a rider off.
+    return {'objects': [obj('Surf_Ramp', comps=[
+        comp('SpriteRenderer', sprite=SURF_SHEET + 'ramp', sortingLayerName='Gameplay'),
+        comp('SuftRamp', rampSound='sounds/minigames/surf_ramp', bounceOffSound='sounds/hero/land',
+             rampBounds=[0, 0, 0.5, 0.7], rampBoundsOffset=[-0.35, -0.05],
+             bounceOffRampBounds=[0, 0, 0.55, 0.5], bounceOffRampBoundsOffset=[0.3, 0.05])])]}
+
+
+def surf_obstacle(name, art):
+    return {'objects': [obj(name, comps=[
+        comp('SpriteRenderer', sprite=SURF_SHEET + art, sortingLayerName='Gameplay'),
+        comp('SurfEnemy', collisionSound='sounds/minigames/surf_splash')])]}
+
+
+def surf_points():
+    digits = 1
+    return {'objects': [obj('Surf_Points', comps=[
+        comp('ScorePoint', score=ref(digits))], children=[
+        obj('Digits', oid=digits, comps=[
+            comp('Number', maxNumber=9, numbers=NUMS, sortLayerName='Hud', sortOrder=40,
+                 zeroEmptyDigits=False, allowNegative=True, notEnabled=True)])])]}
+
+
+def surf_scene(frame):
+    timer, points, board, hero, shadow = 130, 131, 132, 133, 134
+    prefab = 'Prefabs/Minigames/'
+    for o in frame:
+        if o['name'] == 'Main Camera':
+            o['position'] = [0, SURF_CAMERA_Y, -10]
+            for c in o['components']:
+                if c['type'] == 'GameCamera':
+                    c['fields']['lockCameraPos'] = [0, SURF_CAMERA_Y]
+    clips = {c[0]: SURF_ANIM + c[0] for c in SURF_CLIPS}
+    return [
+        # The sky over the wave's crest; the backdrop is the wave's face.
+        obj('Sky', (0, 4.2, 0), scale=[480, 96, 1], comps=[
+            comp('SpriteRenderer', sprite=PIXEL, sortingLayerName='Back', sortingOrder=1,
+                 color=[0.65, 0.86, 0.96, 1])]),
+        obj('Crest', (0, 2.7, 0), scale=[480, 6, 1], comps=[
+            comp('SpriteRenderer', sprite=PIXEL, sortingLayerName='Back', sortingOrder=2,
+                 color=[0.85, 0.95, 1, 1])]),
+        obj('Trough', (0, -3.55, 0), scale=[480, 10, 1], comps=[
+            comp('SpriteRenderer', sprite=PIXEL, sortingLayerName='Back', sortingOrder=2,
+                 color=[0.10, 0.24, 0.45, 1])]),
+        number('Time Left', (-0.125, 2.125), timer, 99, layer='Hud'),
+        number('Score', (-0.5, -2.9), points, 999999, layer='Hud'),
+        obj('Surf Fuzzle', (-2, 0, 0), comps=[
+            comp('SurfFuzzle', boardSR=ref(board), fuzzleSR=ref(hero), surfJumpShadow=ref(shadow),
+                 wipeoutParticle={'template': prefab + 'Surf_Splash'},
+                 wipeoutParticle2={'template': prefab + 'Surf_Spray'},
+                 hitWater='sounds/minigames/surf_water',
+                 wipeoutSound='sounds/minigames/surf_splash', **clips)], children=[
+            obj('Jump Shadow', oid=shadow, comps=[
+                comp('SpriteRenderer', sprite=SURF_SHEET + 'shadow', sortingLayerName='Tiles')]),
+            obj('Board', oid=board, comps=[
+                comp('SpriteRenderer', sprite=SURF_SHEET + 'board straight',
+                     sortingLayerName='Gameplay'),
+                comp('Animator', clips=[clips[c[0]] for c in SURF_CLIPS if c[0].startswith('board')],
+                     playAutomatically=False)]),
+            obj('Hero', oid=hero, comps=[
+                comp('SpriteRenderer', sprite='sprites/hero/hero#balance 0',
+                     sortingLayerName='Gameplay'),
+                comp('Animator', clips=[clips[c[0]] for c in SURF_CLIPS if c[0].startswith('fuzzle')],
+                     playAutomatically=False)]),
+        ]),
+        obj('Game', comps=[
+            comp('SurfGameManager', gameMusic='sounds/music/surf', score=ref(points),
+                 gameTimer=ref(timer), gameEndSound='sounds/minigames/whistle',
+                 pickups=[{'template': prefab + n} for n, _ in SURF_FRUIT] +
+                 [{'template': prefab + 'Surf_Ramp'}],
+                 enemies=[{'template': prefab + n} for n, _ in SURF_OBSTACLES],
+                 surfingPoints={'template': prefab + 'Surf_Points'})]),
+    ]
+
+
+def surf_files(dump):
+    f = {}
+    for name, art in SURF_FRUIT:
+        f[f'Prefabs/Minigames/{name}.json'] = dump(surf_fruit(name, art))
+    for name, art in SURF_OBSTACLES:
+        f[f'Prefabs/Minigames/{name}.json'] = dump(surf_obstacle(name, art))
+    f['Prefabs/Minigames/Surf_Ramp.json'] = dump(surf_ramp())
+    f['Prefabs/Minigames/Surf_Points.json'] = dump(surf_points())
+    f['Prefabs/Minigames/Surf_Sparkle.json'] = dump(
+        sparkle('Surf_Sparkle', [1, 0.95, 0.5, 1], 10, (0.05, 0.1), 0.4))
+    f['Prefabs/Minigames/Surf_Splash.json'] = dump(
+        sparkle('Surf_Splash', [0.85, 0.95, 1, 1], 24, (0.08, 0.16), 0.6, (2, 4)))
+    f['Prefabs/Minigames/Surf_Spray.json'] = dump(
+        sparkle('Surf_Spray', [0.7, 0.9, 1, 1], 12, (0.05, 0.1), 0.4))
+    for name, sheet, frames, rate, loop in SURF_CLIPS:
+        f[f'{SURF_ANIM}{name}.json'] = json.dumps(
+            {'name': name, 'sheet': sheet, 'frameRate': rate, 'loop': loop, 'frames': frames},
+            indent=2) + '\n'
+    return f
+
+
+GAME_SCENES['C'] = surf_scene
+GAME_FILES.append(surf_files)
 
 
 def main(argv):

@@ -539,6 +539,35 @@ def treasure_music():
                 'k.h.s.hhk.h.s.h.')
 
 
+# The surf game: a wipeout's splash, the board meeting the water, a ramp's launch, and the music.
+def surf_splash():
+    b = buffer(0.5)
+    noise(b, 0, 0.45, 0.5, 71, smooth=0.6, attack=0.01, release=1.2)
+    tone(b, 0, 0.2, 300, 120, sine, 0.3, release=2)
+    return b
+
+
+def surf_water():
+    b = buffer(0.2)
+    noise(b, 0, 0.18, 0.35, 72, smooth=0.8, attack=0.01, release=2)
+    return b
+
+
+def surf_ramp():
+    b = buffer(0.3)
+    tone(b, 0, 0.28, 300, 900, square, 0.18, duty=0.25, release=1.5)
+    return b
+
+
+def surf_music():
+    lead = ('G4:0.5 B4:0.5 D5:0.5 B4:0.5 E5:1 D5:1 C5:0.5 E5:0.5 G5:0.5 E5:0.5 D5:2 '
+            'G4:0.5 B4:0.5 D5:0.5 G5:0.5 F#5:1 E5:1 D5:0.5 C5:0.5 B4:0.5 A4:0.5 G4:2')
+    bass = ('G2:1 D3:1 C3:1 G2:1 C3:1 E3:1 D3:1 D2:1 '
+            'G2:1 D3:1 E2:1 B2:1 C3:1 D3:1 G2:2')
+    return song(132, 4, [(triangle, 0.16, 0.5, lead), (triangle, 0.3, 0.5, bass)],
+                'k.h.s.h.k.hks.h.')
+
+
 SOUNDS = {
     'sounds/hero/step_left': lambda: step(3, 1.0),
     'sounds/hero/step_right': lambda: step(4, 1.12),
@@ -592,6 +621,10 @@ SOUNDS = {
     'sounds/minigames/treasure_bounce': treasure_bounce,
     'sounds/minigames/treasure_count': treasure_count,
     'sounds/music/treasure_cats': treasure_music,
+    'sounds/minigames/surf_splash': surf_splash,
+    'sounds/minigames/surf_water': surf_water,
+    'sounds/minigames/surf_ramp': surf_ramp,
+    'sounds/music/surf': surf_music,
 }
 
 

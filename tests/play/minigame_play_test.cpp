@@ -20,6 +20,7 @@
 #include "minigames/frame/minigame_menu.h"
 #include "minigames/frame/stand_in_game.h"
 #include "minigames/scores/minigame_scores.h"
+#include "minigames/surf/surf_game_manager.h"
 #include "minigames/treasure/coin_game_manager.h"
 #include "play/scene_play.h"
 
@@ -102,8 +103,11 @@ TEST_F(MinigamePlay, EachCardEntersItsGameWhichIsPlayedPausedEndedAndLeftForTheM
         // A round, paused with Escape and ended from the pause menu.
         StandInMinigame* game = First<StandInMinigame>();
         CoinGameManager* cats = First<CoinGameManager>();
-        ASSERT_TRUE(game || cats);
-        auto running = [&] { return game ? game->state == "round" : cats->gameStarted; };
+        SurfGameManager* surf = First<SurfGameManager>();
+        ASSERT_TRUE(game || cats || surf);
+        auto running = [&] {
+            return game ? game->state == "round" : cats ? cats->gameStarted : surf->gameStarted;
+        };
         ClickEntry(*MinigameMenuPlay::Instance);
         EXPECT_TRUE(running());
         if (game) {
