@@ -44,18 +44,22 @@ TEXTS = [
     ('instructions_title', 'How to Play'),
     ('round_hint', 'Press as often as you can!'),
     ('game_over', 'Game Over'),
-    ('GameInstructionsA', 'Lead the treasure cat to the treasures before the time runs out. '
-                          'Click, or press A, as fast as you can to score. Start pauses.'),
-    ('GameInstructionsA_touch', 'Lead the treasure cat to the treasures before the time runs '
-                                'out. Tap as fast as you can to score.'),
+    ('GameInstructionsA', 'Thief cats are after the treasure! Click a cat, or press A with the '
+                          'pointer on it, to stun it and make it drop what it carries. Every '
+                          'treasure left on the field when the time is up counts. Start pauses.'),
+    ('GameInstructionsA_touch', 'Thief cats are after the treasure! Tap a cat to stun it and '
+                                'make it drop what it carries. Every treasure left on the field '
+                                'when the time is up counts.'),
     ('GameInstructionsB', 'Turn the cards two at a time and find every pair. '
                           'Click, or press A, as fast as you can for now. Start pauses.'),
     ('GameInstructionsB_touch', 'Turn the cards two at a time and find every pair. '
                                 'Tap as fast as you can for now.'),
-    ('GameInstructionsC', 'Ride the waves and grab what floats by. '
-                          'Click, or press A, as fast as you can to score. Start pauses.'),
-    ('GameInstructionsC_touch', 'Ride the waves and grab what floats by. '
-                                'Tap as fast as you can to score.'),
+    ('GameInstructionsC', 'Ride the wave! Click, or press A, to rise, and the wave pulls you down. '
+                          'Take the fruit, jump from the ramps, and stay off the rocks, the '
+                          'buoys and the wave\'s top and bottom. Start pauses.'),
+    ('GameInstructionsC_touch', 'Ride the wave! Tap to rise, and the wave pulls you down. Take the '
+                                'fruit, jump from the ramps, and stay off the rocks, the buoys '
+                                'and the wave\'s top and bottom.'),
     ('GameInstructionsD', 'Drop the blocks, break the runs and keep the marbles rolling. '
                           'Click, or press A, as fast as you can to score. Start pauses.'),
     ('GameInstructionsD_touch', 'Drop the blocks, break the runs and keep the marbles '
@@ -201,6 +205,9 @@ def scene(letter, game_no, color):
                            overrides={'MinigameScores': {'gameNo': game_no}}))
     else:
         objects.append(obj('Game Over Text', template='Prefabs/Minigames/Game_Over_Text', oid=caption))
+    if letter in GAME_SCENES:
+        objects.extend(GAME_SCENES[letter](objects))
+        return {'objects': objects}
     objects.append(obj('Round', (0, 0), oid=board, children=[
         label('Hint', (0, 1.5), 'round_hint', db, layer='Front'),
         number('Points', (-0.25, 0), points, 999, layer='Front'),
@@ -233,10 +240,265 @@ def files():
     f['Prefabs/Minigames/Game_Over_Text.json'] = dump(game_over_text())
     for letter, game_no, color in GAMES:
         f[f'scenes/Minigame {letter}.json'] = dump(scene(letter, game_no, color))
+    for extra in GAME_FILES:
+        f.update(extra(dump))
     body = texts()
     for lang in LANGUAGES:
         f[f'text/{lang}/{TEXT}.txt'] = body
     return f
+
+
+# Each built game puts its own objects in its scene in place of the stand-in round (by scene
+# letter) and adds its own files (templates, clips).
+GAME_SCENES = {}
+GAME_FILES = []
+
+
+# ---------------------------------------------------------------- the treasure-cat game
+
+TREASURE_SHEET = 'sprites/minigames/treasure_cats#'
+TREASURE_CAMERA_Y = -0.125
+TREASURE_ANIM = 'anim/minigames/treasure/'
+TREASURE_SOUND = 'sounds/minigames/'
+# template name, sprite, points in the end tally
+TREASURES = [('Treasure_Coin', 'coin', 100), ('Treasure_Green', 'gem green', 1000),
+             ('Treasure_Blue', 'gem blue', 2000), ('Treasure_Red', 'gem red', 4000)]
+# clip name, frames, frames a second, loops
+TREASURE_CLIPS = [
+    ('runSide', ['cat side 0', 'cat side 1'], 8, True),
+    ('runDown', ['cat down 0', 'cat down 1'], 8, True),
+    ('runSideCarry', ['cat side 0', 'cat side 1'], 10, True),
+    ('runDownCarry', ['cat down 0', 'cat down 1'], 10, True),
+    ('peekSide', ['cat peek'] * 6, 6, False),
+    ('hit', ['cat hit'], 6, True),
+]
+
+
+def sparkle(name, color, count, size, lifetime=0.6, speed=(1.5, 3)):
+    """A burst that removes itself: the shared shape of the game's effects."""
+    return {'objects': [obj(name, comps=[
+        comp('ParticleSystem', sortingLayerName='Effects', duration=0.5, looping=False,
+             playOnAwake=True, startLifetime=[lifetime * 0.6, lifetime], startSpeed=list(speed),
+             startSize=list(size), startColor=color, gravityModifier=0, maxParticles=count,
+             emission={'rateOverTime': 0, 'bursts': [{'time': 0, 'count': count}]},
+             shape={'shapeType': 'Circle', 'radius': 0.1},
+             colorOverLifetime={'enabled': True, 'color': [[0, 1, 1, 1, 1], [1, 1, 1, 1, 0]]}),
+        comp('DestroyAfterTimer', destroyTimer=lifetime + 0.5)])]}
+
+
+def treasure_template(name, art, points):
+    return {'objects': [obj(name, comps=[
+        comp('SpriteRenderer', sprite=TREASURE_SHEET + art, sortingLayerName='Gameplay'),
+        comp('PirateTreasure', points=points, treasureArt=TREASURE_SHEET + art,
+             shadowArt=TREASURE_SHEET + 'shadow', bounceSound=TREASURE_SOUND + 'treasure_bounce')])]}
+
+
+def treasure_cat_template():
+    clips = {c[0]: TREASURE_ANIM + c[0] for c in TREASURE_CLIPS}
+    return {'objects': [obj('Treasure_Cat', comps=[
+        comp('SpriteRenderer', sprite=TREASURE_SHEET + 'cat side 0', sortingLayerName='Gameplay'),
+        comp('Animator', clips=list(clips.values()), playAutomatically=False),
+        comp('BoxCollider2D', size=[0.8, 0.8], isTrigger=True),
+        comp('CoinCat'),
+        comp('TreasureCat', pickupSound=TREASURE_SOUND + 'treasure_grab',
+             hitSound=TREASURE_SOUND + 'cat_hit',
+             scoreParticle={'template': 'Prefabs/Minigames/Treasure_Cat_Score'}, **clips)])]}
+
+
+def treasure_scene(frame):
+    timer, points = 120, 121
+    prefab = 'Prefabs/Minigames/'
+    # The camera looks at the middle of the field the cats run over.
+    for o in frame:
+        if o['name'] == 'Main Camera':
+            o['position'] = [0, TREASURE_CAMERA_Y, -10]
+            for c in o['components']:
+                if c['type'] == 'GameCamera':
+                    c['fields']['lockCameraPos'] = [0, TREASURE_CAMERA_Y]
+    return [
+        # The field the cats cross: treasures stay inside x -3.55 to 3.55 and y -3.25 to 3.
+        obj('Field', (0, -0.125, 0), scale=[256, 216, 1], comps=[
+            comp('SpriteRenderer', sprite=PIXEL, sortingLayerName='Back', sortingOrder=1,
+                 color=[0.86, 0.74, 0.48, 1])]),
+        obj('Field Edge', (0, -0.125, 0), scale=[264, 224, 1], comps=[
+            comp('SpriteRenderer', sprite=PIXEL, sortingLayerName='Back', sortingOrder=0,
+                 color=[0.55, 0.40, 0.22, 1])]),
+        # Off a round the manager moves the displays 3 units out of the view.
+        number('Time Left', (-0.125, 2.5), timer, 99, layer='Hud'),
+        number('Score', (-0.375, -2.75), points, 999999, layer='Hud'),
+        obj('Treasure List', comps=[comp('MinigameTreasureList')]),
+        obj('Game', comps=[
+            comp('CoinGameManager', cat={'template': prefab + 'Treasure_Cat'},
+                 coin={'template': prefab + 'Treasure_Coin'},
+                 greenGem={'template': prefab + 'Treasure_Green'},
+                 blueGem={'template': prefab + 'Treasure_Blue'},
+                 redGem={'template': prefab + 'Treasure_Red'},
+                 whistle=TREASURE_SOUND + 'whistle', music='sounds/music/treasure_cats',
+                 hitParticle={'template': prefab + 'Treasure_Hit'},
+                 hitSound='sounds/menu/click', gameTimer=ref(timer), scoreNum=ref(points)),
+            comp('MiniGameEnd', score500partcile={'template': prefab + 'Treasure_Score_500'},
+                 score1000partcile={'template': prefab + 'Treasure_Score_1000'},
+                 score2000partcile={'template': prefab + 'Treasure_Score_2000'},
+                 score4000partcile={'template': prefab + 'Treasure_Score_4000'},
+                 scoreSound=TREASURE_SOUND + 'treasure_count')]),
+    ]
+
+
+def treasure_files(dump):
+    f = {}
+    for name, art, points in TREASURES:
+        f[f'Prefabs/Minigames/{name}.json'] = dump(treasure_template(name, art, points))
+    f['Prefabs/Minigames/Treasure_Cat.json'] = dump(treasure_cat_template())
+    f['Prefabs/Minigames/Treasure_Hit.json'] = dump(
+        sparkle('Treasure_Hit', [1, 1, 1, 1], 8, (0.05, 0.1), 0.3))
+    f['Prefabs/Minigames/Treasure_Cat_Score.json'] = dump(
+        sparkle('Treasure_Cat_Score', [1, 0.85, 0.3, 1], 10, (0.06, 0.12), 0.5))
+    for points, color, count in ((500, [0.4, 0.9, 0.4, 1], 12), (1000, [0.4, 0.9, 0.4, 1], 18),
+                                 (2000, [0.4, 0.6, 1, 1], 24), (4000, [1, 0.35, 0.35, 1], 32)):
+        name = f'Treasure_Score_{points}'
+        f[f'Prefabs/Minigames/{name}.json'] = dump(sparkle(name, color, count, (0.08, 0.16), 0.8))
+    for name, frames, rate, loop in TREASURE_CLIPS:
+        f[f'{TREASURE_ANIM}{name}.json'] = json.dumps(
+            {'name': name, 'sheet': 'sprites/minigames/treasure_cats', 'frameRate': rate,
+             'loop': loop, 'frames': frames}, indent=2) + '\n'
+    return f
+
+
+GAME_SCENES['A'] = treasure_scene
+GAME_FILES.append(treasure_files)
+
+
+# ---------------------------------------------------------------- the surf game
+
+SURF_SHEET = 'sprites/minigames/surf#'
+SURF_ANIM = 'anim/minigames/surf/'
+SURF_CAMERA_Y = -0.4
+# clip name, sheet, frames, frames a second, loops
+SURF_CLIPS = [
+    ('boardStraight', 'sprites/minigames/surf', ['board straight'], 6, True),
+    ('boardUp', 'sprites/minigames/surf', ['board up'], 6, True),
+    ('boardDown', 'sprites/minigames/surf', ['board down'], 6, True),
+    ('boardWipeout', 'sprites/minigames/surf', ['board straight'], 6, True),
+    ('boardJump', 'sprites/minigames/surf', ['board up'], 6, True),
+    ('fuzzleStraight', 'sprites/hero/hero', ['balance 0', 'balance 1'], 4, True),
+    ('fuzzleUp', 'sprites/hero/hero', ['jump 0'], 6, True),
+    ('fuzzleDown', 'sprites/hero/hero', ['jump 1'], 6, True),
+    ('fuzzleWipeout', 'sprites/hero/hero', ['freakout 0', 'freakout 1'], 8, True),
+    ('fuzzleJump', 'sprites/hero/hero', ['ganbare 0', 'ganbare 1', 'ganbare 0', 'ganbare 1'], 8,
+     False),
+]
+# template name, sprite
+SURF_FRUIT = [('Surf_Apple', 'fruit apple'), ('Surf_Orange', 'fruit orange'),
+              ('Surf_Pear', 'fruit pear')]
+SURF_OBSTACLES = [('Surf_Rock', 'rock'), ('Surf_Buoy', 'buoy')]
+
+
+def surf_fruit(name, art):
+    return {'objects': [obj(name, comps=[
+        comp('SpriteRenderer', sprite=SURF_SHEET + art, sortingLayerName='Gameplay'),
+        comp('SuftPickup', pickupSound='sounds/level/coin',
+             pickupParticke={'template': 'Prefabs/Minigames/Surf_Sparkle'})])]}
+
+
+def surf_ramp():
+    # The take-off zone is the ramp's low front; its body the rest, which pushes a rider off.
+    return {'objects': [obj('Surf_Ramp', comps=[
+        comp('SpriteRenderer', sprite=SURF_SHEET + 'ramp', sortingLayerName='Gameplay'),
+        comp('SuftRamp', rampSound='sounds/minigames/surf_ramp', bounceOffSound='sounds/hero/land',
+             rampBounds=[0, 0, 0.5, 0.7], rampBoundsOffset=[-0.35, -0.05],
+             bounceOffRampBounds=[0, 0, 0.55, 0.5], bounceOffRampBoundsOffset=[0.3, 0.05])])]}
+
+
+def surf_obstacle(name, art):
+    return {'objects': [obj(name, comps=[
+        comp('SpriteRenderer', sprite=SURF_SHEET + art, sortingLayerName='Gameplay'),
+        comp('SurfEnemy', collisionSound='sounds/minigames/surf_splash')])]}
+
+
+def surf_points():
+    digits = 1
+    return {'objects': [obj('Surf_Points', comps=[
+        comp('ScorePoint', score=ref(digits))], children=[
+        obj('Digits', oid=digits, comps=[
+            comp('Number', maxNumber=9, numbers=NUMS, sortLayerName='Hud', sortOrder=40,
+                 zeroEmptyDigits=False, allowNegative=True, notEnabled=True)])])]}
+
+
+def surf_scene(frame):
+    timer, points, board, hero, shadow = 130, 131, 132, 133, 134
+    prefab = 'Prefabs/Minigames/'
+    for o in frame:
+        if o['name'] == 'Main Camera':
+            o['position'] = [0, SURF_CAMERA_Y, -10]
+            for c in o['components']:
+                if c['type'] == 'GameCamera':
+                    c['fields']['lockCameraPos'] = [0, SURF_CAMERA_Y]
+    clips = {c[0]: SURF_ANIM + c[0] for c in SURF_CLIPS}
+    return [
+        # The sky over the wave's crest; the backdrop is the wave's face.
+        obj('Sky', (0, 4.2, 0), scale=[480, 96, 1], comps=[
+            comp('SpriteRenderer', sprite=PIXEL, sortingLayerName='Back', sortingOrder=1,
+                 color=[0.65, 0.86, 0.96, 1])]),
+        obj('Crest', (0, 2.7, 0), scale=[480, 6, 1], comps=[
+            comp('SpriteRenderer', sprite=PIXEL, sortingLayerName='Back', sortingOrder=2,
+                 color=[0.85, 0.95, 1, 1])]),
+        obj('Trough', (0, -3.55, 0), scale=[480, 10, 1], comps=[
+            comp('SpriteRenderer', sprite=PIXEL, sortingLayerName='Back', sortingOrder=2,
+                 color=[0.10, 0.24, 0.45, 1])]),
+        number('Time Left', (-0.125, 2.125), timer, 99, layer='Hud'),
+        number('Score', (-0.5, -2.9), points, 999999, layer='Hud'),
+        obj('Surf Fuzzle', (-2, 0, 0), comps=[
+            comp('SurfFuzzle', boardSR=ref(board), fuzzleSR=ref(hero), surfJumpShadow=ref(shadow),
+                 wipeoutParticle={'template': prefab + 'Surf_Splash'},
+                 wipeoutParticle2={'template': prefab + 'Surf_Spray'},
+                 hitWater='sounds/minigames/surf_water',
+                 wipeoutSound='sounds/minigames/surf_splash', **clips)], children=[
+            obj('Jump Shadow', oid=shadow, comps=[
+                comp('SpriteRenderer', sprite=SURF_SHEET + 'shadow', sortingLayerName='Tiles')]),
+            obj('Board', oid=board, comps=[
+                comp('SpriteRenderer', sprite=SURF_SHEET + 'board straight',
+                     sortingLayerName='Gameplay'),
+                comp('Animator', clips=[clips[c[0]] for c in SURF_CLIPS if c[0].startswith('board')],
+                     playAutomatically=False)]),
+            obj('Hero', oid=hero, comps=[
+                comp('SpriteRenderer', sprite='sprites/hero/hero#balance 0',
+                     sortingLayerName='Gameplay'),
+                comp('Animator', clips=[clips[c[0]] for c in SURF_CLIPS if c[0].startswith('fuzzle')],
+                     playAutomatically=False)]),
+        ]),
+        obj('Game', comps=[
+            comp('SurfGameManager', gameMusic='sounds/music/surf', score=ref(points),
+                 gameTimer=ref(timer), gameEndSound='sounds/minigames/whistle',
+                 pickups=[{'template': prefab + n} for n, _ in SURF_FRUIT] +
+                 [{'template': prefab + 'Surf_Ramp'}],
+                 enemies=[{'template': prefab + n} for n, _ in SURF_OBSTACLES],
+                 surfingPoints={'template': prefab + 'Surf_Points'})]),
+    ]
+
+
+def surf_files(dump):
+    f = {}
+    for name, art in SURF_FRUIT:
+        f[f'Prefabs/Minigames/{name}.json'] = dump(surf_fruit(name, art))
+    for name, art in SURF_OBSTACLES:
+        f[f'Prefabs/Minigames/{name}.json'] = dump(surf_obstacle(name, art))
+    f['Prefabs/Minigames/Surf_Ramp.json'] = dump(surf_ramp())
+    f['Prefabs/Minigames/Surf_Points.json'] = dump(surf_points())
+    f['Prefabs/Minigames/Surf_Sparkle.json'] = dump(
+        sparkle('Surf_Sparkle', [1, 0.95, 0.5, 1], 10, (0.05, 0.1), 0.4))
+    f['Prefabs/Minigames/Surf_Splash.json'] = dump(
+        sparkle('Surf_Splash', [0.85, 0.95, 1, 1], 24, (0.08, 0.16), 0.6, (2, 4)))
+    f['Prefabs/Minigames/Surf_Spray.json'] = dump(
+        sparkle('Surf_Spray', [0.7, 0.9, 1, 1], 12, (0.05, 0.1), 0.4))
+    for name, sheet, frames, rate, loop in SURF_CLIPS:
+        f[f'{SURF_ANIM}{name}.json'] = json.dumps(
+            {'name': name, 'sheet': sheet, 'frameRate': rate, 'loop': loop, 'frames': frames},
+            indent=2) + '\n'
+    return f
+
+
+GAME_SCENES['C'] = surf_scene
+GAME_FILES.append(surf_files)
 
 
 def main(argv):

@@ -624,6 +624,82 @@ def boss_defeat_music():
     return song(120, 2, [(square, 0.15, 0.5, lead), (triangle, 0.34, 0.5, bass)], 'k.h.s.h.')
 
 
+# The treasure-cat game: the round's whistle, a tapped cat, a grabbed treasure, a treasure's
+# bounce, a treasure counted at the end, and the round's music.
+def whistle():
+    b = buffer(0.6)
+    tone(b, 0, 0.55, 2300, 2500, sine, 0.45, attack=0.02, release=0.6, vibrato=0.04)
+    noise(b, 0, 0.5, 0.06, 61, smooth=0.2, attack=0.02, release=0.8)
+    return b
+
+
+def cat_hit():
+    b = buffer(0.22)
+    tone(b, 0, 0.2, 900, 420, triangle, 0.45, release=1.4, vibrato=0.05)
+    noise(b, 0, 0.05, 0.3, 62, smooth=0.3, release=3)
+    return b
+
+
+def treasure_grab():
+    b = buffer(0.15)
+    tone(b, 0, 0.06, note_hz('E6'), None, square, 0.18, duty=0.25, release=2)
+    tone(b, 0.05, 0.09, note_hz('B6'), None, square, 0.18, duty=0.25, release=2)
+    return b
+
+
+def treasure_bounce():
+    b = buffer(0.08)
+    tone(b, 0, 0.07, 1400, 900, triangle, 0.35, release=3)
+    return b
+
+
+def treasure_count():
+    b = buffer(0.2)
+    for k, n in enumerate(('C6', 'G6')):
+        tone(b, k * 0.05, 0.12, note_hz(n), None, square, 0.16, duty=0.125, release=2)
+    return b
+
+
+def treasure_music():
+    lead = ('E5:0.5 G5:0.5 A5:0.5 G5:0.5 E5:1 D5:1 C5:0.5 D5:0.5 E5:0.5 G5:0.5 A5:2 '
+            'A5:0.5 C6:0.5 B5:0.5 A5:0.5 G5:1 E5:1 D5:0.5 E5:0.5 D5:0.5 B4:0.5 C5:2')
+    bass = ('A2:0.5 A3:0.5 A2:0.5 A3:0.5 F2:0.5 F3:0.5 G2:0.5 G3:0.5 '
+            'C3:0.5 C4:0.5 C3:0.5 C4:0.5 A2:1 E3:1 '
+            'F2:0.5 F3:0.5 F2:0.5 F3:0.5 C3:0.5 C4:0.5 E2:0.5 E3:0.5 '
+            'G2:0.5 G3:0.5 G2:0.5 G3:0.5 A2:2')
+    return song(150, 4, [(square, 0.13, 0.25, lead), (triangle, 0.3, 0.5, bass)],
+                'k.h.s.hhk.h.s.h.')
+
+
+# The surf game: a wipeout's splash, the board meeting the water, a ramp's launch, and the music.
+def surf_splash():
+    b = buffer(0.5)
+    noise(b, 0, 0.45, 0.5, 71, smooth=0.6, attack=0.01, release=1.2)
+    tone(b, 0, 0.2, 300, 120, sine, 0.3, release=2)
+    return b
+
+
+def surf_water():
+    b = buffer(0.2)
+    noise(b, 0, 0.18, 0.35, 72, smooth=0.8, attack=0.01, release=2)
+    return b
+
+
+def surf_ramp():
+    b = buffer(0.3)
+    tone(b, 0, 0.28, 300, 900, square, 0.18, duty=0.25, release=1.5)
+    return b
+
+
+def surf_music():
+    lead = ('G4:0.5 B4:0.5 D5:0.5 B4:0.5 E5:1 D5:1 C5:0.5 E5:0.5 G5:0.5 E5:0.5 D5:2 '
+            'G4:0.5 B4:0.5 D5:0.5 G5:0.5 F#5:1 E5:1 D5:0.5 C5:0.5 B4:0.5 A4:0.5 G4:2')
+    bass = ('G2:1 D3:1 C3:1 G2:1 C3:1 E3:1 D3:1 D2:1 '
+            'G2:1 D3:1 E2:1 B2:1 C3:1 D3:1 G2:2')
+    return song(132, 4, [(triangle, 0.16, 0.5, lead), (triangle, 0.3, 0.5, bass)],
+                'k.h.s.h.k.hks.h.')
+
+
 SOUNDS = {
     'sounds/hero/step_left': lambda: step(3, 1.0),
     'sounds/hero/step_right': lambda: step(4, 1.12),
@@ -690,6 +766,16 @@ SOUNDS = {
     'sounds/bosses/boss_bonk': boss_bonk,
     'sounds/bosses/boss_defeat': boss_defeat,
     'sounds/music/boss_defeat': boss_defeat_music,
+    'sounds/minigames/whistle': whistle,
+    'sounds/minigames/cat_hit': cat_hit,
+    'sounds/minigames/treasure_grab': treasure_grab,
+    'sounds/minigames/treasure_bounce': treasure_bounce,
+    'sounds/minigames/treasure_count': treasure_count,
+    'sounds/music/treasure_cats': treasure_music,
+    'sounds/minigames/surf_splash': surf_splash,
+    'sounds/minigames/surf_water': surf_water,
+    'sounds/minigames/surf_ramp': surf_ramp,
+    'sounds/music/surf': surf_music,
 }
 
 

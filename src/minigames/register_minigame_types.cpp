@@ -1,7 +1,9 @@
 #include "minigames/register_minigame_types.h"
 
+#include "engine/anim/animation_clip.h"
 #include "engine/audio/audio_clip.h"
 #include "engine/object/type_registry.h"
+#include "engine/render/sprite.h"
 #include "engine/render/sprite_renderer.h"
 #include "frontend/menus/menu_item.h"
 #include "minigames/frame/minigame_entries.h"
@@ -10,6 +12,12 @@
 #include "minigames/frame/stand_in_game.h"
 #include "minigames/scores/minigame_scores.h"
 #include "minigames/scores/score_effects.h"
+#include "minigames/surf/surf_fuzzle.h"
+#include "minigames/surf/surf_game_manager.h"
+#include "minigames/surf/surf_objects.h"
+#include "minigames/treasure/coin_game_manager.h"
+#include "minigames/treasure/pirate_treasure.h"
+#include "minigames/treasure/treasure_cat.h"
 #include "text/hud/number.h"
 #include "text/localized_text_database.h"
 #include "text/writer/cutscene_text.h"
@@ -94,10 +102,233 @@ void RegisterScores(engine::TypeRegistry& r) {
         .Op("Reset", &T::Reset);
 }
 
+void RegisterTreasureCats(engine::TypeRegistry& r) {
+    using M = CoinGameManager;
+    r.Register<M>("CoinGameManager")
+        .FZ_FIELD(M, gameStarted)
+        .FZ_FIELD(M, hudHidden)
+        .FZ_FIELD(M, cat)
+        .FZ_FIELD(M, coin)
+        .FZ_FIELD(M, greenGem)
+        .FZ_FIELD(M, blueGem)
+        .FZ_FIELD(M, redGem)
+        .FZ_FIELD(M, whistle)
+        .FZ_FIELD(M, music)
+        .FZ_FIELD(M, cats)
+        .FZ_FIELD(M, hitParticle)
+        .FZ_FIELD(M, hitSound)
+        .FZ_FIELD(M, maxCats)
+        .FZ_FIELD(M, catSpawnTimer)
+        .FZ_FIELD(M, catSpawnChance)
+        .FZ_FIELD(M, catChanceIncrease)
+        .FZ_FIELD(M, gameTime)
+        .FZ_FIELD(M, gameSpeed)
+        .FZ_FIELD(M, maxSpeed)
+        .FZ_FIELD(M, gameTimer)
+        .FZ_FIELD(M, gameEnd)
+        .FZ_FIELD(M, scoreNum)
+        .FZ_FIELD(M, score)
+        .FZ_FIELD(M, newGameTime)
+        .FZ_FIELD(M, clickOccured)
+        .Op("NewGame", &M::NewGame)
+        .Op("ResetGame", &M::ResetGame);
+    using C = TreasureCat;
+    r.Register<C>("TreasureCat")
+        .FZ_FIELD(C, hasGem)
+        .FZ_FIELD(C, state)
+        .FZ_FIELD(C, timer)
+        .FZ_FIELD(C, pickupSound)
+        .FZ_FIELD(C, hitParticle)
+        .FZ_FIELD(C, scoreParticle)
+        .FZ_FIELD(C, hitSound)
+        .FZ_FIELD(C, score)
+        .FZ_FIELD(C, treasure)
+        .FZ_FIELD(C, runSide)
+        .FZ_FIELD(C, runDown)
+        .FZ_FIELD(C, runSideCarry)
+        .FZ_FIELD(C, runDownCarry)
+        .FZ_FIELD(C, peekSide)
+        .FZ_FIELD(C, hit)
+        .FZ_FIELD(C, stopped)
+        .FZ_FIELD(C, moveDir)
+        .FZ_FIELD(C, facing)
+        .FZ_FIELD(C, speed)
+        .FZ_FIELD(C, normalSpeed)
+        .FZ_FIELD(C, fleeSpeed)
+        .FZ_FIELD(C, hitFleeSpeed)
+        .FZ_FIELD(C, destinaiton);
+    using T = PirateTreasure;
+    r.Register<T>("PirateTreasure")
+        .FZ_FIELD(T, points)
+        .FZ_FIELD(T, treasureArt)
+        .FZ_FIELD(T, shadowArt)
+        .FZ_FIELD(T, bounceSound)
+        .FZ_FIELD(T, carriedBy)
+        .FZ_FIELD(T, realPos)
+        .FZ_FIELD(T, moving)
+        .FZ_FIELD(T, xyDir)
+        .FZ_FIELD(T, zVelocity)
+        .FZ_FIELD(T, zHeight)
+        .FZ_FIELD(T, bonce)
+        .FZ_FIELD(T, zGravity);
+    using L = MinigameTreasureList;
+    r.Register<L>("MinigameTreasureList")
+        .FZ_FIELD(L, treasure)
+        .FZ_FIELD(L, availibleTreasure)
+        .Op("ClearTreasure", &L::ClearTreasure);
+    using E = MiniGameEnd;
+    r.Register<E>("MiniGameEnd")
+        .FZ_FIELD(E, score500partcile)
+        .FZ_FIELD(E, score1000partcile)
+        .FZ_FIELD(E, score2000partcile)
+        .FZ_FIELD(E, score4000partcile)
+        .FZ_FIELD(E, scoreSound)
+        .FZ_FIELD(E, timer)
+        .FZ_FIELD(E, timeToNextTreasure)
+        .Op("GameEnd", &E::GameEnd);
+    r.Register<CoinCat>("CoinCat");
+}
+
+
+void RegisterSurf(engine::TypeRegistry& r) {
+    using M = SurfGameManager;
+    r.Register<M>("SurfGameManager")
+        .FZ_FIELD(M, gameStarted)
+        .FZ_FIELD(M, gameMusic)
+        .FZ_FIELD(M, score)
+        .FZ_FIELD(M, gameTimer)
+        .FZ_FIELD(M, fruitsCollected)
+        .FZ_FIELD(M, jumpsHit)
+        .FZ_FIELD(M, hitsTaken)
+        .FZ_FIELD(M, pentatyMultiplier)
+        .FZ_FIELD(M, multiplierPerFruit)
+        .FZ_FIELD(M, multiplierPerJump)
+        .FZ_FIELD(M, hudHidden)
+        .FZ_FIELD(M, gameOver)
+        .FZ_FIELD(M, gameEndSound)
+        .FZ_FIELD(M, totalGameTime)
+        .FZ_FIELD(M, gameTime)
+        .FZ_FIELD(M, speedMultiplier)
+        .FZ_FIELD(M, addedJumpSpeed)
+        .FZ_FIELD(M, maxSpeedMultiplier)
+        .FZ_FIELD(M, timeToMaxSpeed)
+        .FZ_FIELD(M, maxSpeedTimer)
+        .FZ_FIELD(M, controlLooseness)
+        .FZ_FIELD(M, maxControlLooseness)
+        .FZ_FIELD(M, spawnedStuff)
+        .FZ_FIELD(M, pickups)
+        .FZ_FIELD(M, pickupSpawnBase)
+        .FZ_FIELD(M, pickupSpawnTimer)
+        .FZ_FIELD(M, pickupSpawnTime)
+        .FZ_FIELD(M, pickupSawpnChance)
+        .FZ_FIELD(M, spawnX)
+        .FZ_FIELD(M, minSpawnY)
+        .FZ_FIELD(M, maxSpawnY)
+        .FZ_FIELD(M, enemies)
+        .FZ_FIELD(M, enemySpawnerBase)
+        .FZ_FIELD(M, enemySpawnTimer)
+        .FZ_FIELD(M, enemySpawnTime)
+        .FZ_FIELD(M, enemySawpnChance)
+        .FZ_FIELD(M, minSpawnYEnemy)
+        .FZ_FIELD(M, maxSpawnYEnemy)
+        .FZ_FIELD(M, reduceSpawnTimerByMax)
+        .FZ_FIELD(M, surfingPoints)
+        .Op("GameStart", &M::GameStart)
+        .Op("GameEnd", &M::GameEnd)
+        .Op("ResetGame", &M::ResetGame);
+    using F = SurfFuzzle;
+    r.Register<F>("SurfFuzzle")
+        .FZ_FIELD(F, sortPoint)
+        .FZ_FIELD(F, hitRadius)
+        .FZ_FIELD(F, hitOffset)
+        .FZ_FIELD(F, speed)
+        .FZ_FIELD(F, downPull)
+        .FZ_FIELD(F, maxYSpeed)
+        .FZ_FIELD(F, minYSpeed)
+        .FZ_FIELD(F, downPullMax)
+        .FZ_FIELD(F, tapSpeed)
+        .FZ_FIELD(F, initalDriftoff)
+        .FZ_FIELD(F, initalDriftoffTimer)
+        .FZ_FIELD(F, wipingOut)
+        .FZ_FIELD(F, maxY)
+        .FZ_FIELD(F, minY)
+        .FZ_FIELD(F, fallBackSpeed)
+        .FZ_FIELD(F, resetTimer)
+        .FZ_FIELD(F, resetTime)
+        .FZ_FIELD(F, wipeoutParticle)
+        .FZ_FIELD(F, wipeoutParticle2)
+        .FZ_FIELD(F, leaveSpeed)
+        .FZ_FIELD(F, leaveVelocityRate)
+        .FZ_FIELD(F, startPos)
+        .FZ_FIELD(F, invincibility)
+        .FZ_FIELD(F, invinciblityTime)
+        .FZ_FIELD(F, boardSR)
+        .FZ_FIELD(F, fuzzleSR)
+        .FZ_FIELD(F, surfJumpShadow)
+        .FZ_FIELD(F, jumping)
+        .FZ_FIELD(F, jumpVelocity)
+        .FZ_FIELD(F, jumpGravity)
+        .FZ_FIELD(F, jumpStartY)
+        .FZ_FIELD(F, jumpBounced)
+        .FZ_FIELD(F, canInterract)
+        .FZ_FIELD(F, boardDown)
+        .FZ_FIELD(F, boardStraight)
+        .FZ_FIELD(F, boardUp)
+        .FZ_FIELD(F, boardWipeout)
+        .FZ_FIELD(F, boardJump)
+        .FZ_FIELD(F, fuzzleDown)
+        .FZ_FIELD(F, fuzzleStraight)
+        .FZ_FIELD(F, fuzzleUp)
+        .FZ_FIELD(F, fuzzleWipeout)
+        .FZ_FIELD(F, fuzzleJump)
+        .FZ_FIELD(F, hitWater)
+        .FZ_FIELD(F, wipeoutSound)
+        .Op("HitJump", &F::HitJump);
+    using P = SuftPickup;
+    r.Register<P>("SuftPickup")
+        .FZ_FIELD(P, points)
+        .FZ_FIELD(P, pickupSound)
+        .FZ_FIELD(P, pickupParticke)
+        .FZ_FIELD(P, speed)
+        .FZ_FIELD(P, waveGravity)
+        .FZ_FIELD(P, vanishX);
+    using R = SuftRamp;
+    r.Register<R>("SuftRamp")
+        .FZ_FIELD(R, points)
+        .FZ_FIELD(R, rampSound)
+        .FZ_FIELD(R, bounceOffSound)
+        .FZ_FIELD(R, collisionOffset)
+        .FZ_FIELD(R, rampBounds)
+        .FZ_FIELD(R, rampBoundsOffset)
+        .FZ_FIELD(R, bounceOffRampBounds)
+        .FZ_FIELD(R, bounceOffRampBoundsOffset)
+        .FZ_FIELD(R, bounceSoundCooldown)
+        .FZ_FIELD(R, speed)
+        .FZ_FIELD(R, waveGravity)
+        .FZ_FIELD(R, vanishX);
+    using E = SurfEnemy;
+    r.Register<E>("SurfEnemy")
+        .FZ_FIELD(E, collisionSound)
+        .FZ_FIELD(E, speed)
+        .FZ_FIELD(E, waveGravity)
+        .FZ_FIELD(E, vanishX);
+    using S = ScorePoint;
+    r.Register<S>("ScorePoint")
+        .FZ_FIELD(S, moveCurve)
+        .FZ_FIELD(S, initialVelocity)
+        .FZ_FIELD(S, totalTime)
+        .FZ_FIELD(S, score)
+        .FZ_FIELD(S, colorRotateSpeed)
+        .FZ_FIELD(S, timer)
+        .FZ_FIELD(S, scoreCreated);
+}
+
 }  // namespace
 
 void RegisterMinigameTypes() {
     engine::TypeRegistry& r = engine::TypeRegistry::Get();
     RegisterFrame(r);
     RegisterScores(r);
+    RegisterTreasureCats(r);
+    RegisterSurf(r);
 }

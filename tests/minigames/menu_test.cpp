@@ -16,6 +16,8 @@
 #include "minigames/frame/stand_in_game.h"
 #include "minigames/scores/minigame_scores.h"
 #include "minigames/scores/score_effects.h"
+#include "minigames/surf/surf_game_manager.h"
+#include "minigames/treasure/coin_game_manager.h"
 #include "text/localized_text_database.h"
 #include "text/writer/cutscene_text.h"
 
@@ -28,7 +30,7 @@ struct Frame {
 };
 
 TEST(MinigameMenu, APressInsideTheCoolDownIsIgnoredAndOneAfterItStartsARoundInTheNextStep) {
-    MinigameWorld w("Minigame A");
+    MinigameWorld w("Minigame D");
     Frame f;
     ASSERT_TRUE(f.menu && f.play && f.game);
     EXPECT_FALSE(f.menu->hidden);
@@ -66,7 +68,7 @@ TEST(MinigameMenu, APressInsideTheCoolDownIsIgnoredAndOneAfterItStartsARoundInTh
 }
 
 TEST(MinigameMenu, ShowingAShownMenuKeepsTheMusicAndContentIsOffWhilePaused) {
-    MinigameWorld w("Minigame C");
+    MinigameWorld w("Minigame D");
     Frame f;
     ASSERT_TRUE(f.menu && f.game);
     EXPECT_EQ(w.Music(), f.menu->menuMusic.get());
@@ -211,7 +213,7 @@ TEST_F(EndEntry, BackFromTheSettingsIsTheMinigamePauseMenuAgain) {
 }
 
 TEST(StandInRound, ARoundThatEndsByItselfScoresIntoTheTableOrDropsTheCaptionThenTheMenuReturns) {
-    for (const char* scene : {"Minigame C", "Minigame B"}) {
+    for (const char* scene : {"Minigame D", "Minigame B"}) {
         SCOPED_TRACE(scene);
         MinigameWorld w(scene);
         Frame f;
@@ -227,7 +229,7 @@ TEST(StandInRound, ARoundThatEndsByItselfScoresIntoTheTableOrDropsTheCaptionThen
             EXPECT_EQ(f.game->state, "menu");
             EXPECT_FALSE(table->hidden);
             EXPECT_EQ(table->scores[0], 2);
-            EXPECT_EQ(w.record().miniGameScoresC[0], 2);
+            EXPECT_EQ(w.record().miniGameScoresD[0], 2);
             EXPECT_EQ(w.Music(), f.menu->menuMusic.get());
             EXPECT_TRUE(f.menu->hidden);  // the table's dismissal brings it back
         } else {
@@ -294,7 +296,9 @@ TEST(MinigameScenes, EveryClassOfTheFrameIsRegisteredAndEachSceneLoadsWithoutAnE
         EXPECT_TRUE(MinigameMenu::Instance);
         EXPECT_TRUE(MinigameMenuPlay::Instance);
         EXPECT_NE(MinigameWorld::First<MinigameMenuExit>(), nullptr);
-        EXPECT_NE(MinigameWorld::First<StandInMinigame>(), nullptr);
+        EXPECT_TRUE(MinigameWorld::First<StandInMinigame>() ||
+                    MinigameWorld::First<CoinGameManager>() ||
+                    MinigameWorld::First<SurfGameManager>());
     }
 }
 

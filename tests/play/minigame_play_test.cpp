@@ -20,6 +20,8 @@
 #include "minigames/frame/minigame_menu.h"
 #include "minigames/frame/stand_in_game.h"
 #include "minigames/scores/minigame_scores.h"
+#include "minigames/surf/surf_game_manager.h"
+#include "minigames/treasure/coin_game_manager.h"
 #include "play/scene_play.h"
 
 namespace {
@@ -100,11 +102,18 @@ TEST_F(MinigamePlay, EachCardEntersItsGameWhichIsPlayedPausedEndedAndLeftForTheM
 
         // A round, paused with Escape and ended from the pause menu.
         StandInMinigame* game = First<StandInMinigame>();
-        ASSERT_NE(game, nullptr);
+        CoinGameManager* cats = First<CoinGameManager>();
+        SurfGameManager* surf = First<SurfGameManager>();
+        ASSERT_TRUE(game || cats || surf);
+        auto running = [&] {
+            return game ? game->state == "round" : cats ? cats->gameStarted : surf->gameStarted;
+        };
         ClickEntry(*MinigameMenuPlay::Instance);
-        EXPECT_EQ(game->state, "round");
-        ClickAt({0, 0, 0});
-        EXPECT_EQ(game->points, 1);
+        EXPECT_TRUE(running());
+        if (game) {
+            ClickAt({0, 0, 0});
+            EXPECT_EQ(game->points, 1);
+        }
         const int f = rt.framesRun();
         Script("frame " + std::to_string(f + 1) + " key down Escape\nframe " +
                std::to_string(f + 2) + " key up Escape\n");
@@ -114,7 +123,7 @@ TEST_F(MinigamePlay, EachCardEntersItsGameWhichIsPlayedPausedEndedAndLeftForTheM
         MenuItemEndMinigame* end = First<MenuItemEndMinigame>();
         ASSERT_NE(end, nullptr);
         ClickOn(*end);
-        ASSERT_TRUE(RunUntil([&] { return !gm->pause && game->state == "menu"; }, 30));
+        ASSERT_TRUE(RunUntil([&] { return !gm->pause && !running(); }, 30));
         EXPECT_FALSE(MinigameMenu::Instance->hidden);
 
         // Leaving for the map.

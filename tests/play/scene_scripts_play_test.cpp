@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -27,6 +28,7 @@ struct SceneScript {
     std::string scene;
     fs::path file;
     std::string endsIn;
+    int lastFrame = 0;  // of the script's events
 };
 
 std::vector<SceneScript> ShippedSceneScripts() {
@@ -36,12 +38,15 @@ std::vector<SceneScript> ShippedSceneScripts() {
         SceneScript s{entry.path().stem().string(), entry.path(), ""};
         std::ifstream in(entry.path());
         const std::string tag = "# ends in:";
-        for (std::string line; std::getline(in, line);)
+        for (std::string line; std::getline(in, line);) {
+            if (line.rfind("frame ", 0) == 0)
+                s.lastFrame = std::max(s.lastFrame, std::atoi(line.c_str() + 6));
             if (line.rfind(tag, 0) == 0) {
                 s.endsIn = line.substr(tag.size());
                 s.endsIn.erase(0, s.endsIn.find_first_not_of(' '));
                 s.endsIn.erase(s.endsIn.find_last_not_of(" \r") + 1);
             }
+        }
         out.push_back(s);
     }
     std::sort(out.begin(), out.end(),
@@ -65,7 +70,8 @@ TEST(SceneScripts, EachEndsInTheSceneItNamesWithoutAnErrorLine) {
         app::OpenRenderer(true, false, ignored);
         ASSERT_TRUE(rt.scenes().SceneExists(s.scene));
         ASSERT_TRUE(rt.scenes().LoadSceneNow(s.scene, error)) << error;
-        rt.Run(kFrames);
+        // A script that plays a whole round runs past its last event by the time it ends in.
+        rt.Run(std::max(kFrames, s.lastFrame + 300));
         EXPECT_EQ(rt.scenes().GetActiveScene().name, s.endsIn);
         for (const auto& line : log.lines())
             EXPECT_NE(line.level, engine::LogLevel::Error) << line.text;
