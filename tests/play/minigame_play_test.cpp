@@ -19,6 +19,7 @@
 #include "minigames/frame/minigame_instructions.h"
 #include "minigames/frame/minigame_menu.h"
 #include "minigames/frame/stand_in_game.h"
+#include "minigames/blocks/block_library.h"
 #include "minigames/scores/minigame_scores.h"
 #include "play/scene_play.h"
 
@@ -100,11 +101,16 @@ TEST_F(MinigamePlay, EachCardEntersItsGameWhichIsPlayedPausedEndedAndLeftForTheM
 
         // A round, paused with Escape and ended from the pause menu.
         StandInMinigame* game = First<StandInMinigame>();
-        ASSERT_NE(game, nullptr);
+        BlockLibrary* blocks = First<BlockLibrary>();  // the block game's own manager
+        ASSERT_TRUE(game || blocks);
         ClickEntry(*MinigameMenuPlay::Instance);
-        EXPECT_EQ(game->state, "round");
-        ClickAt({0, 0, 0});
-        EXPECT_EQ(game->points, 1);
+        if (game) {
+            EXPECT_EQ(game->state, "round");
+            ClickAt({0, 0, 0});
+            EXPECT_EQ(game->points, 1);
+        } else {
+            EXPECT_TRUE(blocks->gameStarted);
+        }
         const int f = rt.framesRun();
         Script("frame " + std::to_string(f + 1) + " key down Escape\nframe " +
                std::to_string(f + 2) + " key up Escape\n");
@@ -114,7 +120,9 @@ TEST_F(MinigamePlay, EachCardEntersItsGameWhichIsPlayedPausedEndedAndLeftForTheM
         MenuItemEndMinigame* end = First<MenuItemEndMinigame>();
         ASSERT_NE(end, nullptr);
         ClickOn(*end);
-        ASSERT_TRUE(RunUntil([&] { return !gm->pause && game->state == "menu"; }, 30));
+        ASSERT_TRUE(RunUntil(
+            [&] { return !gm->pause && (game ? game->state == "menu" : !blocks->gameStarted); },
+            30));
         EXPECT_FALSE(MinigameMenu::Instance->hidden);
 
         // Leaving for the map.
