@@ -10,6 +10,7 @@
 #include "engine/time/time.h"
 #include "frontend/menus/pause_entries.h"
 #include "minigame_world.h"
+#include "minigames/blocks/block_library.h"
 #include "minigames/frame/minigame_entries.h"
 #include "minigames/frame/minigame_instructions.h"
 #include "minigames/frame/minigame_menu.h"
@@ -294,7 +295,9 @@ TEST(MinigameScenes, EveryClassOfTheFrameIsRegisteredAndEachSceneLoadsWithoutAnE
         EXPECT_TRUE(MinigameMenu::Instance);
         EXPECT_TRUE(MinigameMenuPlay::Instance);
         EXPECT_NE(MinigameWorld::First<MinigameMenuExit>(), nullptr);
-        EXPECT_NE(MinigameWorld::First<StandInMinigame>(), nullptr);
+        // Each scene's manager: the stand-in until its game is built.
+        EXPECT_TRUE(MinigameWorld::First<StandInMinigame>() ||
+                    MinigameWorld::First<BlockLibrary>());
     }
 }
 
