@@ -144,7 +144,7 @@ class EndEntry : public ::testing::Test {
         return MinigameWorld::First<MenuItemEndMinigame>();
     }
 
-    MinigameWorld w{"Minigame D"};
+    MinigameWorld w{"Minigame C"};  // a scene that still plays the stand-in round
     Frame f;
 };
 
