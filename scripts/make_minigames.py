@@ -60,10 +60,14 @@ TEXTS = [
     ('GameInstructionsC_touch', 'Ride the wave! Tap to rise, and the wave pulls you down. Take the '
                                 'fruit, jump from the ramps, and stay off the rocks, the buoys '
                                 'and the wave\'s top and bottom.'),
-    ('GameInstructionsD', 'Drop the blocks, break the runs and keep the marbles rolling. '
-                          'Click, or press A, as fast as you can to score. Start pauses.'),
-    ('GameInstructionsD_touch', 'Drop the blocks, break the runs and keep the marbles '
-                                'rolling. Tap as fast as you can to score.'),
+    ('GameInstructionsD', 'Take a piece out of a marble in the tube and drop it on the board: '
+                          'three blocks of one colour in a row or a column break. Click or '
+                          'press A to take and drop, right click, X or the bumpers to turn, '
+                          'arrows or the pad to move. The fifth marble ends the round. '
+                          'Start pauses.'),
+    ('GameInstructionsD_touch', 'Tap a marble to take its piece, slide it onto the board and '
+                                'lift your finger to drop it. The turn button turns it. Three '
+                                'of a colour in a line break. The fifth marble ends the round.'),
 ]
 
 
@@ -205,6 +209,8 @@ def scene(letter, game_no, color):
                            overrides={'MinigameScores': {'gameNo': game_no}}))
     else:
         objects.append(obj('Game Over Text', template='Prefabs/Minigames/Game_Over_Text', oid=caption))
+    if letter == 'D':
+        return {'objects': objects + block_game_objects(db)}
     if letter in GAME_SCENES:
         objects.extend(GAME_SCENES[letter](objects))
         return {'objects': objects}
@@ -219,6 +225,182 @@ def scene(letter, game_no, color):
         game['gameOverText'] = ref(caption)
     objects.append(obj('Game', comps=[comp('StandInMinigame', **game)]))
     return {'objects': objects}
+
+
+
+# ---------------------------------------------------------------- the block-and-marble game (D)
+
+BLOCK_SHEET = 'sprites/minigames/blocks#'
+BLOCK_COLOURS = [('Red', [0.88, 0.26, 0.24, 1]), ('Orange', [1, 0.54, 0.24, 1]),
+                 ('Yellow', [1, 0.84, 0.29, 1]), ('Green', [0.38, 0.75, 0.31, 1]),
+                 ('Blue', [0.2, 0.44, 0.78, 1]), ('Violet', [0.56, 0.35, 0.8, 1]),
+                 ('Pink', [0.96, 0.56, 0.63, 1])]
+BLOCKS = 'Prefabs/Minigames/'
+# The board's lower-left corner, and the tube beside it (its floor's top, the marbles' x).
+BOARD_AT = (-3.75, -3.85)
+TUBE_X, TUBE_FLOOR = 2.25, -3.85
+MARBLE_LAYER = 'Special'
+
+
+def burst(name, color, count=14, speed=(1.0, 2.4), size=(0.06, 0.12), life=(0.25, 0.5),
+          gravity=1.5):
+    return {'objects': [obj(name, comps=[
+        comp('ParticleSystem', sortingLayerName='Effects', duration=0.5, looping=False,
+             playOnAwake=True, startLifetime=list(life), startSpeed=list(speed),
+             startSize=list(size), startColor=color, gravityModifier=gravity,
+             simulateInWorldSpace=True, maxParticles=count,
+             emission={'rateOverTime': 0, 'bursts': [{'time': 0, 'count': count}]},
+             shape={'shapeType': 'Circle', 'radius': 0.12},
+             colorOverLifetime={'enabled': True, 'color': [[0, 1, 1, 1, 1], [1, 1, 1, 1, 0]]}),
+        comp('DestroyAfterTimer', destroyTimer=1)])]}
+
+
+def slash_effect(name, sprite):
+    return {'objects': [obj(name, comps=[
+        comp('SpriteRenderer', sprite=BLOCK_SHEET + sprite, sortingLayerName='Effects',
+             sortingOrder=5),
+        comp('DestroyAfterTimer', destroyTimer=0.3)])]}
+
+
+def block_template(name, kind, colour=0):
+    """A block of one colour; `kind` 'wild' or 'bomb' marks the two special kinds."""
+    fields = dict(
+        blockType=colour, bomb=kind == 'bomb', wild=kind == 'wild',
+        blockArt=[BLOCK_SHEET + 'block ' + c.lower() for c, _ in BLOCK_COLOURS],
+        blockParticle=[{'template': BLOCKS + 'Block_Break_' + c} for c, _ in BLOCK_COLOURS],
+        pointsParticle={'template': BLOCKS + 'Block_Points'},
+        wildParticle={'template': BLOCKS + 'Block_Break_Wild'},
+        wildBlockAnimation='anim/minigames/block_wild', bombAnimation='anim/minigames/block_bomb',
+        bombExplodeSound='sounds/minigames/bomb_blast',
+        bombExplodeParticle={'template': BLOCKS + 'Bomb_Fuse'},
+        shakeBlockSound='sounds/minigames/block_shake',
+        breakBlockSound='sounds/minigames/block_break')
+    return {'objects': [obj(name, comps=[
+        comp('SpriteRenderer', sprite=BLOCK_SHEET + 'block ' + BLOCK_COLOURS[colour][0].lower(),
+             sortingLayerName='Gameplay'),
+        comp('TetrisBlock', **fields)])]}
+
+
+# name, width, height, cells (column, row from the lower left), the special block's index
+PIECES = [
+    ('Single', 1, 1, [(0, 0)]),
+    ('Pair', 2, 1, [(0, 0), (1, 0)]),
+    ('Line3', 3, 1, [(0, 0), (1, 0), (2, 0)]),
+    ('Corner', 2, 2, [(0, 0), (1, 0), (0, 1)]),
+    ('Square', 2, 2, [(0, 0), (1, 0), (0, 1), (1, 1)]),
+    ('Line4', 4, 1, [(0, 0), (1, 0), (2, 0), (3, 0)]),
+    ('Tee', 3, 2, [(0, 0), (1, 0), (2, 0), (1, 1)]),
+    ('Bomb', 1, 1, [(0, 0)]),
+]
+
+
+def piece_template(name, w, h, cells):
+    blocks = []
+    for i, (cx, cy) in enumerate(cells):
+        # Cells sit around the piece's origin, which the pointer holds.
+        at = ((cx - (w - 1) / 2) * 0.5, (cy - (h - 1) / 2) * 0.5)
+        kind = 'Block_Bomb' if name == 'Bomb' else 'Block_Red'
+        blocks.append(obj(f'Block {i}', at, oid=10 + i, template=BLOCKS + kind))
+    root = obj('Piece_' + name, (0, 0), oid=1, comps=[
+        comp('TetrisBlockGroup', blocks=[ref(10 + i) for i in range(len(cells))],
+             shapeWidth=w, shapeHeight=h, ghostBlockSprite=BLOCK_SHEET + 'ghost',
+             placeSound='sounds/minigames/block_place')], children=blocks)
+    if name == 'Bomb':
+        # A bomb keeps its colour hidden: its piece draws one as any other.
+        root['components'][0]['fields']['wildChance'] = 0
+    return {'objects': [root]}
+
+
+def marble_template():
+    return {'objects': [obj('Marble', (0, 0), layer=MARBLE_LAYER, comps=[
+        comp('SpriteRenderer', sprite=BLOCK_SHEET + 'marble', sortingLayerName='Gameplay',
+             sortingOrder=20),
+        comp('CircleCollider2D', radius=0.5),
+        comp('TetrisMarble', collisionMask=[MARBLE_LAYER],
+             pickUpParticle={'template': BLOCKS + 'Marble_Pop'},
+             swapParticle={'template': BLOCKS + 'Marble_Pop'},
+             bounceSound='sounds/minigames/marble_bounce',
+             pickUpSound='sounds/minigames/marble_grab', slot=6)])]}
+
+
+def block_files(dump):
+    f = {}
+    for i, (c, colour) in enumerate(BLOCK_COLOURS):
+        f[f'{BLOCKS}Block_{c}.json'] = dump(block_template('Block_' + c, None, i))
+        f[f'{BLOCKS}Block_Break_{c}.json'] = dump(burst('Block_Break_' + c, colour))
+    f[f'{BLOCKS}Block_Wild.json'] = dump(block_template('Block_Wild', 'wild'))
+    f[f'{BLOCKS}Block_Bomb.json'] = dump(block_template('Block_Bomb', 'bomb'))
+    f[f'{BLOCKS}Block_Break_Wild.json'] = dump(burst('Block_Break_Wild', [1, 1, 1, 1], count=20))
+    f[f'{BLOCKS}Block_Points.json'] = dump(burst('Block_Points', [1, 0.88, 0.3, 1], count=6,
+                                                 speed=(0.4, 0.8), gravity=-0.5))
+    f[f'{BLOCKS}Bomb_Fuse.json'] = dump(burst('Bomb_Fuse', [1, 0.6, 0.2, 1], count=10,
+                                              speed=(0.2, 0.6), gravity=-0.8, life=(0.6, 1.0)))
+    f[f'{BLOCKS}Marble_Pop.json'] = dump(burst('Marble_Pop', [0.8, 0.93, 1, 1], count=16))
+    f[f'{BLOCKS}Slash.json'] = dump(slash_effect('Slash', 'slash'))
+    f[f'{BLOCKS}Slash_V.json'] = dump(slash_effect('Slash_V', 'slash v'))
+    f[f'{BLOCKS}Marble.json'] = dump(marble_template())
+    for name, w, h, cells in PIECES:
+        f[f'{BLOCKS}Piece_{name}.json'] = dump(piece_template(name, w, h, cells))
+    for clip, frames, rate in (('block_wild', ['wild 0', 'wild 1', 'wild 2'], 8),
+                               ('block_bomb', ['bomb 0', 'bomb 1'], 4)):
+        f[f'anim/minigames/{clip}.json'] = json.dumps(
+            {'name': clip, 'sheet': 'sprites/minigames/blocks', 'frameRate': rate, 'loop': True,
+             'frames': frames}, indent=2) + '\n'
+    return f
+
+
+def block_game_objects(db):
+    """The board, the breaker, the tube, the displays, the turn button and the pad driver."""
+    board, breaker, score, timer, caption, turn = 120, 121, 122, 123, 124, 125
+    lights = [130 + i for i in range(5)]
+    bx, by = BOARD_AT
+    wall = lambda name, x: obj(name, (x, TUBE_FLOOR + 3), scale=[1, 6, 1], layer=MARBLE_LAYER,
+                               comps=[comp('SpriteRenderer', sprite=BLOCK_SHEET + 'tube wall',
+                                           sortingLayerName='Gameplay', sortingOrder=21)])
+    marble_ys = [TUBE_FLOOR + 0.52 + 1.02 * i for i in range(4)]
+    objects = [
+        obj('Board', (bx, by), oid=board, comps=[comp('TetrisPlayArea')], children=[
+            obj('Board Back', (2.25, 3), scale=[144, 192, 1], comps=[
+                comp('SpriteRenderer', sprite=PIXEL, sortingLayerName='Back', sortingOrder=1,
+                     color=[0.16, 0.11, 0.09, 1])])]),
+        obj('Breaker', comps=[comp('TetrisBlockBreaker', cutParticle={'template': BLOCKS + 'Slash'},
+                                   cutParticleV={'template': BLOCKS + 'Slash_V'},
+                                   slash='sounds/minigames/block_slash', score=ref(score))]),
+        number('Score', (-5.25, 1.5), score, 999999, layer='Front'),
+        number('Countdown', (TUBE_X + 1.35, 1.5), timer, 9, layer='Front'),
+        obj('Tube', (TUBE_X, 0), children=[
+            wall('Wall Left', -0.56), wall('Wall Right', 0.56),
+            obj('Floor', (0, TUBE_FLOOR - 0.1), layer=MARBLE_LAYER, comps=[
+                comp('SpriteRenderer', sprite=BLOCK_SHEET + 'tube floor', sortingLayerName='Gameplay',
+                     sortingOrder=21),
+                comp('BoxCollider2D', size=[1.2, 0.2], isTrigger=False)]),
+        ] + [obj(f'Socket {i}', (0.85, TUBE_FLOOR + 0.52 + 1.02 * i), comps=[
+            comp('SpriteRenderer', sprite=BLOCK_SHEET + 'light off', sortingLayerName='Gameplay',
+                 sortingOrder=21)]) for i in range(5)]
+          + [obj(f'Light {i}', (0.85, TUBE_FLOOR + 0.52 + 1.02 * i), oid=lights[i], comps=[
+            comp('SpriteRenderer', sprite=BLOCK_SHEET + 'light on', sortingLayerName='Gameplay',
+                 sortingOrder=22)]) for i in range(5)]),
+        obj('Game Over Text', template='Prefabs/Minigames/Game_Over_Text', oid=caption),
+        obj('Turn Button', (-5.25, -3), oid=turn, comps=[
+            comp('SpriteRenderer', sprite=BLOCK_SHEET + 'turn up', sortingLayerName='Hud',
+                 sortingOrder=20),
+            comp('TetrisTouchRotateButton', up=BLOCK_SHEET + 'turn up',
+                 down=BLOCK_SHEET + 'turn down', hideIfNotTouchMode=True)]),
+        obj('Pad Driver', comps=[comp('TetrisGamepadControls', playArea=ref(board),
+                                      grabLocMoveSound='sounds/menu/hover',
+                                      grabLocations=[[TUBE_X, y] for y in marble_ys])]),
+        obj('Game', comps=[comp(
+            'BlockLibrary', gameMusic='sounds/music/blocks',
+            blocks=[{'template': BLOCKS + 'Piece_' + p[0]} for p in PIECES],
+            marble={'template': BLOCKS + 'Marble'},
+            marbleSpawnLocation=[TUBE_X, TUBE_FLOOR + 5.6], timerNumber=ref(timer),
+            tubeLevels=[ref(i) for i in lights],
+            spawnMarbleSound='sounds/minigames/marble_drop', looseSound='sounds/minigames/round_lost',
+            timerTick='sounds/minigames/countdown_tick',
+            showScoreSound='sounds/minigames/score_shown', gameOverText=ref(caption),
+            score=ref(score))]),
+    ]
+    return objects
 
 
 # ---------------------------------------------------------------- files
@@ -242,6 +424,7 @@ def files():
         f[f'scenes/Minigame {letter}.json'] = dump(scene(letter, game_no, color))
     for extra in GAME_FILES:
         f.update(extra(dump))
+    f.update(block_files(dump))
     body = texts()
     for lang in LANGUAGES:
         f[f'text/{lang}/{TEXT}.txt'] = body

@@ -700,6 +700,92 @@ def surf_music():
                 'k.h.s.h.k.hks.h.')
 
 
+
+# ---------------------------------------------------------------- the block-and-marble game
+
+def block_place():
+    b = buffer(0.12)
+    tone(b, 0, 0.1, 420, 300, square, 0.25, duty=0.25, release=2)
+    noise(b, 0, 0.04, 0.3, 41, smooth=0.6, release=3)
+    return b
+
+
+def block_shake():
+    b = buffer(0.2)
+    for k in range(4):
+        tone(b, k * 0.045, 0.04, 900 - k * 60, 860 - k * 60, square, 0.12, duty=0.125, release=2)
+    return b
+
+
+def block_break():
+    b = buffer(0.22)
+    noise(b, 0, 0.2, 0.5, 43, smooth=0.35, release=2.5)
+    tone(b, 0, 0.12, 700, 1400, triangle, 0.25, release=2)
+    return b
+
+
+def block_slash():
+    b = buffer(0.25)
+    noise(b, 0, 0.22, 0.45, 45, smooth=0.1, attack=0.03, release=1.5)
+    tone(b, 0, 0.2, 2400, 800, sine, 0.15, release=2)
+    return b
+
+
+def bomb_blast():
+    b = buffer(0.7)
+    noise(b, 0, 0.65, 0.8, 47, smooth=0.85, release=1.8)
+    tone(b, 0, 0.4, 120, 40, triangle, 0.5, release=1.5)
+    return b
+
+
+def marble_drop():
+    b = buffer(0.3)
+    tone(b, 0, 0.28, 1200, 300, sine, 0.35, release=1.6)
+    return b
+
+
+def marble_bounce():
+    b = buffer(0.08)
+    tone(b, 0, 0.07, 1600, 1500, sine, 0.3, release=3)
+    return b
+
+
+def marble_grab():
+    b = buffer(0.15)
+    tone(b, 0, 0.12, 500, 1000, square, 0.2, duty=0.25, release=1.5)
+    return b
+
+
+def countdown_tick():
+    b = buffer(0.06)
+    tone(b, 0, 0.05, 1800, 1800, square, 0.2, duty=0.125, release=3)
+    return b
+
+
+def round_lost():
+    b = buffer(0.9)
+    for k, n in enumerate(['G4', 'E4', 'C4', 'G3']):
+        tone(b, k * 0.2, 0.25, note_hz(n), note_hz(n), square, 0.22, duty=0.5, release=1.2)
+    return b
+
+
+def score_shown():
+    b = buffer(0.5)
+    for k, n in enumerate(['C5', 'E5', 'G5', 'C6']):
+        tone(b, k * 0.08, 0.2, note_hz(n), note_hz(n), triangle, 0.3, release=1.5)
+    return b
+
+
+def blocks_music():
+    lead = ('A4:0.5 C5:0.5 E5:0.5 C5:0.5 D5:1 B4:1 '
+            'G4:0.5 B4:0.5 D5:0.5 B4:0.5 C5:1 A4:1 '
+            'F4:0.5 A4:0.5 C5:0.5 A4:0.5 B4:1 G#4:1 '
+            'A4:0.5 E5:0.5 A5:0.5 E5:0.5 A4:2')
+    bass = ('A2:1 E3:1 A2:1 E3:1 G2:1 D3:1 G2:1 D3:1 '
+            'F2:1 C3:1 E2:1 B2:1 A2:1 E3:1 A2:2')
+    return song(120, 4, [(square, 0.13, 0.25, lead), (triangle, 0.34, 0.5, bass)],
+                'k.h.s.h.k.hks.h.')
+
 SOUNDS = {
     'sounds/hero/step_left': lambda: step(3, 1.0),
     'sounds/hero/step_right': lambda: step(4, 1.12),
@@ -776,6 +862,18 @@ SOUNDS = {
     'sounds/minigames/surf_water': surf_water,
     'sounds/minigames/surf_ramp': surf_ramp,
     'sounds/music/surf': surf_music,
+    'sounds/minigames/block_place': block_place,
+    'sounds/minigames/block_shake': block_shake,
+    'sounds/minigames/block_break': block_break,
+    'sounds/minigames/block_slash': block_slash,
+    'sounds/minigames/bomb_blast': bomb_blast,
+    'sounds/minigames/marble_drop': marble_drop,
+    'sounds/minigames/marble_bounce': marble_bounce,
+    'sounds/minigames/marble_grab': marble_grab,
+    'sounds/minigames/countdown_tick': countdown_tick,
+    'sounds/minigames/round_lost': round_lost,
+    'sounds/minigames/score_shown': score_shown,
+    'sounds/music/blocks': blocks_music,
 }
 
 

@@ -21,6 +21,18 @@
 #include "text/hud/number.h"
 #include "text/localized_text_database.h"
 #include "text/writer/cutscene_text.h"
+// The block-and-marble game.
+#include "core/touch/touch_button.h"
+#include "engine/anim/animation_clip.h"
+#include "engine/render/sprite.h"
+#include "minigames/blocks/block_library.h"
+#include "minigames/blocks/tetris_block.h"
+#include "minigames/blocks/tetris_block_breaker.h"
+#include "minigames/blocks/tetris_block_group.h"
+#include "minigames/blocks/tetris_gamepad_controls.h"
+#include "minigames/blocks/tetris_marble.h"
+#include "minigames/blocks/tetris_play_area.h"
+#include "minigames/blocks/tetris_touch_rotate_button.h"
 
 namespace {
 
@@ -321,6 +333,123 @@ void RegisterSurf(engine::TypeRegistry& r) {
         .FZ_FIELD(S, colorRotateSpeed)
         .FZ_FIELD(S, timer)
         .FZ_FIELD(S, scoreCreated);
+
+// The block-and-marble game.
+void RegisterBlocks(engine::TypeRegistry& r) {
+    const auto atLeastColours = [](const auto& list) {
+        return list.size() < TetrisBlock::kColours
+                   ? "holds " + std::to_string(list.size()) + " entries, fewer than the " +
+                         std::to_string(TetrisBlock::kColours) + " block colours"
+                   : std::string();
+    };
+    const auto notEmpty = [](const auto& list) {
+        return list.empty() ? std::string("is empty") : std::string();
+    };
+    using A = TetrisPlayArea;
+    r.Register<A>("TetrisPlayArea")
+        .FZ_FIELD(A, startPosOffset)
+        .FZ_FIELD(A, width)
+        .FZ_FIELD(A, height)
+        .FZ_FIELD(A, startPt);
+    using B = TetrisBlock;
+    r.Register<B>("TetrisBlock")
+        .FZ_FIELD(B, blockType)
+        .FZ_FIELD(B, bomb)
+        .FZ_FIELD(B, wild)
+        .FZ_FIELD(B, loc)
+        .FZ_FIELD(B, placed)
+        .Field("blockArt", &B::blockArt, atLeastColours)
+        .Field("blockParticle", &B::blockParticle, atLeastColours)
+        .FZ_FIELD(B, pointsParticle)
+        .FZ_FIELD(B, wildParticle)
+        .FZ_FIELD(B, wildBlockAnimation)
+        .FZ_FIELD(B, bombAnimation)
+        .FZ_FIELD(B, bombExplodeSound)
+        .FZ_FIELD(B, bombExplodeParticle)
+        .FZ_FIELD(B, exploding)
+        .FZ_FIELD(B, bombParticleCreated)
+        .FZ_FIELD(B, bombTimer)
+        .FZ_FIELD(B, breaking)
+        .FZ_FIELD(B, breakShake)
+        .FZ_FIELD(B, shakeBlockSound)
+        .FZ_FIELD(B, breakBlockSound)
+        .FZ_FIELD(B, breakSoundSlot)
+        .FZ_FIELD(B, placeNow)
+        .FZ_FIELD(B, linksChecked)
+        .Op("Place", &B::Place)
+        .Op("Break", &B::Break)
+        .Op("BombExplode", &B::BombExplode);
+    using G = TetrisBlockGroup;
+    r.Register<G>("TetrisBlockGroup")
+        .FZ_FIELD(G, newBlock)
+        .FZ_FIELD(G, shapeBuilt)
+        .FZ_FIELD(G, totalColors)
+        .FZ_FIELD(G, possibleColors)
+        .FZ_FIELD(G, wildChance)
+        .FZ_FIELD(G, originalBlockPos)
+        .Field("blocks", &G::blocks, notEmpty)
+        .FZ_FIELD(G, ghostBlockSprite)
+        .FZ_FIELD(G, shapeHeight)
+        .FZ_FIELD(G, shapeWidth)
+        .FZ_FIELD(G, shapeOffset)
+        .FZ_FIELD(G, invalidPlacementColor)
+        .FZ_FIELD(G, placeSound)
+        .FZ_FIELD(G, rotTime);
+    using H = TetrisGhostBlock;
+    r.Register<H>("TetrisGhostBlock").FZ_FIELD(H, loc).FZ_FIELD(H, hideIn);
+    using P = TetrisGamepadControls;
+    r.Register<P>("TetrisGamepadControls")
+        .FZ_FIELD(P, playArea)
+        .FZ_FIELD(P, grabLocMoveSound)
+        .FZ_FIELD(P, grabLocations)
+        .FZ_FIELD(P, cursorTickTime);
+    r.Register<TetrisTouchRotateButton, TouchButton>("TetrisTouchRotateButton");
+    using K = TetrisBlockBreaker;
+    r.Register<K>("TetrisBlockBreaker")
+        .FZ_FIELD(K, cutParticle)
+        .FZ_FIELD(K, cutParticleV)
+        .FZ_FIELD(K, slash)
+        .FZ_FIELD(K, slashSoundSlot)
+        .FZ_FIELD(K, score)
+        .FZ_FIELD(K, perBlockTimeDelay)
+        .FZ_FIELD(K, delayBreakFrame);
+    using L = BlockLibrary;
+    r.Register<L>("BlockLibrary")
+        .FZ_FIELD(L, gameStarted)
+        .FZ_FIELD(L, gameMusic)
+        .Field("blocks", &L::blocks, notEmpty)
+        .FZ_FIELD(L, marble)
+        .FZ_FIELD(L, marbleSpawnLocation)
+        .FZ_FIELD(L, marbleSpawnTimer)
+        .FZ_FIELD(L, timerNumber)
+        .FZ_FIELD(L, tubeLevels)
+        .FZ_FIELD(L, marbleSpawnMaxTime)
+        .FZ_FIELD(L, marbleSpawnMinTime)
+        .FZ_FIELD(L, percentPerMarble)
+        .FZ_FIELD(L, speedPercent)
+        .FZ_FIELD(L, spawnMarbleSound)
+        .FZ_FIELD(L, looseSound)
+        .FZ_FIELD(L, timerTick)
+        .FZ_FIELD(L, showScoreSound)
+        .FZ_FIELD(L, gameOverText)
+        .FZ_FIELD(L, gameOverTime)
+        .FZ_FIELD(L, score)
+        .Op("ResetGame", &L::ResetGame);
+    using M = TetrisMarble;
+    r.Register<M>("TetrisMarble")
+        .FZ_FIELD(M, collisionMask)
+        .FZ_FIELD(M, marbleRadius)
+        .FZ_FIELD(M, gravity)
+        .FZ_FIELD(M, velocity)
+        .FZ_FIELD(M, transferVelocity)
+        .FZ_FIELD(M, bounce)
+        .FZ_FIELD(M, skinWidth)
+        .FZ_FIELD(M, minVelicity)
+        .FZ_FIELD(M, pickUpParticle)
+        .FZ_FIELD(M, swapParticle)
+        .FZ_FIELD(M, bounceSound)
+        .FZ_FIELD(M, pickUpSound)
+        .FZ_FIELD(M, slot);
 }
 
 }  // namespace
@@ -331,4 +460,5 @@ void RegisterMinigameTypes() {
     RegisterScores(r);
     RegisterTreasureCats(r);
     RegisterSurf(r);
+    RegisterBlocks(r);
 }

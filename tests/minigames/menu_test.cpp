@@ -10,6 +10,7 @@
 #include "engine/time/time.h"
 #include "frontend/menus/pause_entries.h"
 #include "minigame_world.h"
+#include "minigames/blocks/block_library.h"
 #include "minigames/frame/minigame_entries.h"
 #include "minigames/frame/minigame_instructions.h"
 #include "minigames/frame/minigame_menu.h"
@@ -30,7 +31,7 @@ struct Frame {
 };
 
 TEST(MinigameMenu, APressInsideTheCoolDownIsIgnoredAndOneAfterItStartsARoundInTheNextStep) {
-    MinigameWorld w("Minigame D");
+    MinigameWorld w("Minigame B");
     Frame f;
     ASSERT_TRUE(f.menu && f.play && f.game);
     EXPECT_FALSE(f.menu->hidden);
@@ -68,7 +69,7 @@ TEST(MinigameMenu, APressInsideTheCoolDownIsIgnoredAndOneAfterItStartsARoundInTh
 }
 
 TEST(MinigameMenu, ShowingAShownMenuKeepsTheMusicAndContentIsOffWhilePaused) {
-    MinigameWorld w("Minigame D");
+    MinigameWorld w("Minigame B");
     Frame f;
     ASSERT_TRUE(f.menu && f.game);
     EXPECT_EQ(w.Music(), f.menu->menuMusic.get());
@@ -145,7 +146,7 @@ class EndEntry : public ::testing::Test {
         return MinigameWorld::First<MenuItemEndMinigame>();
     }
 
-    MinigameWorld w{"Minigame D"};
+    MinigameWorld w{"Minigame B"};  // a scene that still plays the stand-in round
     Frame f;
 };
 
@@ -213,7 +214,7 @@ TEST_F(EndEntry, BackFromTheSettingsIsTheMinigamePauseMenuAgain) {
 }
 
 TEST(StandInRound, ARoundThatEndsByItselfScoresIntoTheTableOrDropsTheCaptionThenTheMenuReturns) {
-    for (const char* scene : {"Minigame D", "Minigame B"}) {
+    for (const char* scene : {"Minigame B"}) {
         SCOPED_TRACE(scene);
         MinigameWorld w(scene);
         Frame f;
@@ -296,9 +297,11 @@ TEST(MinigameScenes, EveryClassOfTheFrameIsRegisteredAndEachSceneLoadsWithoutAnE
         EXPECT_TRUE(MinigameMenu::Instance);
         EXPECT_TRUE(MinigameMenuPlay::Instance);
         EXPECT_NE(MinigameWorld::First<MinigameMenuExit>(), nullptr);
+        // Each scene's manager: the stand-in until its game is built.
         EXPECT_TRUE(MinigameWorld::First<StandInMinigame>() ||
                     MinigameWorld::First<CoinGameManager>() ||
-                    MinigameWorld::First<SurfGameManager>());
+                    MinigameWorld::First<SurfGameManager>() ||
+                    MinigameWorld::First<BlockLibrary>());
     }
 }
 

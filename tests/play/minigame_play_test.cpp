@@ -19,6 +19,7 @@
 #include "minigames/frame/minigame_instructions.h"
 #include "minigames/frame/minigame_menu.h"
 #include "minigames/frame/stand_in_game.h"
+#include "minigames/blocks/block_library.h"
 #include "minigames/scores/minigame_scores.h"
 #include "minigames/surf/surf_game_manager.h"
 #include "minigames/treasure/coin_game_manager.h"
@@ -104,9 +105,13 @@ TEST_F(MinigamePlay, EachCardEntersItsGameWhichIsPlayedPausedEndedAndLeftForTheM
         StandInMinigame* game = First<StandInMinigame>();
         CoinGameManager* cats = First<CoinGameManager>();
         SurfGameManager* surf = First<SurfGameManager>();
-        ASSERT_TRUE(game || cats || surf);
+        BlockLibrary* blocks = First<BlockLibrary>();  // the block game's own manager
+        ASSERT_TRUE(game || cats || surf || blocks);
         auto running = [&] {
-            return game ? game->state == "round" : cats ? cats->gameStarted : surf->gameStarted;
+            return game    ? game->state == "round"
+                   : cats  ? cats->gameStarted
+                   : surf  ? surf->gameStarted
+                           : blocks->gameStarted;
         };
         ClickEntry(*MinigameMenuPlay::Instance);
         EXPECT_TRUE(running());

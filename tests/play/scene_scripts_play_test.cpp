@@ -28,6 +28,8 @@ struct SceneScript {
     std::string scene;
     fs::path file;
     std::string endsIn;
+    // A "# frames: N" line lets a longer script run longer than kFrames.
+    int frames = kFrames;
     int lastFrame = 0;  // of the script's events
 };
 
@@ -35,7 +37,7 @@ std::vector<SceneScript> ShippedSceneScripts() {
     std::vector<SceneScript> out;
     for (const auto& entry : fs::directory_iterator("assets/scenes")) {
         if (entry.path().extension() != ".input") continue;
-        SceneScript s{entry.path().stem().string(), entry.path(), ""};
+        SceneScript s{entry.path().stem().string(), entry.path(), "", kFrames};
         std::ifstream in(entry.path());
         const std::string tag = "# ends in:";
         for (std::string line; std::getline(in, line);) {
@@ -45,6 +47,8 @@ std::vector<SceneScript> ShippedSceneScripts() {
                 s.endsIn = line.substr(tag.size());
                 s.endsIn.erase(0, s.endsIn.find_first_not_of(' '));
                 s.endsIn.erase(s.endsIn.find_last_not_of(" \r") + 1);
+            } else if (line.rfind("# frames:", 0) == 0) {
+                s.frames = std::stoi(line.substr(9));
             }
         }
         out.push_back(s);
@@ -71,7 +75,7 @@ TEST(SceneScripts, EachEndsInTheSceneItNamesWithoutAnErrorLine) {
         ASSERT_TRUE(rt.scenes().SceneExists(s.scene));
         ASSERT_TRUE(rt.scenes().LoadSceneNow(s.scene, error)) << error;
         // A script that plays a whole round runs past its last event by the time it ends in.
-        rt.Run(std::max(kFrames, s.lastFrame + 300));
+        rt.Run(std::max(s.frames, s.lastFrame + 300));
         EXPECT_EQ(rt.scenes().GetActiveScene().name, s.endsIn);
         for (const auto& line : log.lines())
             EXPECT_NE(line.level, engine::LogLevel::Error) << line.text;
