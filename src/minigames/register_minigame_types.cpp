@@ -333,6 +333,7 @@ void RegisterSurf(engine::TypeRegistry& r) {
         .FZ_FIELD(S, colorRotateSpeed)
         .FZ_FIELD(S, timer)
         .FZ_FIELD(S, scoreCreated);
+}
 
 // The block-and-marble game.
 void RegisterBlocks(engine::TypeRegistry& r) {
