@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -21,12 +22,14 @@ namespace {
 
 namespace fs = std::filesystem;
 
+// A script runs this long, or to 300 frames past its last event when that is later.
 constexpr int kFrames = 1800;
 
 struct SceneScript {
     std::string scene;
     fs::path file;
     std::string endsIn;
+    int lastFrame = 0;
 };
 
 std::vector<SceneScript> ShippedSceneScripts() {
@@ -36,12 +39,15 @@ std::vector<SceneScript> ShippedSceneScripts() {
         SceneScript s{entry.path().stem().string(), entry.path(), ""};
         std::ifstream in(entry.path());
         const std::string tag = "# ends in:";
-        for (std::string line; std::getline(in, line);)
+        for (std::string line; std::getline(in, line);) {
+            if (line.rfind("frame ", 0) == 0)
+                s.lastFrame = std::max(s.lastFrame, std::atoi(line.c_str() + 6));
             if (line.rfind(tag, 0) == 0) {
                 s.endsIn = line.substr(tag.size());
                 s.endsIn.erase(0, s.endsIn.find_first_not_of(' '));
                 s.endsIn.erase(s.endsIn.find_last_not_of(" \r") + 1);
             }
+        }
         out.push_back(s);
     }
     std::sort(out.begin(), out.end(),
@@ -65,7 +71,7 @@ TEST(SceneScripts, EachEndsInTheSceneItNamesWithoutAnErrorLine) {
         app::OpenRenderer(true, false, ignored);
         ASSERT_TRUE(rt.scenes().SceneExists(s.scene));
         ASSERT_TRUE(rt.scenes().LoadSceneNow(s.scene, error)) << error;
-        rt.Run(kFrames);
+        rt.Run(std::max(kFrames, s.lastFrame + 300));
         EXPECT_EQ(rt.scenes().GetActiveScene().name, s.endsIn);
         for (const auto& line : log.lines())
             EXPECT_NE(line.level, engine::LogLevel::Error) << line.text;

@@ -25,6 +25,10 @@
 #include "text/game_text.h"
 
 namespace {
+// A timer tested for "at most 0" acts on the frame it reaches 0, also when the frame times summed
+// in floats leave a trace of it.
+constexpr float kReached = 1e-4f;
+
 // Where the level caption waits out of view.
 constexpr engine::Vector3 kCaptionAway{10, 0, 0};
 
@@ -328,7 +332,7 @@ void CardGameManager::PlaySound(const std::shared_ptr<engine::AudioClip>& clip) 
 
 void CardGameManager::DealCards() {
     timer -= engine::Time::deltaTime;
-    if (timer > 0) return;
+    if (timer > kReached) return;
     if (currentCard < static_cast<int>(cards.size())) {
         if (Card* c = cards[static_cast<size_t>(currentCard)].get())
             Travel(*c, GetCardPos(currentCard));
@@ -343,7 +347,7 @@ void CardGameManager::DealCards() {
 
 void CardGameManager::ShowCards() {
     timer -= engine::Time::deltaTime;
-    if (timer > 0) return;
+    if (timer > kReached) return;
     if (currentCard < static_cast<int>(cards.size())) {
         if (Card* c = cards[static_cast<size_t>(currentCard)].get()) c->FlipToFront();
         timer = 0.15f;
@@ -363,7 +367,7 @@ float CardGameManager::ShowTime() const {
 
 void CardGameManager::HideCards() {
     timer -= engine::Time::deltaTime;
-    if (timer > 0) return;
+    if (timer > kReached) return;
     if (currentCard < static_cast<int>(cards.size())) {
         if (Card* c = cards[static_cast<size_t>(currentCard)].get()) c->FlipToBack(false);
         timer = 0.15f;
@@ -377,7 +381,7 @@ void CardGameManager::HideCards() {
 
 void CardGameManager::RearrangeCards() {
     timer -= engine::Time::deltaTime;
-    if (timer > 0) return;
+    if (timer > kReached) return;
     const int n = static_cast<int>(cards.size());
     if (leftToRearrange <= 0 || n < 2) {
         currentCard = 0;
@@ -412,7 +416,7 @@ void CardGameManager::GameEndHideCards() {
 
 void CardGameManager::UnDealCards() {
     timer -= engine::Time::deltaTime;
-    if (timer > 0) return;
+    if (timer > kReached) return;
     if (currentCard < static_cast<int>(cards.size())) {
         if (Card* c = cards[static_cast<size_t>(currentCard)].get()) Travel(*c, cardCreationPt);
         PlaySound(dealSound);
