@@ -258,7 +258,7 @@ def card_scene(color):
     objects.append(obj('Level Text', (10, 0), oid=level_text, comps=[
         comp('GameText', font='fonts/basic', sortingLayerName='Front', sortingOrder=40,
              key='card_level', textDatabase=ref(db), centered=True)]))
-    objects.append(obj('Best Level', (-4.2, 3.15), oid=best, comps=[
+    objects.append(obj('Best Level', (0, 3.3), oid=best, comps=[
         comp('GameText', font='fonts/basic', sortingLayerName='Front', sortingOrder=5,
              centered=True),
         comp('CardGameTopScore', key='card_best', localizedTextDatabase=ref(db), text=ref(best))]))
