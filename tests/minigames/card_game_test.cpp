@@ -454,6 +454,7 @@ TEST(CardGameBest, TheBestLevelIsWrittenOnlyWhenHigherAndCaptionedWithItsKey) {
 
 // A game abandoned from the pause menu's end entry with one card of a pair open.
 void AbandonWithOneCardOpen(CardWorld& w, const std::string& during) {
+    if (during == "result") w.m->startingCards = 6;  // two pairs for sure
     w.Play();
     ASSERT_GE(w.Until("playing"), 0);
     Card* a = w.PairCard();
@@ -466,7 +467,8 @@ void AbandonWithOneCardOpen(CardWorld& w, const std::string& during) {
         for (auto& r : w.m->cards)
             if (!r->faceUp && !Special(r->FaceName()) && r->FaceName() != a->FaceName())
                 b = r.get();
-        if (b) w.Turn(*b);
+        ASSERT_NE(b, nullptr);
+        w.Turn(*b);
     } else if (during == "victory") {
         w.m->WinGame();
     }
@@ -490,8 +492,10 @@ TEST(CardGameAbandon, TheNextGameStartsWithNoOpenCardAndNoPendingWaitActs) {
         EXPECT_TRUE(w.m->cards.empty());
         EXPECT_EQ(w.hearts().health, 3);
         EXPECT_FALSE(MinigameMenu::Instance->hidden);
-        // Nothing left over acts on its own: no level starts, no heart goes.
-        w.Frames(200);
+        // Nothing left over acts on its own: no caption shows, no level starts, no heart goes.
+        w.Frames(40);
+        EXPECT_GT(w.m->levelText->transform().position().x, 5);
+        w.Frames(160);
         EXPECT_EQ(w.m->state, "menu");
         EXPECT_EQ(w.hearts().health, 3);
         EXPECT_GT(w.m->levelText->transform().position().x, 5);
