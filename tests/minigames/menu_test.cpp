@@ -10,6 +10,7 @@
 #include "engine/time/time.h"
 #include "frontend/menus/pause_entries.h"
 #include "minigame_world.h"
+#include "minigames/cards/card_game_manager.h"
 #include "minigames/frame/minigame_entries.h"
 #include "minigames/frame/minigame_instructions.h"
 #include "minigames/frame/minigame_menu.h"
@@ -215,7 +216,8 @@ TEST(StandInRound, ARoundThatEndsByItselfScoresIntoTheTableOrDropsTheCaptionThen
         SCOPED_TRACE(scene);
         MinigameWorld w(scene);
         Frame f;
-        ASSERT_TRUE(f.menu && f.play && f.game);
+        ASSERT_TRUE(f.menu && f.play);
+        if (!f.game) continue;  // the scene's own game has replaced the stand-in
         f.game->roundTime = 0.5f;
         f.play->ClickItem();
         w.Input(
@@ -294,7 +296,10 @@ TEST(MinigameScenes, EveryClassOfTheFrameIsRegisteredAndEachSceneLoadsWithoutAnE
         EXPECT_TRUE(MinigameMenu::Instance);
         EXPECT_TRUE(MinigameMenuPlay::Instance);
         EXPECT_NE(MinigameWorld::First<MinigameMenuExit>(), nullptr);
-        EXPECT_NE(MinigameWorld::First<StandInMinigame>(), nullptr);
+        if (std::string(scene) == "Minigame B")
+            EXPECT_TRUE(CardGameManager::Instance);
+        else
+            EXPECT_NE(MinigameWorld::First<StandInMinigame>(), nullptr);
     }
 }
 
