@@ -194,4 +194,19 @@ TEST_F(CardGamePlay, AGameAbandonedWithACardOpenLeavesTheNextGameClean) {
         EXPECT_NE(line.level, engine::LogLevel::Error) << line.text;
 }
 
+TEST_F(CardGamePlay, TheArrowKeysStepThePointerOntoACardAndReturnTurnsIt) {
+    EnterFromTheHub();
+    CardGameManager* m = CardGameManager::Instance.get();
+    ClickEntry(*MinigameMenuPlay::Instance);
+    ASSERT_TRUE(RunUntil([&] { return m->state == "playing" && m->playtime; }, 1500));
+    const int f = rt.framesRun();
+    Script("frame " + std::to_string(f + 1) + " key down Right\nframe " + std::to_string(f + 3) +
+           " key up Right\nframe " + std::to_string(f + 10) + " key down Return\nframe " +
+           std::to_string(f + 12) + " key up Return\n");
+    rt.Run(20);
+    int up = 0;
+    for (auto& c : m->cards) up += c->faceUp ? 1 : 0;
+    EXPECT_EQ(up, 1);
+}
+
 }  // namespace

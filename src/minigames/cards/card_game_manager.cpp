@@ -10,6 +10,7 @@
 #include "core/manager/game_manager.h"
 #include "core/math/game_math.h"
 #include "engine/math/random.h"
+#include "frontend/menus/cursor_selector.h"
 #include "engine/object/game_object.h"
 #include "engine/object/transform.h"
 #include "engine/object/world.h"
@@ -264,12 +265,23 @@ void CardGameManager::FullClearCards() {
     }
 }
 
+// While the player turns cards the D-pad steps the pointer between them, so the hidden start
+// menu's selector must not hold the pointer on its rows meanwhile.
+void CardGameManager::MenuHoldsPointer(bool holds) {
+    MinigameMenu* menu = mgm.get();
+    if (!menu) return;
+    for (CursorSelector* s : menu->gameObject().GetComponentsInChildren<CursorSelector>(true))
+        s->SetEnabled(holds);
+}
+
 void CardGameManager::EndPlaytime() {
+    MenuHoldsPointer(true);
     playtime = false;
     if (GameCursor* c = cursor.get()) c->HideCursor();
 }
 
 void CardGameManager::StartPlaytime() {
+    MenuHoldsPointer(false);
     playtime = true;
     if (GameCursor* c = cursor.get()) c->ShowCursor();
 }

@@ -147,6 +147,7 @@ class CardGameManager : public engine::Component {
     void PlaySound(const std::shared_ptr<engine::AudioClip>& clip);
     // Stops the real-time waits, so none acts on a game that was reset.
     void StopWaits();
+    void MenuHoldsPointer(bool holds);
 
     engine::RoutineHandle levelTextWait_;
     engine::RoutineHandle resultWait_;
