@@ -71,6 +71,24 @@ TEXTS = [
 ]
 
 
+# ---------------------------------------------------------------- the card game ("Minigame B")
+
+CARDS = 'sprites/minigames/cards'
+CARD_FACES = ['star', 'moon', 'sun', 'leaf', 'drop', 'bolt', 'gem', 'flower', 'apple']
+CARD_SPECIALS = ['heart', 'heart2', 'skull']
+CARD_TEXTS = [
+    ('GameInstructionsB', 'Watch the cards, follow them as they swap, then turn them two at a '
+                          'time and find every pair. A wrong pair costs a heart, a heart card '
+                          'gives one, a skull takes one. Click, or press A on the card the '
+                          'D-pad points at. Start pauses.'),
+    ('GameInstructionsB_touch', 'Watch the cards, follow them as they swap, then tap them two at '
+                                'a time and find every pair. A wrong pair costs a heart, a heart '
+                                'card gives one, a skull takes one.'),
+    ('card_level', 'Level'),
+    ('card_best', 'Best Level'),
+]
+TEXTS = [t for t in TEXTS if t[0] not in dict(CARD_TEXTS)] + CARD_TEXTS
+
 def obj(name, pos=None, comps=None, children=None, oid=None, scale=None, **extra):
     o = {}
     if oid is not None:
@@ -401,6 +419,50 @@ def block_game_objects(db):
             score=ref(score))]),
     ]
     return objects
+def card_template():
+    root = obj('Card', (0, 0), comps=[
+        comp('SpriteRenderer', sprite=f'{CARDS}#card back', sortingLayerName='Gameplay', sortingOrder=10),
+        comp('Animator', clips=['anim/minigames/cardFlipToBack', 'anim/minigames/cardFlipToFront'],
+             playAutomatically=False),
+        comp('BoxCollider2D', size=[1.25, 1.75], isTrigger=True),
+        comp('Card', flipToFront='anim/minigames/cardFlipToFront',
+             flipToBack='anim/minigames/cardFlipToBack', flipSound='sounds/tools/whip_turn')])
+    return {'objects': [root]}
+
+
+def card_scene(color):
+    """The frame of "Minigame B" around the card game: the manager in place of the stand-in,
+    the hearts row under the cards, the level caption and the best-level caption."""
+    db, caption, level_text, best = 110, 114, 120, 121
+    objects = [o for o in scene('B', None, color)['objects'] if o['name'] not in ('Round', 'Game')]
+    # No score table here: the camera looks at the origin, where the largest layout fits.
+    for o in objects:
+        if o['name'] in ('Main Camera', 'Backdrop', 'Settings Button'):
+            o['position'][1] -= CAMERA_Y
+        for c in o.get('components', []):
+            if c['type'] == 'GameCamera':
+                c['fields']['lockCameraPos'] = [0, 0]
+    objects.append(obj('Level Text', (10, 0), oid=level_text, comps=[
+        comp('GameText', font='fonts/basic', sortingLayerName='Front', sortingOrder=40,
+             key='card_level', textDatabase=ref(db), centered=True)]))
+    objects.append(obj('Best Level', (0, 3.3), oid=best, comps=[
+        comp('GameText', font='fonts/basic', sortingLayerName='Front', sortingOrder=5,
+             centered=True),
+        comp('CardGameTopScore', key='card_best', localizedTextDatabase=ref(db), text=ref(best))]))
+    objects.append(obj('Hearts', (0, -2.9375), comps=[
+        comp('CardGameHealth', full='anim/minigames/heartFull', empty='anim/minigames/heartEmpty',
+             healthHurt='anim/minigames/heartHurt', newHeart='anim/minigames/heartNew',
+             gainHealthSound='sounds/map/unlock_level')]))
+    objects.append(obj('Game', comps=[comp(
+        'CardGameManager', topScore=ref(best), cardRef={'template': 'Prefabs/Minigames/Card'},
+        levelText=ref(level_text), gameOverText=ref(caption),
+        gameStartSound='sounds/map/arrive', music='sounds/music/level',
+        dealSound='sounds/tools/place', moveSound='sounds/tools/pickup',
+        correctMatchSound='sounds/level/coin', wrongMatchSound='sounds/map/cant_afford',
+        looseGameSound='sounds/hero/death', winGameSound='sounds/hero/win_cheer',
+        faceArt=[f'{CARDS}#{n}' for n in CARD_FACES],
+        specialArt=[f'{CARDS}#{n}' for n in CARD_SPECIALS])]))
+    return {'objects': objects}
 
 
 # ---------------------------------------------------------------- files
@@ -425,6 +487,9 @@ def files():
     for extra in GAME_FILES:
         f.update(extra(dump))
     f.update(block_files(dump))
+    # The card game's scene and its card.
+    f['Prefabs/Minigames/Card.json'] = dump(card_template())
+    f['scenes/Minigame B.json'] = dump(card_scene(GAMES[1][2]))
     body = texts()
     for lang in LANGUAGES:
         f[f'text/{lang}/{TEXT}.txt'] = body

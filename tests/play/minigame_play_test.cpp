@@ -60,6 +60,8 @@ class MinigamePlay : public ScenePlay {
 
 TEST_F(MinigamePlay, EachCardEntersItsGameWhichIsPlayedPausedEndedAndLeftForTheMap) {
     for (int k = 0; k < 4; ++k) {
+        // The card game's round is played by its own test (card_game_play_test.cpp).
+        if (k == 1) continue;
         const std::string scene = std::string("Minigame ") + "ABCD"[k];
         SCOPED_TRACE(scene);
         ASSERT_TRUE(rt.scenes().LoadSceneNow("World Select", error)) << error;

@@ -14,6 +14,7 @@
 #include "app/register_types.h"
 #include "core/manager_fixture.h"
 #include "engine/input/input_system.h"
+#include "engine/math/random.h"
 #include "engine/platform/log.h"
 #include "engine/scene/runtime.h"
 #include "engine/scene/scene_manager.h"
@@ -22,7 +23,10 @@ namespace {
 
 namespace fs = std::filesystem;
 
+// A script runs this long, or to 300 frames past its last event when that is later.
 constexpr int kFrames = 1800;
+// The seed the game's random starts each run from (engine/math/random.cpp).
+constexpr int kRunSeed = 0x5EED;
 
 struct SceneScript {
     std::string scene;
@@ -73,6 +77,8 @@ TEST(SceneScripts, EachEndsInTheSceneItNamesWithoutAnErrorLine) {
         std::string ignored;
         app::OpenRenderer(true, false, ignored);
         ASSERT_TRUE(rt.scenes().SceneExists(s.scene));
+        // As a fresh run of the game: the same deals and draws as `fuzzle` gives.
+        engine::Random::InitState(kRunSeed);
         ASSERT_TRUE(rt.scenes().LoadSceneNow(s.scene, error)) << error;
         // A script that plays a whole round runs past its last event by the time it ends in.
         rt.Run(std::max(s.frames, s.lastFrame + 300));
