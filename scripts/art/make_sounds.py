@@ -514,6 +514,9 @@ def balloon_pop():
     b = buffer(0.2)
     noise(b, 0, 0.12, 0.6, 11, smooth=0.1, release=3)
     tone(b, 0, 0.05, 1200, 300, square, 0.25, release=2)
+    return b
+
+
 def lantern_grab():
     b = buffer(0.2)
     tone(b, 0, 0.04, 1800, None, square, 0.12, duty=0.25, release=2)
@@ -551,12 +554,58 @@ def cloud_evaporate():
     b = buffer(0.5)
     noise(b, 0, 0.45, 0.4, 41, smooth=0.6, attack=0.01, release=1.5)
     tone(b, 0, 0.4, 700, 200, triangle, 0.2, release=1.5)
+    return b
+
+
 def plank_tick():
     """A loop of a ratchet ticking as a plank turns."""
     b = buffer(0.4)
     for k in range(4):
         tone(b, k * 0.1, 0.03, 900, 700, square, 0.25, duty=0.25, release=3)
         noise(b, k * 0.1, 0.02, 0.3, 40 + k, smooth=0.3, release=3)
+    return b
+
+
+def ghost_appear():
+    b = buffer(0.5)
+    tone(b, 0, 0.45, note_hz('C5'), note_hz('G5'), sine, 0.25, attack=0.1, release=1.5)
+    return b
+
+
+def ghost_vanish():
+    b = buffer(0.5)
+    tone(b, 0, 0.45, note_hz('G5'), note_hz('C5'), sine, 0.25, release=1.5)
+    noise(b, 0, 0.4, 0.1, 53, smooth=0.9, release=1.5)
+    return b
+
+
+def electric_loop():
+    """A loop of a buzzing current."""
+    b = buffer(0.5)
+    tone(b, 0, 0.5, 120, None, square, 0.12, duty=0.3)
+    noise(b, 0, 0.5, 0.12, 59, smooth=0.2)
+    return b
+
+
+def electric_on():
+    b = buffer(0.25)
+    noise(b, 0, 0.2, 0.4, 61, smooth=0.1, release=2)
+    tone(b, 0, 0.2, 900, 200, square, 0.2, duty=0.5, release=2)
+    return b
+
+
+def fire_pre_blast():
+    """A loop of a jet warming up."""
+    b = buffer(0.5)
+    noise(b, 0, 0.5, 0.25, 67, smooth=0.9)
+    return b
+
+
+def fire_blast():
+    """A loop of a roaring jet."""
+    b = buffer(0.5)
+    noise(b, 0, 0.5, 0.45, 71, smooth=0.6)
+    tone(b, 0, 0.5, 80, None, triangle, 0.2)
     return b
 
 
@@ -618,6 +667,12 @@ SOUNDS = {
     'sounds/level/cloud_puff': cloud_puff,
     'sounds/level/cloud_evaporate': cloud_evaporate,
     'sounds/level/plank_tick': plank_tick,
+    'sounds/level/ghost_appear': ghost_appear,
+    'sounds/level/ghost_vanish': ghost_vanish,
+    'sounds/level/electric_loop': electric_loop,
+    'sounds/level/electric_on': electric_on,
+    'sounds/level/fire_pre_blast': fire_pre_blast,
+    'sounds/level/fire_blast': fire_blast,
 }
 
 

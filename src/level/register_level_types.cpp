@@ -26,6 +26,9 @@
 #include "level/fans/register_fan_types.h"
 #include "level/rotating/register_rotating_types.h"
 #include "level/walls/register_wall_types.h"
+#include "level/ghost_blocks/register_ghost_block_types.h"
+#include "level/switch_blocks/register_switch_block_types.h"
+#include "level/hazards/register_hazard_types.h"
 
 namespace {
 
@@ -192,4 +195,7 @@ void RegisterLevelTypes() {
     RegisterFanTypes(r);
     RegisterRotatingTypes(r);
     RegisterWallTypes(r);
+    RegisterGhostBlockTypes(r);
+    RegisterSwitchBlockTypes(r);
+    RegisterHazardTypes(r);
 }
