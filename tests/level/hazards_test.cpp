@@ -83,6 +83,7 @@ TEST_F(HazardsTest, AnInvertedFloorThatStartsOffSwitchesOnInItsFirstFrameWithThe
     EXPECT_TRUE(f->on);
     EXPECT_TRUE(f->damageZone->enabled());
     EXPECT_EQ(Playing(f->electricOnSound), 1);
+    rt.Step();  // the loop follows the state the frame before
     EXPECT_TRUE(am->IsPlayingClip(f->electricLoopSound, 5));
     button->on = true;  // held down: off
     rt.Step();
