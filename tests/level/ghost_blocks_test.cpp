@@ -72,6 +72,18 @@ TEST_F(GhostBlocksTest, AVanishedBlockTurnsSolidUndrawnUntilItNextAppears) {
     EXPECT_TRUE(b->transitioning);
 }
 
+TEST_F(GhostBlocksTest, ABlockThatWaitsForTheViewKeepsItsStartStateUntilSeen) {
+    GhostBlock* b = Make({30, 0});
+    b->actiavateimmedaitly = false;
+    rt.Run(60);
+    EXPECT_FALSE(b->activated);
+    EXPECT_TRUE(Solid(b));
+    gm->transform().SetPosition({20, 0, 0});  // the view's edge reaches the sprite
+    rt.Run(2);  // the camera's view box follows its object a call late
+    ASSERT_TRUE(b->activated);
+    EXPECT_TRUE(StepUntil([&] { return !Solid(b); }, 2)) << "then it runs its cycle, vanishing first";
+}
+
 TEST_F(GhostBlocksTest, SoundsPlayOnlyWithinSixUnitsAndNeverOverABusyChannel) {
     auto sound = Tone("vanish");
     auto other = Tone("other");
