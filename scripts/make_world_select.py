@@ -62,6 +62,9 @@ WORLDS = [
         ('walls/swing_door', 'Swing Door'),
         ('walls/beetle_crusher', 'Beetle Crusher'),
         ('rotating/turn_point', 'Turn Point'),
+        ('switches/switch_pit', 'Switch Pit'),
+        ('hazards/electric_hold', 'Electric Hold'),
+        ('ghost_blocks/fade_steps', 'Fade Steps'),
     ]),
     ('Toy Zone', 'toy', 'world_toy', 31, [0.80, 0.50, 0.60, 1], [
         ('balloons/pendulum', 'Pendulum'),

@@ -785,6 +785,48 @@ def blocks_music():
             'F2:1 C3:1 E2:1 B2:1 A2:1 E3:1 A2:2')
     return song(120, 4, [(square, 0.13, 0.25, lead), (triangle, 0.34, 0.5, bass)],
                 'k.h.s.h.k.hks.h.')
+def ghost_appear():
+    b = buffer(0.5)
+    tone(b, 0, 0.45, note_hz('C5'), note_hz('G5'), sine, 0.25, attack=0.1, release=1.5)
+    return b
+
+
+def ghost_vanish():
+    b = buffer(0.5)
+    tone(b, 0, 0.45, note_hz('G5'), note_hz('C5'), sine, 0.25, release=1.5)
+    noise(b, 0, 0.4, 0.1, 53, smooth=0.9, release=1.5)
+    return b
+
+
+def electric_loop():
+    """A loop of a buzzing current."""
+    b = buffer(0.5)
+    tone(b, 0, 0.5, 120, None, square, 0.12, duty=0.3)
+    noise(b, 0, 0.5, 0.12, 59, smooth=0.2)
+    return b
+
+
+def electric_on():
+    b = buffer(0.25)
+    noise(b, 0, 0.2, 0.4, 61, smooth=0.1, release=2)
+    tone(b, 0, 0.2, 900, 200, square, 0.2, duty=0.5, release=2)
+    return b
+
+
+def fire_pre_blast():
+    """A loop of a jet warming up."""
+    b = buffer(0.5)
+    noise(b, 0, 0.5, 0.25, 67, smooth=0.9)
+    return b
+
+
+def fire_blast():
+    """A loop of a roaring jet."""
+    b = buffer(0.5)
+    noise(b, 0, 0.5, 0.45, 71, smooth=0.6)
+    tone(b, 0, 0.5, 80, None, triangle, 0.2)
+    return b
+
 
 SOUNDS = {
     'sounds/hero/step_left': lambda: step(3, 1.0),
@@ -874,6 +916,12 @@ SOUNDS = {
     'sounds/minigames/round_lost': round_lost,
     'sounds/minigames/score_shown': score_shown,
     'sounds/music/blocks': blocks_music,
+    'sounds/level/ghost_appear': ghost_appear,
+    'sounds/level/ghost_vanish': ghost_vanish,
+    'sounds/level/electric_loop': electric_loop,
+    'sounds/level/electric_on': electric_on,
+    'sounds/level/fire_pre_blast': fire_pre_blast,
+    'sounds/level/fire_blast': fire_blast,
 }
 
 

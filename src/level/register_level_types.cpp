@@ -31,6 +31,9 @@
 #include "level/cannons/register_cannon_types.h"
 #include "level/critters/register_critter_types.h"
 #include "level/small/register_small_types.h"
+#include "level/ghost_blocks/register_ghost_block_types.h"
+#include "level/switch_blocks/register_switch_block_types.h"
+#include "level/hazards/register_hazard_types.h"
 
 namespace {
 
@@ -202,4 +205,7 @@ void RegisterLevelTypes() {
     RegisterCannonTypes(r);
     RegisterCritterTypes(r);
     RegisterSmallTypes(r);
+    RegisterGhostBlockTypes(r);
+    RegisterSwitchBlockTypes(r);
+    RegisterHazardTypes(r);
 }
