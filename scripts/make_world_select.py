@@ -60,6 +60,8 @@ WORLDS = [
     ('Toy Zone', 'toy', 'world_toy', 60, [0.80, 0.50, 0.60, 1], [
         ('balloons/pendulum', 'Pendulum'),
         ('balloons/balloon_wall', 'Balloon Wall'),
+        ('enemies/walkers', 'Soldier Step'),
+        ('enemies/hoppers', 'Jack in the Air'),
     ]),
     ('Spooky Zone', 'spooky', 'world_spooky', 80, [0.30, 0.20, 0.40, 1], [
         ('lanterns/buoy_crossing', 'Buoy Crossing'),

@@ -514,6 +514,9 @@ def balloon_pop():
     b = buffer(0.2)
     noise(b, 0, 0.12, 0.6, 11, smooth=0.1, release=3)
     tone(b, 0, 0.05, 1200, 300, square, 0.25, release=2)
+    return b
+
+
 def lantern_grab():
     b = buffer(0.2)
     tone(b, 0, 0.04, 1800, None, square, 0.12, duty=0.25, release=2)
@@ -551,12 +554,46 @@ def cloud_evaporate():
     b = buffer(0.5)
     noise(b, 0, 0.45, 0.4, 41, smooth=0.6, attack=0.01, release=1.5)
     tone(b, 0, 0.4, 700, 200, triangle, 0.2, release=1.5)
+    return b
+
+
 def plank_tick():
     """A loop of a ratchet ticking as a plank turns."""
     b = buffer(0.4)
     for k in range(4):
         tone(b, k * 0.1, 0.03, 900, 700, square, 0.25, duty=0.25, release=3)
         noise(b, k * 0.1, 0.02, 0.3, 40 + k, smooth=0.3, release=3)
+    return b
+
+
+def enemy_squish():
+    b = buffer(0.2)
+    tone(b, 0, 0.18, 520, 90, sine, 0.5, release=1.5)
+    noise(b, 0, 0.06, 0.3, 71, smooth=0.5, release=2)
+    return b
+
+
+def enemy_recover():
+    b = buffer(0.25)
+    tone(b, 0, 0.22, 120, 480, triangle, 0.4, release=1.5)
+    return b
+
+
+def enemy_bounce():
+    b = buffer(0.18)
+    tone(b, 0, 0.16, 200, 640, sine, 0.45, release=1.5)
+    return b
+
+
+def enemy_shoot():
+    b = buffer(0.2)
+    tone(b, 0, 0.18, 1400, 300, square, 0.2, duty=0.25, release=1.5)
+    return b
+
+
+def enemy_hop():
+    b = buffer(0.15)
+    tone(b, 0, 0.13, 300, 560, square, 0.2, duty=0.4, release=1.5)
     return b
 
 
@@ -618,6 +655,11 @@ SOUNDS = {
     'sounds/level/cloud_puff': cloud_puff,
     'sounds/level/cloud_evaporate': cloud_evaporate,
     'sounds/level/plank_tick': plank_tick,
+    'sounds/level/enemy_squish': enemy_squish,
+    'sounds/level/enemy_recover': enemy_recover,
+    'sounds/level/enemy_bounce': enemy_bounce,
+    'sounds/level/enemy_shoot': enemy_shoot,
+    'sounds/level/enemy_hop': enemy_hop,
 }
 
 
