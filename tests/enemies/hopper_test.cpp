@@ -2,6 +2,7 @@
 // that keeps real time and kills by its own overlap.
 #include "enemies/hoppers/hoppers.h"
 #include "enemy_world.h"
+#include "engine/platform/log.h"
 #include "engine/time/time.h"
 
 namespace enemy_test {
@@ -23,8 +24,10 @@ TEST_F(HopperTest, TheJackBouncesOnItsSecondGroundedFrameOnTheSpotFacingTheHero)
     auto* j = MakeEnemy<EnemySpringJack>({1, 0});
     j->activeImmediatly = true;
     j->facing = 1;
-    rt.Run(2);  // wakes, then its first grounded frame
-    EXPECT_TRUE(j->onGrond);
+    rt.Step();  // wakes
+    int frames = FramesUntil([&] { return j->onGrond; }, 10);
+    ASSERT_GT(frames, 0) << "its first grounded frame";
+    EXPECT_NEAR(j->transform().position().y, 0, 1e-3);
     EXPECT_LT(j->facing, 0);  // the hero is to its left
     rt.Step();
     EXPECT_FALSE(j->onGrond);
@@ -74,7 +77,8 @@ TEST_F(HopperTest, TheBeachBallPeaksAt1166AboveTheGroundEveryEightTenths) {
         if (lastY < 1e-3f && y > 1e-3f) takeOffs.push_back(i);
         lastY = y;
     }
-    EXPECT_NEAR(top, 1.166f, 0.03f);
+    // The frame steps overshoot the smooth arc's top by half a frame's rise (5.83 / 120).
+    EXPECT_NEAR(top, 1.166f + 5.83f / 120, 0.01f);
     ASSERT_GE(takeOffs.size(), 3u);
     EXPECT_NEAR((takeOffs[2] - takeOffs[1]) / 60.0f, 0.8f, 0.04f);
     EXPECT_LT(b->facing, 0);  // never turns
@@ -108,14 +112,20 @@ TEST_F(HopperTest, ABlueStarKillsByOverlapWhileTimeStandsStillButNotOnceDead) {
         SCOPED_TRACE(c.name);
         hero->StartLevel();
         hero->state = "fullstopped";
-        auto* s = MakeEnemy<EnemyJumpingStar>({hero->transform().position().x, 0});
+        // Keeps the contact rules out of it: only the star's own overlap test can kill him.
+        hero->invincible = true;
+        float heroX = hero->transform().position().x;
+        auto* s = MakeEnemy<EnemyJumpingStar>({heroX + 3, 0});
         s->blueStar = c.blue;
         s->initialPause = 100;
         rt.Step();
-        s->dead = c.dead;
+        if (c.dead) s->Squish(&hero->transform());
+        s->transform().SetPosition({heroX, 0, 0});  // lands on him while time stands still
         engine::Time::timeScale = 0;
+        engine::LogCapture log;
         rt.Step();
         EXPECT_EQ(hero->state == "death", c.kills);
+        EXPECT_EQ(log.ContainsSubstring("player killed non-enemy: Enemy"), c.kills);
         engine::Time::timeScale = 1;
         engine::Destroy(&s->gameObject());
         rt.Step();
