@@ -62,6 +62,9 @@ WORLDS = [
         ('balloons/balloon_wall', 'Balloon Wall'),
         ('enemies/walkers', 'Soldier Step'),
         ('enemies/hoppers', 'Jack in the Air'),
+        ('enemies/crawlers', 'Ant Crossing'),
+        ('enemies/space_cat', 'Cat Shot'),
+        ('enemies/swooping_head', 'Swooping Head'),
     ]),
     ('Spooky Zone', 'spooky', 'world_spooky', 80, [0.30, 0.20, 0.40, 1], [
         ('lanterns/buoy_crossing', 'Buoy Crossing'),

@@ -11,7 +11,8 @@ namespace {
 constexpr int kMaxFrames = 60 * 60;
 
 TEST_F(PlayTest, TheEnemyLevelsAreWonByTheirScriptsAndLostWithout) {
-    for (const char* level : {"enemies/walkers.tmj", "enemies/hoppers.tmj"}) {
+    for (const char* level : {"enemies/walkers.tmj", "enemies/crawlers.tmj", "enemies/hoppers.tmj",
+                              "enemies/space_cat.tmj", "enemies/swooping_head.tmj"}) {
         for (bool withScript : {true, false}) {
             SCOPED_TRACE(std::string(level) + (withScript ? " with" : " without") + " its script");
             Fresh();
