@@ -69,6 +69,11 @@ WORLDS = [
     ('Toy Zone', 'toy', 'world_toy', 31, [0.80, 0.50, 0.60, 1], [
         ('balloons/pendulum', 'Pendulum'),
         ('balloons/balloon_wall', 'Balloon Wall'),
+        ('enemies/walkers', 'Soldier Step'),
+        ('enemies/hoppers', 'Jack in the Air'),
+        ('enemies/crawlers', 'Ant Crossing'),
+        ('enemies/space_cat', 'Cat Shot'),
+        ('enemies/swooping_head', 'Swooping Head'),
     ]),
     ('Spooky Zone', 'spooky', 'world_spooky', 32, [0.30, 0.20, 0.40, 1], [
         ('lanterns/buoy_crossing', 'Buoy Crossing'),

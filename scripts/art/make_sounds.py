@@ -825,6 +825,34 @@ def fire_blast():
     b = buffer(0.5)
     noise(b, 0, 0.5, 0.45, 71, smooth=0.6)
     tone(b, 0, 0.5, 80, None, triangle, 0.2)
+def enemy_squish():
+    b = buffer(0.2)
+    tone(b, 0, 0.18, 520, 90, sine, 0.5, release=1.5)
+    noise(b, 0, 0.06, 0.3, 71, smooth=0.5, release=2)
+    return b
+
+
+def enemy_recover():
+    b = buffer(0.25)
+    tone(b, 0, 0.22, 120, 480, triangle, 0.4, release=1.5)
+    return b
+
+
+def enemy_bounce():
+    b = buffer(0.18)
+    tone(b, 0, 0.16, 200, 640, sine, 0.45, release=1.5)
+    return b
+
+
+def enemy_shoot():
+    b = buffer(0.2)
+    tone(b, 0, 0.18, 1400, 300, square, 0.2, duty=0.25, release=1.5)
+    return b
+
+
+def enemy_hop():
+    b = buffer(0.15)
+    tone(b, 0, 0.13, 300, 560, square, 0.2, duty=0.4, release=1.5)
     return b
 
 
@@ -922,6 +950,11 @@ SOUNDS = {
     'sounds/level/electric_on': electric_on,
     'sounds/level/fire_pre_blast': fire_pre_blast,
     'sounds/level/fire_blast': fire_blast,
+    'sounds/level/enemy_squish': enemy_squish,
+    'sounds/level/enemy_recover': enemy_recover,
+    'sounds/level/enemy_bounce': enemy_bounce,
+    'sounds/level/enemy_shoot': enemy_shoot,
+    'sounds/level/enemy_hop': enemy_hop,
 }
 
 
