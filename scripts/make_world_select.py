@@ -66,7 +66,7 @@ WORLDS = [
         ('hazards/electric_hold', 'Electric Hold'),
         ('ghost_blocks/fade_steps', 'Fade Steps'),
     ]),
-    ('Toy Zone', 'toy', 'world_toy', 31, [0.80, 0.50, 0.60, 1], [
+    ('Toy Zone', 'toy', 'world_toy', 34, [0.80, 0.50, 0.60, 1], [
         ('balloons/pendulum', 'Pendulum'),
         ('balloons/balloon_wall', 'Balloon Wall'),
         ('enemies/walkers', 'Soldier Step'),
@@ -75,17 +75,17 @@ WORLDS = [
         ('enemies/space_cat', 'Cat Shot'),
         ('enemies/swooping_head', 'Swooping Head'),
     ]),
-    ('Spooky Zone', 'spooky', 'world_spooky', 32, [0.30, 0.20, 0.40, 1], [
+    ('Spooky Zone', 'spooky', 'world_spooky', 40, [0.30, 0.20, 0.40, 1], [
         ('lanterns/buoy_crossing', 'Buoy Crossing'),
         ('lanterns/cloud_carry', 'Cloud Carry'),
         ('lanterns/rail_gap', 'Rail Gap'),
     ]),
-    ('Temple Zone', 'temple', 'world_temple', 34, [0.70, 0.55, 0.25, 1], [
+    ('Temple Zone', 'temple', 'world_temple', 42, [0.70, 0.55, 0.25, 1], [
         ('cannons/block_the_shot', 'Block the Shot'),
         ('cannons/button_bounce', 'Button Bounce'),
         ('critters/berry_lure', 'Berry Lure'),
     ]),
-    ('Wood Zone', 'wood', 'world_wood', 36, [0.40, 0.30, 0.20, 1], [
+    ('Wood Zone', 'wood', 'world_wood', 44, [0.40, 0.30, 0.20, 1], [
         ('fans/fan_lift', 'Fan Lift'),
         ('planks/beetle_bridge', 'Beetle Bridge'),
         ('planks/beetle_stations', 'Beetle Stations'),
