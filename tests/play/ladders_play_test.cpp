@@ -103,22 +103,27 @@ TEST_F(PlayTest, TheDroppedHeavyBlockCrushesTheWalkerAndTheChiliRunsTheHeroOverT
     ASSERT_TRUE(game_level::Start(LevelPath("ladders/heavy_chili.tmj"),
                                   SolutionOf("ladders/heavy_chili.tmj"), error))
         << error;
-    Enemy* walker = nullptr;
-    bool onFire = false;
+    // The squished walker is removed later, so it is watched through a reference that empties.
+    engine::Ref<Enemy> walker;
+    bool seen = false, squished = false, onFire = false;
     ASSERT_TRUE(game_level::RunUntil(
         true,
         [&] {
-            if (!walker)
+            if (!seen)
                 for (engine::GameObject* go : engine::World::Current().objects())
                     if (go->name.rfind("Walker", 0) == 0)
-                        if (auto* e = go->GetComponent<Enemy>()) walker = e;
+                        if (auto* e = go->GetComponent<Enemy>()) {
+                            walker = e;
+                            seen = true;
+                        }
+            if (Enemy* e = walker.get()) squished = squished || e->dead;
             onFire = onFire || hero().chili;
         },
         kMaxFrames));
     EXPECT_TRUE(session().won());
     EXPECT_FALSE(session().died());
-    ASSERT_NE(walker, nullptr);
-    EXPECT_TRUE(walker->dead);
+    ASSERT_TRUE(seen);
+    EXPECT_TRUE(squished);
     EXPECT_TRUE(onFire);
 }
 
