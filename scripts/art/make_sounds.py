@@ -825,6 +825,9 @@ def fire_blast():
     b = buffer(0.5)
     noise(b, 0, 0.5, 0.45, 71, smooth=0.6)
     tone(b, 0, 0.5, 80, None, triangle, 0.2)
+    return b
+
+
 def enemy_squish():
     b = buffer(0.2)
     tone(b, 0, 0.18, 520, 90, sine, 0.5, release=1.5)
