@@ -83,7 +83,15 @@ TEST_F(PlayTest, BerriesPlacedInFrontOfTheCaterpillarAreEatenOneAfterTheOther) {
 
 TEST_F(PlayTest, TheButtonCannonThrowsTheHeroInSlowMotionOntoTheLedge) {
     std::string error;
+    // Without the block the wall turns him back before the pit.
     ASSERT_TRUE(game_level::Start(LevelPath("cannons/button_bounce.tmj"), "", error)) << error;
+    game_level::RunUntil(true, [] {}, kMaxFrames);
+    EXPECT_FALSE(session().won());
+
+    Fresh();
+    ASSERT_TRUE(game_level::Start(LevelPath("cannons/button_bounce.tmj"),
+                                  SolutionOf("cannons/button_bounce.tmj"), error))
+        << error;
     bool slowed = false;
     ASSERT_TRUE(game_level::RunUntil(
         true, [&] { slowed = slowed || engine::Time::timeScale == ButtonCannon::kSlowScale; },

@@ -1,5 +1,6 @@
-// The switch-block, electric-floor and ghost-block levels as shipped: lost without the click or
-// the hold, and a map naming every new template plays without an error line.
+// The switch-block, electric-floor and ghost-block levels as shipped: lost without the click, the
+// hold or the block, won with their scripts; a map naming every new template plays without an
+// error line.
 #include "engine/platform/log.h"
 #include "engine/scene/tiled_map.h"
 #include "play_fixture.h"
@@ -9,19 +10,18 @@ namespace {
 
 constexpr int kMaxFrames = 60 * 60;
 
-TEST_F(PlayTest, TheSwitchAndElectricLevelsAreLostWithoutInputAndTheGhostLevelIsNot) {
-    const struct {
-        const char* level;
-        bool wins;
-    } cases[] = {{"switches/switch_pit.tmj", false},
-                 {"hazards/electric_hold.tmj", false},
-                 {"ghost_blocks/fade_steps.tmj", true}};
-    for (const auto& c : cases) {
-        Fresh();
-        std::string error;
-        ASSERT_TRUE(game_level::Start(LevelPath(c.level), "", error)) << error;
-        game_level::RunUntil(true, [] {}, kMaxFrames);
-        EXPECT_EQ(session().won(), c.wins) << c.level;
+TEST_F(PlayTest, TheSwitchElectricAndGhostLevelsAreLostWithoutInputAndWonWithTheirScripts) {
+    for (const char* level :
+         {"switches/switch_pit.tmj", "hazards/electric_hold.tmj", "ghost_blocks/fade_steps.tmj"}) {
+        for (bool scripted : {false, true}) {
+            Fresh();
+            std::string error;
+            ASSERT_TRUE(game_level::Start(LevelPath(level), scripted ? SolutionOf(level) : "",
+                                          error))
+                << error;
+            game_level::RunUntil(true, [] {}, kMaxFrames);
+            EXPECT_EQ(session().won(), scripted) << level << (scripted ? " scripted" : " alone");
+        }
     }
 }
 
