@@ -75,7 +75,13 @@ TEST(PlayReports, FailuresLogOnlyAnErrorLineAndAreNotRetried) {
         EXPECT_EQ(w.Lines("WWW")[0].rfind(c.expect, 0), 0u) << w.Lines("WWW")[0];
         EXPECT_TRUE(w.Errors().empty());
     }
-    EXPECT_EQ(server.posts().size(), 1u);  // the 500 one, once
+    // The 500 one, once. (A world that ends also sends its "Quit" report; that one is not a
+    // retry, and whether it arrives before the server stops depends on timing.)
+    int tutorialPosts = 0;
+    for (const auto& fields : server.posts())
+        for (const auto& [name, value] : fields)
+            if (name == "subject" && value == "Tutorial") ++tutorialPosts;
+    EXPECT_EQ(tutorialPosts, 1);
 }
 
 TEST(PlayReports, ALongOrHostileAnswerIsLoggedShortAndWithoutControlBytes) {
