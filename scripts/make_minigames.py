@@ -5,8 +5,8 @@ entry, game-over caption) and the text file minigames.txt of every language.
 
 Every minigame scene carries the same frame around its game: the start menu (play, instructions,
 scores, leave; the card game has no table and so no scores entry), the instructions panel with
-the scene's own key, the score table of the games that keep one, and the game's manager (a
-stand-in round until the game itself is built). Run it from anywhere:
+the scene's own key, the score table of the games that keep one, and the game's own objects.
+Run it from anywhere:
     python3 scripts/make_minigames.py
 `--check` writes nothing and fails when a committed file differs.
 """
@@ -42,7 +42,6 @@ TEXTS = [
     ('scores', 'Best Scores'),
     ('exit', 'Leave'),
     ('instructions_title', 'How to Play'),
-    ('round_hint', 'Press as often as you can!'),
     ('game_over', 'Game Over'),
     ('GameInstructionsA', 'Thief cats are after the treasure! Click a cat, or press A with the '
                           'pointer on it, to stun it and make it drop what it carries. Every '
@@ -211,7 +210,7 @@ def frame_objects(color):
 
 
 def scene(letter, game_no, color):
-    db, board, points, time, caption, instr = 110, 111, 112, 113, 114, 115
+    db, caption, instr = 110, 114, 115
     objects = frame_objects(color)
     objects.append(obj('Minigame Text', oid=db, comps=[comp('LocalizedTextDatabase', textFile=TEXT)]))
     if game_no is None:
@@ -232,16 +231,7 @@ def scene(letter, game_no, color):
     if letter in GAME_SCENES:
         objects.extend(GAME_SCENES[letter](objects))
         return {'objects': objects}
-    objects.append(obj('Round', (0, 0), oid=board, children=[
-        label('Hint', (0, 1.5), 'round_hint', db, layer='Front'),
-        number('Points', (-0.25, 0), points, 999, layer='Front'),
-        number('Time Left', (-0.125, -1.5), time, 99, layer='Front'),
-    ]))
-    game = dict(board=ref(board), pointsNumber=ref(points), timeNumber=ref(time),
-                roundMusic='sounds/music/level', pointSound='sounds/menu/hover')
-    if game_no is None:
-        game['gameOverText'] = ref(caption)
-    objects.append(obj('Game', comps=[comp('StandInMinigame', **game)]))
+    # The frame alone: the card game's scene adds its own game.
     return {'objects': objects}
 
 
@@ -431,10 +421,10 @@ def card_template():
 
 
 def card_scene(color):
-    """The frame of "Minigame B" around the card game: the manager in place of the stand-in,
+    """The frame of "Minigame B" around the card game: the manager,
     the hearts row under the cards, the level caption and the best-level caption."""
     db, caption, level_text, best = 110, 114, 120, 121
-    objects = [o for o in scene('B', None, color)['objects'] if o['name'] not in ('Round', 'Game')]
+    objects = scene('B', None, color)['objects']
     # No score table here: the camera looks at the origin, where the largest layout fits.
     for o in objects:
         if o['name'] in ('Main Camera', 'Backdrop', 'Settings Button'):
@@ -496,8 +486,8 @@ def files():
     return f
 
 
-# Each built game puts its own objects in its scene in place of the stand-in round (by scene
-# letter) and adds its own files (templates, clips).
+# Each game puts its own objects in its scene (by scene letter) and adds its own files
+# (templates, clips).
 GAME_SCENES = {}
 GAME_FILES = []
 

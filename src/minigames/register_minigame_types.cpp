@@ -13,7 +13,6 @@
 #include "minigames/frame/minigame_entries.h"
 #include "minigames/frame/minigame_instructions.h"
 #include "minigames/frame/minigame_menu.h"
-#include "minigames/frame/stand_in_game.h"
 #include "minigames/scores/minigame_scores.h"
 #include "minigames/scores/score_effects.h"
 #include "minigames/surf/surf_fuzzle.h"
@@ -69,20 +68,6 @@ void RegisterFrame(engine::TypeRegistry& r) {
         .FZ_FIELD(I, noClickTime)
         .Op("Show", &I::Show)
         .Op("Hide", &I::Hide);
-    using G = StandInMinigame;
-    r.Register<G>("StandInMinigame")
-        .FZ_FIELD(G, roundTime)
-        .FZ_FIELD(G, roundTimer)
-        .FZ_FIELD(G, points)
-        .FZ_FIELD(G, state)
-        .FZ_FIELD(G, board)
-        .FZ_FIELD(G, pointsNumber)
-        .FZ_FIELD(G, timeNumber)
-        .FZ_FIELD(G, gameOverText)
-        .FZ_FIELD(G, gameOverWait)
-        .FZ_FIELD(G, gameOverTimer)
-        .FZ_FIELD(G, roundMusic)
-        .FZ_FIELD(G, pointSound);
 }
 
 void RegisterScores(engine::TypeRegistry& r) {

@@ -15,7 +15,6 @@
 #include "minigames/frame/minigame_entries.h"
 #include "minigames/frame/minigame_instructions.h"
 #include "minigames/frame/minigame_menu.h"
-#include "minigames/frame/stand_in_game.h"
 #include "minigames/scores/minigame_scores.h"
 #include "minigames/scores/score_effects.h"
 #include "minigames/surf/surf_game_manager.h"

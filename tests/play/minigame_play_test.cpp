@@ -18,7 +18,6 @@
 #include "minigames/frame/minigame_entries.h"
 #include "minigames/frame/minigame_instructions.h"
 #include "minigames/frame/minigame_menu.h"
-#include "minigames/frame/stand_in_game.h"
 #include "minigames/blocks/block_library.h"
 #include "minigames/scores/minigame_scores.h"
 #include "minigames/surf/surf_game_manager.h"
@@ -104,23 +103,15 @@ TEST_F(MinigamePlay, EachCardEntersItsGameWhichIsPlayedPausedEndedAndLeftForTheM
         }
 
         // A round, paused with Escape and ended from the pause menu.
-        StandInMinigame* game = First<StandInMinigame>();
         CoinGameManager* cats = First<CoinGameManager>();
         SurfGameManager* surf = First<SurfGameManager>();
         BlockLibrary* blocks = First<BlockLibrary>();  // the block game's own manager
-        ASSERT_TRUE(game || cats || surf || blocks);
+        ASSERT_TRUE(cats || surf || blocks);
         auto running = [&] {
-            return game    ? game->state == "round"
-                   : cats  ? cats->gameStarted
-                   : surf  ? surf->gameStarted
-                           : blocks->gameStarted;
+            return cats ? cats->gameStarted : surf ? surf->gameStarted : blocks->gameStarted;
         };
         ClickEntry(*MinigameMenuPlay::Instance);
         EXPECT_TRUE(running());
-        if (game) {
-            ClickAt({0, 0, 0});
-            EXPECT_EQ(game->points, 1);
-        }
         const int f = rt.framesRun();
         Script("frame " + std::to_string(f + 1) + " key down Escape\nframe " +
                std::to_string(f + 2) + " key up Escape\n");
