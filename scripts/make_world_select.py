@@ -5,7 +5,8 @@ under assets/anim/worldmap/ and their text files.
 
 The worlds and their levels are the lists below (WORLDS): a level is its scene name (the Tiled
 file under assets/levels/ without ".tmj") and its shown name, and may add a third item, fields
-of its node's Level component ({'bossLevel': True}: the boss node that ends a world). Add a level to a world's list and
+of its node's Level component ({'bossLevel': True}: the boss node that ends a world) and 'names': the shown name in
+the other languages ({'Polish': ..., 'Japanese': ...}; a language left out shows the English name). Add a level to a world's list and
 run this script (`python3 scripts/make_world_select.py`); `--check` writes nothing and fails
 when a committed file differs (the test WorldMap.SceneMatchesItsScript runs it).
 """
@@ -257,6 +258,18 @@ def templates():
 
 # ---------------------------------------------------------------- the scene
 
+def node_fields(level):
+    """The Level component's own fields a world list's entry adds (its names are for the texts)."""
+    more = dict(level[2]) if len(level) > 2 else {}
+    more.pop('names', None)
+    return more
+
+
+def shown_name(level, lang):
+    names = level[2].get('names', {}) if len(level) > 2 else {}
+    return names.get(lang, level[1])
+
+
 def demo_levels(levels):
     """The first world's levels the demo keeps, and its last node (a scene, not a level)."""
     kept = [lv for lv in levels if lv[0] in DEMO_LEVELS]
@@ -348,7 +361,7 @@ def world_objects(icon_ids, demo=False):
             if k == 0:
                 textfile = DEMO_TEXT
         else:
-            levels = [(lv[0], lv[1], dict(lv[2]) if len(lv) > 2 else {}) for lv in levels]
+            levels = [(lv[0], lv[1], node_fields(lv)) for lv in levels]
         places = node_places(len(levels))
         for (scene, shown, more), (x, y) in zip(levels, places):
             nid = ID()
@@ -556,20 +569,26 @@ def scene(demo=False):
 # ---------------------------------------------------------------- text
 
 def texts():
+    """Each text file's body per language: {name: {language: body}}."""
     out = {}
     head = 'World map: {what}.\nEach record starts with a group tag; a key tag gives its key.\n'
-    out['worldmap'] = head.format(what='the information bar, the saving notice and the minigame names') + ''.join(
+    body = head.format(what='the information bar, the saving notice and the minigame names') + ''.join(
         f'<group><key {k}>{v}\n' for k, v in [('levels', 'Levels'), ('saving', 'Saving'),
                                              ('GameA', 'Treasure Cat'), ('GameB', 'Card Match'),
                                              ('GameC', 'Surf'), ('GameD', 'Marble Blocks')])
+    out['worldmap'] = {lang: body for lang in LANGUAGES}
     for name, _, textfile, _, _, levels in WORLDS:
-        body = f'<group><key world name>{name}\n' + ''.join(
-            f'<group><key {i + 1}>{shown}\n' for i, (_, shown, *_) in enumerate(levels))
-        out[textfile] = head.format(what=f'the name of {name} and of its levels, numbered from 1') + body
-    name, levels = WORLDS[0][0], demo_levels(WORLDS[0][5])
-    out[DEMO_TEXT] = head.format(what=f'the name of {name} and of its levels in the demo edition') + (
+        out[textfile] = {lang: head.format(what=f'the name of {name} and of its levels, numbered from 1') + (
+            f'<group><key world name>{name}\n' + ''.join(
+                f'<group><key {i + 1}>{shown_name(lv, lang)}\n' for i, lv in enumerate(levels)))
+            for lang in LANGUAGES}
+    name, levels = WORLDS[0][0], WORLDS[0][5]
+    kept = [lv for lv in levels if lv[0] in DEMO_LEVELS]
+    out[DEMO_TEXT] = {lang: head.format(what=f'the name of {name} and of its levels in the demo edition') + (
         f'<group><key world name>{name}\n' + ''.join(
-            f'<group><key {i + 1}>{shown}\n' for i, (_, shown, _) in enumerate(levels)))
+            f'<group><key {i + 1}>{shown}\n' for i, (_, shown, _) in enumerate(
+                [(lv[0], shown_name(lv, lang), {}) for lv in kept] + [('demo_end', DEMO_END[1], {})])))
+        for lang in LANGUAGES}
     return out
 
 
@@ -580,8 +599,8 @@ def files():
         f[path + '.json'] = json.dumps({'objects': [doc]}, indent=1, ensure_ascii=False) + '\n'
     for path, doc in clips():
         f[path + '.json'] = json.dumps(doc, indent=2) + '\n'
-    for name, body in texts().items():
-        for lang in LANGUAGES:
+    for name, bodies in texts().items():
+        for lang, body in bodies.items():
             f[f'text/{lang}/{name}.txt'] = body
     road = {'textures': {'_MainTex': {'path': 'sprites/worldmap/road.png', 'wrap': 'Repeat'}}}
     boss = {'textures': {'_MainTex': {'path': 'sprites/worldmap/boss_road.png', 'wrap': 'Repeat'}}}
