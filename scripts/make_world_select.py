@@ -19,77 +19,154 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 ASSETS = os.path.normpath(os.path.join(HERE, '..', 'assets'))
 LANGUAGES = ['English', 'Chinese', 'ChineseSimple', 'Japanese', 'Korean', 'Polish', 'Russian']
 
+
+def tr(chinese, chinese_simple, japanese, korean, polish, russian):
+    """A name in the six languages besides English, in the order of LANGUAGES."""
+    return dict(zip(LANGUAGES[1:], [chinese, chinese_simple, japanese, korean, polish, russian]))
+
+
+# The worlds' names and the map's own words in the other languages.
+WORLD_NAMES = {
+    'Grassy Zone': tr('草原區', '草原区', 'くさはらゾーン', '풀밭 지대', 'Strefa Łąk', 'Зона лугов'),
+    'Beach Zone': tr('海灘區', '海滩区', 'ビーチゾーン', '해변 지대', 'Strefa Plaży', 'Пляжная зона'),
+    'City Zone': tr('城市區', '城市区', 'シティゾーン', '도시 지대', 'Strefa Miasta', 'Городская зона'),
+    'Toy Zone': tr('玩具區', '玩具区', 'おもちゃゾーン', '장난감 지대', 'Strefa Zabawek', 'Зона игрушек'),
+    'Spooky Zone': tr('鬼怪區', '鬼怪区', 'おばけゾーン', '유령 지대', 'Strefa Strachów', 'Жуткая зона'),
+    'Temple Zone': tr('神殿區', '神殿区', 'しんでんゾーン', '신전 지대', 'Strefa Świątyni', 'Зона храма'),
+    'Wood Zone': tr('森林區', '森林区', 'もりのゾーン', '숲 지대', 'Strefa Lasu', 'Лесная зона'),
+    'Space Zone': tr('太空區', '太空区', 'うちゅうゾーン', '우주 지대', 'Strefa Kosmosu', 'Космическая зона'),
+}
+MAP_WORDS = {
+    'Thanks': tr('謝謝', '谢谢', 'ありがとう', '고마워요', 'Dzięki', 'Спасибо'),
+    'Levels': tr('關卡', '关卡', 'ステージ', '스테이지', 'Poziomy', 'Уровни'),
+    'Saving': tr('儲存中', '保存中', 'セーブちゅう', '저장 중', 'Zapisywanie', 'Сохранение'),
+    'Treasure Cat': tr('尋寶貓', '寻宝猫', 'たからさがしネコ', '보물 고양이', 'Kot skarbów', 'Кот-кладоискатель'),
+    'Card Match': tr('卡片配對', '卡片配对', 'カードあわせ', '카드 짝 맞추기', 'Pary kart', 'Пары карт'),
+    'Surf': tr('衝浪', '冲浪', 'サーフィン', '서핑', 'Surfing', 'Сёрфинг'),
+    'Marble Blocks': tr('彈珠方塊', '弹珠方块', 'ビーだまブロック', '구슬 블록', 'Kulki i klocki', 'Шарики и блоки'),
+}
+
 # name, icon (also names its land: sprites/worldmap/lands#land <icon>), text file, levels opened
 # before the world opens, the colour around its land, levels
 WORLDS = [
     ('Grassy Zone', 'grassy', 'world_grassy', 0, [0.30, 0.55, 0.35, 1], [
-        ('first_steps', 'First Steps'),
-        ('slope_and_turn', 'Slope and Turn'),
-        ('gap_and_cloud', 'Gap and Cloud'),
-        ('tutorial/sign', 'Read the Sign'),
-        ('tools/block_step', 'Block Step'),
-        ('tools/umbrella_pit', 'Umbrella Pit'),
-        ('tools/spring_ledge', 'Spring Ledge'),
-        ('tools/bridge_gap', 'Bridge Gap'),
-        ('tools/rope_gap', 'Rope Gap'),
-        ('tools/whip_pit', 'Whip Pit'),
-        ('tools/cannon_wall', 'Cannon Wall'),
-        ('tools/break_through', 'Break Through'),
-        ('tools/stopwatch_ferry', 'Stopwatch Ferry'),
-        ('tools/drag_platform', 'Drag Platform'),
-        ('tools/horn_stun', 'Horn Stun'),
-        ('tools/spore_meadow', 'Spore Meadow'),
-        ('tools/mirror_wall', 'Mirror Wall'),
-        ('tools/cart_gap', 'Cart Gap'),
-        ('tools/saw_logs', 'Saw Logs'),
-        ('tools/vine_drop', 'Vine Drop'),
-        ('hero/wrong_way', 'Wrong Way'),
-        ('platform_ride', 'Platform Ride'),
-        ('flow/stuck_hint', 'Stuck'),
-        ('flow/fall_out', 'Fall Out'),
-        ('crusher', 'Crusher'),
-        ('stormy_shore', 'Stormy Shore'),
-        ('dark_space', 'Dark Space'),
-        ('bosses/first_encounter', 'The Boar', {'bossLevel': True}),
+        ('first_steps', 'First Steps',
+         {'names': tr('第一步', '第一步', 'はじめのいっぽ', '첫걸음', 'Pierwsze kroki', 'Первые шаги')}),
+        ('slope_and_turn', 'Slope and Turn',
+         {'names': tr('斜坡與轉身', '斜坡与转身', 'さかとターン', '비탈과 뒤돌기', 'Zbocze i zwrot', 'Склон и поворот')}),
+        ('gap_and_cloud', 'Gap and Cloud',
+         {'names': tr('缺口與雲朵', '缺口与云朵', 'すきまとくも', '틈과 구름', 'Przepaść i chmura', 'Яма и облако')}),
+        ('tutorial/sign', 'Read the Sign',
+         {'names': tr('看看告示牌', '看看告示牌', 'かんばんをよもう', '표지판 읽기', 'Przeczytaj znak', 'Прочти табличку')}),
+        ('tools/block_step', 'Block Step',
+         {'names': tr('方塊台階', '方块台阶', 'ブロックのだん', '블록 계단', 'Stopień z klocka', 'Ступенька из блока')}),
+        ('tools/umbrella_pit', 'Umbrella Pit',
+         {'names': tr('雨傘深坑', '雨伞深坑', 'かさとあな', '우산 구덩이', 'Parasol nad dołem', 'Зонтик над ямой')}),
+        ('tools/spring_ledge', 'Spring Ledge',
+         {'names': tr('彈簧岩架', '弹簧岩架', 'バネとがけ', '스프링 절벽', 'Sprężyna na półkę', 'Пружина на уступ')}),
+        ('tools/bridge_gap', 'Bridge Gap',
+         {'names': tr('橋樑缺口', '桥梁缺口', 'はしをかけよう', '다리 놓기', 'Most nad przepaścią', 'Мост через пропасть')}),
+        ('tools/rope_gap', 'Rope Gap',
+         {'names': tr('繩索缺口', '绳索缺口', 'ロープでわたろう', '밧줄 건너기', 'Lina nad przepaścią', 'Канат через пропасть')}),
+        ('tools/whip_pit', 'Whip Pit',
+         {'names': tr('鞭子深坑', '鞭子深坑', 'ムチとあな', '채찍 구덩이', 'Bicz nad dołem', 'Кнут над ямой')}),
+        ('tools/cannon_wall', 'Cannon Wall',
+         {'names': tr('大砲與牆', '大炮与墙', 'たいほうとかべ', '대포와 벽', 'Armata i mur', 'Пушка и стена')}),
+        ('tools/break_through', 'Break Through',
+         {'names': tr('打破它', '打破它', 'こわしてすすめ', '부수고 지나가기', 'Przebij się', 'Прорвись')}),
+        ('tools/stopwatch_ferry', 'Stopwatch Ferry',
+         {'names': tr('碼錶渡船', '秒表渡船', 'ストップウォッチのふね', '스톱워치 나룻배', 'Prom ze stoperem', 'Паром и секундомер')}),
+        ('tools/drag_platform', 'Drag Platform',
+         {'names': tr('拖動平台', '拖动平台', 'ゆかをうごかそう', '발판 끌기', 'Przeciągnij platformę', 'Тащи платформу')}),
+        ('tools/horn_stun', 'Horn Stun',
+         {'names': tr('喇叭嚇一跳', '喇叭吓一跳', 'ラッパでびっくり', '나팔로 깜짝', 'Trąbka ogłusza', 'Оглуши рожком')}),
+        ('tools/spore_meadow', 'Spore Meadow',
+         {'names': tr('孢子草原', '孢子草原', 'ほうしのはらっぱ', '포자 들판', 'Łąka zarodników', 'Луг спор')}),
+        ('tools/mirror_wall', 'Mirror Wall',
+         {'names': tr('鏡子與牆', '镜子与墙', 'かがみとかべ', '거울 벽', 'Lustro i mur', 'Зеркальная стена')}),
+        ('tools/cart_gap', 'Cart Gap',
+         {'names': tr('礦車缺口', '矿车缺口', 'トロッコでわたろう', '광차 건너기', 'Wózek nad przepaścią', 'Вагонетка через пропасть')}),
+        ('tools/saw_logs', 'Saw Logs',
+         {'names': tr('鋸木頭', '锯木头', 'まるたをきろう', '통나무 자르기', 'Piłuj kłody', 'Пили брёвна')}),
+        ('tools/vine_drop', 'Vine Drop',
+         {'names': tr('藤蔓落下', '藤蔓落下', 'つたをおとそう', '덩굴 떨구기', 'Zrzuć pnącze', 'Сбрось лиану')}),
+        ('hero/wrong_way', 'Wrong Way',
+         {'names': tr('走錯路了', '走错路了', 'ぎゃくむき', '반대 방향', 'Zła strona', 'Не туда')}),
+        ('platform_ride', 'Platform Ride',
+         {'names': tr('搭乘平台', '搭乘平台', 'ゆかにのろう', '발판 타기', 'Przejażdżka platformą', 'Поездка на платформе')}),
+        ('flow/stuck_hint', 'Stuck', {'names': tr('卡住了', '卡住了', 'うごけない', '꼼짝 못 해', 'Utknął', 'Застрял')}),
+        ('flow/fall_out', 'Fall Out', {'names': tr('掉下去', '掉下去', 'おっこちた', '떨어지기', 'Upadek', 'Падение')}),
+        ('crusher', 'Crusher', {'names': tr('壓碎機', '压碎机', 'プレスき', '분쇄기', 'Zgniatacz', 'Давилка')}),
+        ('stormy_shore', 'Stormy Shore',
+         {'names': tr('暴風海岸', '暴风海岸', 'あらしのはま', '폭풍 해변', 'Burzowy brzeg', 'Штормовой берег')}),
+        ('dark_space', 'Dark Space',
+         {'names': tr('黑暗太空', '黑暗太空', 'くらいうちゅう', '어두운 우주', 'Mroczny kosmos', 'Тёмный космос')}),
+        ('bosses/first_encounter', 'The Boar',
+         {'bossLevel': True, 'names': tr('野豬', '野猪', 'イノシシ', '멧돼지', 'Dzik', 'Кабан')}),
     ]),
     # Each world opens once about all the levels before it are open.
     ('Beach Zone', 'beach', 'world_beach', 20, [0.85, 0.75, 0.45, 1], [
-        ('ladders/ladder_ledge', 'Ladder Ledge'),
-        ('ladders/checkpoint_pit', 'Checkpoint Pit'),
-        ('ladders/heavy_chili', 'Heavy and Hot'),
+        ('ladders/ladder_ledge', 'Ladder Ledge',
+         {'names': tr('梯子岩架', '梯子岩架', 'はしごとがけ', '사다리 절벽', 'Drabina na półkę', 'Лестница на уступ')}),
+        ('ladders/checkpoint_pit', 'Checkpoint Pit',
+         {'names': tr('檢查點深坑', '检查点深坑', 'チェックポイントとあな', '체크포인트 구덩이', 'Punkt kontrolny', 'Контрольная точка')}),
+        ('ladders/heavy_chili', 'Heavy and Hot',
+         {'names': tr('又重又辣', '又重又辣', 'おもくてからい', '무겁고 매워', 'Ciężko i gorąco', 'Тяжело и жарко')}),
     ]),
     ('City Zone', 'city', 'world_city', 28, [0.45, 0.45, 0.55, 1], [
-        ('walls/lift_button', 'Lift Button'),
-        ('walls/swing_door', 'Swing Door'),
-        ('walls/beetle_crusher', 'Beetle Crusher'),
-        ('rotating/turn_point', 'Turn Point'),
-        ('switches/switch_pit', 'Switch Pit'),
-        ('hazards/electric_hold', 'Electric Hold'),
-        ('ghost_blocks/fade_steps', 'Fade Steps'),
+        ('walls/lift_button', 'Lift Button',
+         {'names': tr('升降按鈕', '升降按钮', 'リフトのボタン', '승강 버튼', 'Przycisk windy', 'Кнопка лифта')}),
+        ('walls/swing_door', 'Swing Door',
+         {'names': tr('擺動門', '摆动门', 'ゆれるとびら', '흔들리는 문', 'Wahadłowe drzwi', 'Качающаяся дверь')}),
+        ('walls/beetle_crusher', 'Beetle Crusher',
+         {'names': tr('甲蟲壓碎機', '甲虫压碎机', 'カブトムシとプレス', '딱정벌레 분쇄기', 'Żuk i zgniatacz', 'Жук и давилка')}),
+        ('rotating/turn_point', 'Turn Point',
+         {'names': tr('轉彎點', '转弯点', 'まわるところ', '회전 지점', 'Punkt zwrotny', 'Точка поворота')}),
+        ('switches/switch_pit', 'Switch Pit',
+         {'names': tr('開關深坑', '开关深坑', 'スイッチとあな', '스위치 구덩이', 'Przełącznik nad dołem', 'Яма с переключателем')}),
+        ('hazards/electric_hold', 'Electric Hold',
+         {'names': tr('電流暫停', '电流暂停', 'でんきをとめて', '전기 멈춤', 'Prąd na chwilę', 'Стоп, ток')}),
+        ('ghost_blocks/fade_steps', 'Fade Steps',
+         {'names': tr('消失的台階', '消失的台阶', 'きえるだん', '사라지는 계단', 'Znikające stopnie', 'Тающие ступени')}),
     ]),
     ('Toy Zone', 'toy', 'world_toy', 34, [0.80, 0.50, 0.60, 1], [
-        ('balloons/pendulum', 'Pendulum'),
-        ('balloons/balloon_wall', 'Balloon Wall'),
-        ('enemies/walkers', 'Soldier Step'),
-        ('enemies/hoppers', 'Jack in the Air'),
-        ('enemies/crawlers', 'Ant Crossing'),
-        ('enemies/space_cat', 'Cat Shot'),
-        ('enemies/swooping_head', 'Swooping Head'),
+        ('balloons/pendulum', 'Pendulum', {'names': tr('鐘擺', '钟摆', 'ふりこ', '진자', 'Wahadło', 'Маятник')}),
+        ('balloons/balloon_wall', 'Balloon Wall',
+         {'names': tr('氣球與牆', '气球与墙', 'ふうせんとかべ', '풍선 벽', 'Balon i mur', 'Шарик и стена')}),
+        ('enemies/walkers', 'Soldier Step',
+         {'names': tr('士兵踏步', '士兵踏步', 'へいたいのあしぶみ', '병정 걸음', 'Krok żołnierzyka', 'Шаг солдатика')}),
+        ('enemies/hoppers', 'Jack in the Air',
+         {'names': tr('空中彈簧人偶', '空中弹簧人偶', 'とびだすピエロ', '공중의 깜짝 인형', 'Pajacyk w powietrzu', 'Попрыгунчик')}),
+        ('enemies/crawlers', 'Ant Crossing',
+         {'names': tr('螞蟻過路', '蚂蚁过路', 'アリのとおりみち', '개미 건널목', 'Przejście mrówek', 'Муравьиный переход')}),
+        ('enemies/space_cat', 'Cat Shot',
+         {'names': tr('貓咪射擊', '猫咪射击', 'ネコのシュート', '고양이 사격', 'Kocie strzały', 'Кошачий выстрел')}),
+        ('enemies/swooping_head', 'Swooping Head',
+         {'names': tr('俯衝的頭', '俯冲的头', 'とびかかるあたま', '덮치는 머리', 'Pikująca głowa', 'Пикирующая голова')}),
     ]),
     ('Spooky Zone', 'spooky', 'world_spooky', 40, [0.30, 0.20, 0.40, 1], [
-        ('lanterns/buoy_crossing', 'Buoy Crossing'),
-        ('lanterns/cloud_carry', 'Cloud Carry'),
-        ('lanterns/rail_gap', 'Rail Gap'),
+        ('lanterns/buoy_crossing', 'Buoy Crossing',
+         {'names': tr('浮標渡河', '浮标渡河', 'ブイでわたろう', '부표 건너기', 'Przeprawa po boi', 'Переправа на буе')}),
+        ('lanterns/cloud_carry', 'Cloud Carry',
+         {'names': tr('雲朵載運', '云朵载运', 'くもではこぼう', '구름 나르기', 'Chmurą na drugą stronę', 'На облаке')}),
+        ('lanterns/rail_gap', 'Rail Gap',
+         {'names': tr('軌道缺口', '轨道缺口', 'レールのすきま', '레일 틈', 'Przerwa w szynach', 'Разрыв рельсов')}),
     ]),
     ('Temple Zone', 'temple', 'world_temple', 42, [0.70, 0.55, 0.25, 1], [
-        ('cannons/block_the_shot', 'Block the Shot'),
-        ('cannons/button_bounce', 'Button Bounce'),
-        ('critters/berry_lure', 'Berry Lure'),
+        ('cannons/block_the_shot', 'Block the Shot',
+         {'names': tr('擋住砲彈', '挡住炮弹', 'たまをふせげ', '포탄 막기', 'Zablokuj strzał', 'Закрой выстрел')}),
+        ('cannons/button_bounce', 'Button Bounce',
+         {'names': tr('按鈕彈跳', '按钮弹跳', 'ボタンではねかえせ', '버튼 튕기기', 'Odbicie od przycisku', 'Отскок от кнопки')}),
+        ('critters/berry_lure', 'Berry Lure',
+         {'names': tr('莓果誘餌', '莓果诱饵', 'ベリーでさそえ', '열매 미끼', 'Przynęta z jagód', 'Ягодная приманка')}),
     ]),
     ('Wood Zone', 'wood', 'world_wood', 44, [0.40, 0.30, 0.20, 1], [
-        ('fans/fan_lift', 'Fan Lift'),
-        ('planks/beetle_bridge', 'Beetle Bridge'),
-        ('planks/beetle_stations', 'Beetle Stations'),
+        ('fans/fan_lift', 'Fan Lift',
+         {'names': tr('風扇升空', '风扇升空', 'せんぷうきでうかべ', '선풍기 띄우기', 'Wiatrak w górę', 'Подъём вентилятором')}),
+        ('planks/beetle_bridge', 'Beetle Bridge',
+         {'names': tr('甲蟲橋', '甲虫桥', 'カブトムシのはし', '딱정벌레 다리', 'Most żuków', 'Жучий мост')}),
+        ('planks/beetle_stations', 'Beetle Stations',
+         {'names': tr('甲蟲車站', '甲虫车站', 'カブトムシのえき', '딱정벌레 정거장', 'Stacje żuków', 'Жучьи станции')}),
     ]),
     ('Space Zone', 'space', 'world_space', 999, [0.10, 0.10, 0.25, 1], []),
 ]
@@ -263,6 +340,10 @@ def node_fields(level):
     more = dict(level[2]) if len(level) > 2 else {}
     more.pop('names', None)
     return more
+
+
+def local(table, english, lang):
+    return table.get(english, {}).get(lang, english)
 
 
 def shown_name(level, lang):
@@ -572,22 +653,21 @@ def texts():
     """Each text file's body per language: {name: {language: body}}."""
     out = {}
     head = 'World map: {what}.\nEach record starts with a group tag; a key tag gives its key.\n'
-    body = head.format(what='the information bar, the saving notice and the minigame names') + ''.join(
-        f'<group><key {k}>{v}\n' for k, v in [('levels', 'Levels'), ('saving', 'Saving'),
-                                             ('GameA', 'Treasure Cat'), ('GameB', 'Card Match'),
-                                             ('GameC', 'Surf'), ('GameD', 'Marble Blocks')])
-    out['worldmap'] = {lang: body for lang in LANGUAGES}
+    words = [('levels', 'Levels'), ('saving', 'Saving'), ('GameA', 'Treasure Cat'),
+             ('GameB', 'Card Match'), ('GameC', 'Surf'), ('GameD', 'Marble Blocks')]
+    out['worldmap'] = {lang: head.format(what='the information bar, the saving notice and the minigame names') + ''.join(
+        f'<group><key {k}>{local(MAP_WORDS, v, lang)}\n' for k, v in words) for lang in LANGUAGES}
     for name, _, textfile, _, _, levels in WORLDS:
         out[textfile] = {lang: head.format(what=f'the name of {name} and of its levels, numbered from 1') + (
-            f'<group><key world name>{name}\n' + ''.join(
+            f'<group><key world name>{local(WORLD_NAMES, name, lang)}\n' + ''.join(
                 f'<group><key {i + 1}>{shown_name(lv, lang)}\n' for i, lv in enumerate(levels)))
             for lang in LANGUAGES}
     name, levels = WORLDS[0][0], WORLDS[0][5]
     kept = [lv for lv in levels if lv[0] in DEMO_LEVELS]
     out[DEMO_TEXT] = {lang: head.format(what=f'the name of {name} and of its levels in the demo edition') + (
-        f'<group><key world name>{name}\n' + ''.join(
-            f'<group><key {i + 1}>{shown}\n' for i, (_, shown, _) in enumerate(
-                [(lv[0], shown_name(lv, lang), {}) for lv in kept] + [('demo_end', DEMO_END[1], {})])))
+        f'<group><key world name>{local(WORLD_NAMES, name, lang)}\n' + ''.join(
+            f'<group><key {i + 1}>{shown}\n' for i, shown in enumerate(
+                [shown_name(lv, lang) for lv in kept] + [local(MAP_WORDS, DEMO_END[1], lang)])))
         for lang in LANGUAGES}
     return out
 
