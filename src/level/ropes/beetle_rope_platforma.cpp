@@ -152,11 +152,7 @@ void BeetleRopePlatforma::Simulate() {
     PreSimulate();
     const float carry = Rope::TimeScaled();
     const Vector2 fall = gravity * engine::Time::deltaTime;
-    for (RopeSegment& s : ropeSegments) {
-        const Vector2 velocity = (s.posNow - s.posOld) * carry;
-        s.posOld = s.posNow;
-        s.posNow = s.posNow + velocity + fall;
-    }
+    rope_geometry::VerletStep(ropeSegments, carry, fall);
     for (int i = 0; i < simulatonAccuracy; ++i) ApplyConstraints();
     PostSimulate();
 }
@@ -167,19 +163,9 @@ float BeetleRopePlatforma::LinkLength(int i) const {
 
 void BeetleRopePlatforma::ApplyConstraints() {
     AttachToObjects();
-    const int n = std::min(numSegments, static_cast<int>(ropeSegments.size()));
-    for (int i = 0; i + 1 < n; ++i) {
-        RopeSegment& a = ropeSegments[static_cast<size_t>(i)];
-        RopeSegment& b = ropeSegments[static_cast<size_t>(i + 1)];
-        const Vector2 change = rope_geometry::PairCorrection(a.posNow, b.posNow, LinkLength(i));
-        if (i > 0) {
-            a.posNow = a.posNow - change * 0.5f;
-            b.posNow = b.posNow + change * 0.5f;
-        } else {
-            b.posNow = b.posNow + change;
-        }
-        AddedConstraints();
-    }
+    rope_geometry::DistancePass(
+        ropeSegments, numSegments, [this](int i) { return LinkLength(i); },
+        [this] { AddedConstraints(); });
 }
 
 void BeetleRopePlatforma::AttachToObjects() {

@@ -10,6 +10,7 @@
 #include "engine/math/vector.h"
 #include "engine/object/component.h"
 #include "engine/object/object.h"
+#include "level/ropes/rope_geometry.h"
 
 namespace engine {
 class LineRenderer;
@@ -21,12 +22,7 @@ class RotatingBlock;
 
 class BeetleRopePlatforma : public engine::Component {
   public:
-    struct RopeSegment {
-        engine::Vector2 posNow;
-        engine::Vector2 posOld;
-        RopeSegment() = default;
-        explicit RopeSegment(engine::Vector2 pos) : posNow(pos), posOld(pos) {}
-    };
+    using RopeSegment = rope_geometry::RopePoint;
 
     // The fewest segments that leave a rope link on either side of the plank.
     static constexpr int kMinSegments = 3;

@@ -117,30 +117,16 @@ void Rope::Simulate() {
     PreSimulate();
     const float carry = TimeScaled();
     const Vector2 fall = gravity * engine::Time::deltaTime;
-    for (RopeSegment& s : ropeSegments) {
-        const Vector2 velocity = (s.posNow - s.posOld) * carry;
-        s.posOld = s.posNow;
-        s.posNow = s.posNow + velocity + fall;
-    }
+    rope_geometry::VerletStep(ropeSegments, carry, fall);
     for (int i = 0; i < simulatonAccuracy; ++i) ApplyConstraints();
     PostSimulate();
 }
 
 void Rope::ApplyConstraints() {
     AttachToObjects();
-    const int n = std::min(numSegments, static_cast<int>(ropeSegments.size()));
-    for (int i = 0; i + 1 < n; ++i) {
-        RopeSegment& a = ropeSegments[static_cast<size_t>(i)];
-        RopeSegment& b = ropeSegments[static_cast<size_t>(i + 1)];
-        const Vector2 change = rope_geometry::PairCorrection(a.posNow, b.posNow, ropeSegLen);
-        if (i > 0) {
-            a.posNow = a.posNow - change * 0.5f;
-            b.posNow = b.posNow + change * 0.5f;
-        } else {
-            b.posNow = b.posNow + change;
-        }
-        AddedConstraints();
-    }
+    rope_geometry::DistancePass(
+        ropeSegments, numSegments, [this](int) { return ropeSegLen; },
+        [this] { AddedConstraints(); });
 }
 
 void Rope::AttachToObjects() {

@@ -10,6 +10,7 @@
 #include "engine/math/vector.h"
 #include "engine/object/component.h"
 #include "engine/object/object.h"
+#include "level/ropes/rope_geometry.h"
 
 namespace engine {
 class LineRenderer;
@@ -19,12 +20,7 @@ class Sprite;
 
 class Rope : public engine::Component {
   public:
-    struct RopeSegment {
-        engine::Vector2 posNow;
-        engine::Vector2 posOld;
-        RopeSegment() = default;
-        explicit RopeSegment(engine::Vector2 pos) : posNow(pos), posOld(pos) {}
-    };
+    using RopeSegment = rope_geometry::RopePoint;
 
     bool darwWithLineRenderer = false;
     std::shared_ptr<engine::Material> lineMaterial;

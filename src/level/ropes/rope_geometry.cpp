@@ -27,6 +27,14 @@ Vector2 PairCorrection(Vector2 a, Vector2 b, float rest) {
     return dir * err;
 }
 
+void VerletStep(std::vector<RopePoint>& points, float carry, Vector2 fall) {
+    for (RopePoint& p : points) {
+        const Vector2 velocity = (p.posNow - p.posOld) * carry;
+        p.posOld = p.posNow;
+        p.posNow = p.posNow + velocity + fall;
+    }
+}
+
 float SteppedRotation(float angleFromUp, float step) {
     if (step == 0) return angleFromUp + 90;
     return step * std::nearbyint((angleFromUp + 90) / step);
