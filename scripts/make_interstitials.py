@@ -137,8 +137,9 @@ def strip(name, frame, y, width=14, x=0, layer='Tiles', order=0):
         renderer(frame, layer, order, drawMode='Tiled', size=[width, 0.5])]}
 
 
-def fill(name, y, height, color, layer='Tiles', order=-1):
-    return {'name': name, 'position': [0, y - height / 2, 0], 'scale': [420, height * 32, 1],
+def fill(name, y, height, color, layer='Tiles', order=-1, x0=-7.0, x1=7.0):
+    return {'name': name, 'position': [(x0 + x1) / 2, y - height / 2, 0],
+            'scale': [(x1 - x0) * 32, height * 32, 1],
             'components': [{'type': 'SpriteRenderer', 'fields': {
                 'sprite': 'sprites/title/title#pixel', 'sortingLayerName': layer,
                 'sortingOrder': order, 'color': color}}]}
@@ -174,7 +175,8 @@ def grass_scene():
     objs = frame_objects([0.55, 0.82, 0.98, 1]) + [
         stage_mask(g),
         strip('Ground', 'ground grass', g, 8, -3),
-        fill('Earth', g - 0.5, 3, [0.48, 0.29, 0.18, 1]),
+        fill('Earth', g - 0.5, 3, [0.48, 0.29, 0.18, 1], x1=1),
+        fill('Pit', g, 3, [0.2, 0.13, 0.1, 1], 'Back', 1, x0=1),
         ledge, hero, ship, interstitial(10)]
     return {'objects': objs}
 
@@ -212,7 +214,8 @@ def beach_scene():
         stage_mask(g),
         strip('Sand', 'ground sand', g, 9, -2.5),
         strip('Sea', 'sea', g - 0.2, 5.5, 4.75, 'Tiles Front', 0),
-        fill('Sea Depth', g - 0.7, 3, [0.2, 0.44, 0.78, 1], 'Tiles Front', -1),
+        fill('Sea Depth', g - 0.7, 3, [0.2, 0.44, 0.78, 1], 'Tiles Front', -1, x0=2),
+        fill('Sand Depth', g - 0.5, 3, [0.82, 0.58, 0.35, 1], x1=2),
         cliff, hero, pirate(11, -6, 1), pirate(12, 5.5, -1), fish, coconut, interstitial(10)]
     return {'objects': objs}
 
@@ -254,7 +257,7 @@ def outputs():
     for name, data in CLIPS.items():
         out['anim/cutscenes/%s.json' % name] = data
     for name, data in TEMPLATES.items():
-        out['Prefabs/Cutscenes/%s.json' % name] = data
+        out['Prefabs/Cutscenes/%s.json' % name] = {'objects': [data]}
     out['scenes/Grass Zone.json'] = grass_scene()
     out['scenes/beach.json'] = beach_scene()
     out['scenes/City Zone.json'] = city_scene()

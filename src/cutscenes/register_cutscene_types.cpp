@@ -13,6 +13,7 @@
 #include "cutscenes/small/line_between.h"
 #include "cutscenes/small/small_components.h"
 #include "engine/anim/animation_clip.h"
+#include "engine/anim/animator.h"
 #include "engine/audio/audio_clip.h"
 #include "engine/render/line_renderer.h"
 #include "engine/render/sprite_renderer.h"

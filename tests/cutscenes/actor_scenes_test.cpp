@@ -2,6 +2,7 @@
 // their marked steps begin.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -14,18 +15,35 @@
 
 namespace {
 
-constexpr float kFrame = 1.0f / 60;
 
-// Seconds from the actor's first step until `step` (the index into its list) begins.
-float SecondsUntilStep(CutsceneWorld& w, Actor& a, int step) {
+// Runs until the actor begins step `step` (the index into its list; with `rounds`, until its
+// list has started again that often): the lengths of the steps it passed, and the frames.
+struct Passed {
+    float seconds = 0;
+    int steps = 0;
     int frames = 0;
+};
+Passed RunUntilStep(CutsceneWorld& w, Actor& a, int step, int rounds = 0) {
+    Passed p;
     bool running = false;
-    for (int i = 0; i < 60 * 40 && a.current < step; ++i) {
+    for (int i = 0; i < 60 * 40 && (a.current < step || rounds > 0) && a.enabled(); ++i) {
         running = running || a.initalPause <= 0;
+        const int before = a.current;
         w.rt.Step();
-        if (running) ++frames;
+        if (running) ++p.frames;
+        if (a.current != before && before >= 0) {
+            p.seconds += std::max(a.actionTime, 0.0f);
+            ++p.steps;
+            if (a.current < before) --rounds;
+        }
     }
-    return frames * kFrame;
+    return p;
+}
+
+// Each step lasts its length and one frame more, plus less than a frame of rounding.
+void ExpectFramesFit(const Passed& p) {
+    EXPECT_GE(p.frames, static_cast<int>(p.seconds * 60 + 0.5f) + p.steps - 1);
+    EXPECT_LE(p.frames, static_cast<int>(p.seconds * 60 + 0.5f) + 2 * p.steps + 1);
 }
 
 TEST(ActorScenes, TheChooseGraphicsHeroIsBackWhereItStartedFacingTheSameWayAfterOneRound) {
@@ -39,7 +57,10 @@ TEST(ActorScenes, TheChooseGraphicsHeroIsBackWhereItStartedFacingTheSameWayAfter
     w.rt.Step();
     EXPECT_EQ(hero->current, 0);
     EXPECT_EQ(hero->initalPause, 0);
-    EXPECT_NEAR(SecondsUntilStep(w, *hero, 11), 6.7f + 11 * kFrame, 3 * kFrame);
+    const Passed round = RunUntilStep(w, *hero, 0, 1);
+    EXPECT_NEAR(round.seconds, 6.7f, 1e-4f);
+    EXPECT_EQ(round.steps, 11);
+    ExpectFramesFit(round);
     EXPECT_EQ(hero->current, 0) << "the round starts again";
     EXPECT_NEAR(hero->transform().position().x, start.x, 1e-4f);
     EXPECT_EQ(hero->GetComponent<engine::SpriteRenderer>()->flipX, facing);
@@ -79,8 +100,10 @@ TEST(ActorScenes, MarkedStepsBeginOnTimeIntoTheirLists) {
         if (!hero) hero = fresh.Find<FuzzleActorCityScene>("Fuzzle");
         ASSERT_NE(hero, nullptr);
         ASSERT_EQ(hero->actionList.at(row.index), row.step);
-        EXPECT_NEAR(SecondsUntilStep(fresh, *hero, row.index), row.seconds + row.index * kFrame,
-                    3 * kFrame);
+        const Passed p = RunUntilStep(fresh, *hero, row.index);
+        EXPECT_EQ(p.steps, row.index);
+        EXPECT_NEAR(p.seconds, row.seconds, 1e-3f);
+        ExpectFramesFit(p);
     }
 }
 
@@ -99,7 +122,7 @@ TEST(ActorScenes, APirateJumpsInTowardsTheSignOfItsDirectionAndLeavesAgainstIt) 
         pirate->_initalPause = 0;
         pirate->_dalayToHit = 0;
         const float x0 = pirate->transform().position().x;
-        SecondsUntilStep(fresh, *pirate, 2);
+        RunUntilStep(fresh, *pirate, 2);
         EXPECT_NEAR(pirate->transform().position().x - x0, row.in, 1e-4f);
         for (int i = 0; i < 60 * 5 && pirate->enabled(); ++i) fresh.rt.Step();
         EXPECT_NEAR(pirate->transform().position().x - x0, row.in + row.out, 1e-4f);

@@ -139,7 +139,8 @@ TEST_F(ActorSteps, RepeatRestartsTheListFromWhereTheActorStands) {
     EXPECT_FLOAT_EQ(starts[1].x, 1);
     EXPECT_FLOAT_EQ(starts[2].x, 2);
     EXPECT_TRUE(a.enabled()) << "a repeating actor never stops";
-    EXPECT_EQ(Frames(a, "Repeat"), 2) << "each restart takes its one frame";
+    EXPECT_EQ(Frames(a, "Repeat"), static_cast<int>(starts.size()) - 1)
+        << "each restart takes its one frame and begins the list again";
 }
 
 TEST_F(ActorSteps, TheInitialPauseAndTheStepsRunOnRealTimeWhileTheGameStandsStill) {

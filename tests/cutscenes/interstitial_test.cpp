@@ -13,6 +13,7 @@
 #include "cutscenes/interstitials/interstitial.h"
 #include "cutscenes/scenes/grass_scene_actors.h"
 #include "engine/audio/audio_source.h"
+#include "engine/render/sprite_renderer.h"
 
 namespace {
 
