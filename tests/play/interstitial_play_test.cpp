@@ -67,7 +67,9 @@ TEST_F(InterstitialPlay, AFirstEntryPlaysTheLevelsSceneOnceThenTheLevelRuns) {
         const std::vector<std::string> shown = {row.level, row.scene, row.level};
         const std::vector<std::string> straight = {row.level};
         EXPECT_EQ(scenes, row.shown ? shown : straight);
-        if (row.shown) EXPECT_TRUE(namedOnLoad) << "the name is in the slot once its scene loads";
+        if (row.shown) {
+            EXPECT_TRUE(namedOnLoad) << "the name is in the slot once its scene loads";
+        }
         EXPECT_EQ(Slot().interstitals.Contains(row.scene), !row.demo);
         // The level runs: the hero walks on.
         const float x = Player::Instance->transform().position().x;
