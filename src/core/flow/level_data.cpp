@@ -62,8 +62,7 @@ void LevelData::Awake() {
         engine::Destroy(&gameObject());  // the rest of the set-up still runs for it
     if (isInstance) CreateCoinTracker();
     if (GameManager* g = gm.get()) {
-        // Only a transition shows the interstitial; a level started on its own just runs.
-        if (g->levelTransitioning && g->CheckInterstital()) {
+        if (g->CheckInterstital()) {
             g->gameplayLevel = false;
             playingInterstital = true;
         } else {
