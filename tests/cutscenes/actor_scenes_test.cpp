@@ -15,7 +15,6 @@
 
 namespace {
 
-
 // Runs until the actor begins step `step` (the index into its list; with `rounds`, until its
 // list has started again that often): the lengths of the steps it passed, and the frames.
 struct Passed {

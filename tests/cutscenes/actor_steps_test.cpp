@@ -83,12 +83,23 @@ TEST_F(ActorSteps, MovementsEndWhereTheirStepSays) {
         Vector2 end;
     } rows[] = {
         {"a jump played to half its arc ends at the apex, having moved its whole offset",
-         [](ScriptedActor& s) { s.Hold(0.5f); s.Jump({-1.5f, 0}, 1.5f, 0, 0.5f); },
+         [](ScriptedActor& s) {
+             s.Hold(0.5f);
+             s.Jump({-1.5f, 0}, 1.5f, 0, 0.5f);
+         },
          {-1.5f, 1.5f}},
         {"a relative move goes exactly its offset",
-         [](ScriptedActor& s) { s.Hold(1.75f); s.MoveTo({2, 0}, true); }, {2, 0}},
+         [](ScriptedActor& s) {
+             s.Hold(1.75f);
+             s.MoveTo({2, 0}, true);
+         },
+         {2, 0}},
         {"an absolute move goes to its end",
-         [](ScriptedActor& s) { s.Hold(0.5f); s.MoveTo({-1, 3}, false); }, {-1, 3}},
+         [](ScriptedActor& s) {
+             s.Hold(0.5f);
+             s.MoveTo({-1, 3}, false);
+         },
+         {-1, 3}},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.what);
@@ -97,7 +108,8 @@ TEST_F(ActorSteps, MovementsEndWhereTheirStepSays) {
         float maxDrift = 0;
         a.steps["Step"] = [&](ScriptedActor& s) {
             row.step(s);
-            if (row.end.y == 0) maxDrift = std::max(maxDrift, std::fabs(s.transform().position().y));
+            if (row.end.y == 0)
+                maxDrift = std::max(maxDrift, std::fabs(s.transform().position().y));
         };
         w.rt.Run(130);
         EXPECT_FLOAT_EQ(Pos(a).x, row.end.x);
@@ -113,7 +125,10 @@ TEST_F(ActorSteps, StepLengthsFirstFramesAndInheritedLengths) {
     // after a 0.25 s one.
     ScriptedActor& a = Make({"Mystery", "Pause", "FlipX", "Unknown", "Short", "Clip"});
     a.steps["Pause"] = [](ScriptedActor& s) { s.Hold(0.5f); };
-    a.steps["FlipX"] = [](ScriptedActor& s) { s.OneFrame(); s.FlipX(); };
+    a.steps["FlipX"] = [](ScriptedActor& s) {
+        s.OneFrame();
+        s.FlipX();
+    };
     a.steps["Short"] = [](ScriptedActor& s) { s.Hold(0.25f); };
     a.steps["Clip"] = [](ScriptedActor&) {};
     w.rt.Run(120);
@@ -145,7 +160,10 @@ TEST_F(ActorSteps, RepeatRestartsTheListFromWhereTheActorStands) {
 
 TEST_F(ActorSteps, TheInitialPauseAndTheStepsRunOnRealTimeWhileTheGameStandsStill) {
     ScriptedActor& a = Make({"Walk"}, 1);
-    a.steps["Walk"] = [](ScriptedActor& s) { s.Hold(0.5f); s.MoveTo({1, 0}, true); };
+    a.steps["Walk"] = [](ScriptedActor& s) {
+        s.Hold(0.5f);
+        s.MoveTo({1, 0}, true);
+    };
     engine::Time::timeScale = 0;
     w.rt.Run(59);
     EXPECT_TRUE(a.seen.empty()) << "still in its 1 s pause";
@@ -162,17 +180,41 @@ TEST_F(ActorSteps, DegenerateMovesLeaveTheObjectWhereItIs) {
         const char* what;
         std::function<void(ScriptedActor&)> step;
     } rows[] = {
-        {"a move of no length", [](ScriptedActor& s) { s.Hold(0); s.MoveTo({2, 0}, true); }},
-        {"a move of one frame", [](ScriptedActor& s) { s.OneFrame(); s.MoveTo({2, 0}, false); }},
-        {"a jump of no length", [](ScriptedActor& s) { s.Hold(0); s.Jump({1, 1}, 1); }},
+        {"a move of no length",
+         [](ScriptedActor& s) {
+             s.Hold(0);
+             s.MoveTo({2, 0}, true);
+         }},
+        {"a move of one frame",
+         [](ScriptedActor& s) {
+             s.OneFrame();
+             s.MoveTo({2, 0}, false);
+         }},
+        {"a jump of no length",
+         [](ScriptedActor& s) {
+             s.Hold(0);
+             s.Jump({1, 1}, 1);
+         }},
         {"a jump played to none of its arc",
-         [](ScriptedActor& s) { s.Hold(0.5f); s.Jump({1, 1}, 1, 0, 0); }},
+         [](ScriptedActor& s) {
+             s.Hold(0.5f);
+             s.Jump({1, 1}, 1, 0, 0);
+         }},
         {"a pendulum of no swings",
-         [](ScriptedActor& s) { s.Hold(0.5f); s.CircularMovement(0, 30, {0, 2}, 0); }},
+         [](ScriptedActor& s) {
+             s.Hold(0.5f);
+             s.CircularMovement(0, 30, {0, 2}, 0);
+         }},
         {"a pendulum of no length",
-         [](ScriptedActor& s) { s.Hold(0); s.CircularMovement(2, 30, {0, 2}, 0); }},
+         [](ScriptedActor& s) {
+             s.Hold(0);
+             s.CircularMovement(2, 30, {0, 2}, 0);
+         }},
         {"a move towards where it already is",
-         [target](ScriptedActor& s) { s.Hold(0.5f); s.MoveTowards(&target->transform(), 3); }},
+         [target](ScriptedActor& s) {
+             s.Hold(0.5f);
+             s.MoveTowards(&target->transform(), 3);
+         }},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.what);
@@ -189,9 +231,18 @@ TEST_F(ActorSteps, DegenerateMovesLeaveTheObjectWhereItIs) {
 
 TEST_F(ActorSteps, AnActorWithoutSpriteOrAnimationPlayerSaysSoOnceAndGoesOn) {
     ScriptedActor& a = Make({"FlipX", "Clip", "FlipX", "Clip", "Walk"}, 0, false);
-    a.steps["FlipX"] = [](ScriptedActor& s) { s.OneFrame(); s.FlipX(); };
-    a.steps["Clip"] = [](ScriptedActor& s) { s.OneFrame(); s.PlayAnimation(nullptr, 1); };
-    a.steps["Walk"] = [](ScriptedActor& s) { s.Hold(0.1f); s.MoveTo({1, 0}, true); };
+    a.steps["FlipX"] = [](ScriptedActor& s) {
+        s.OneFrame();
+        s.FlipX();
+    };
+    a.steps["Clip"] = [](ScriptedActor& s) {
+        s.OneFrame();
+        s.PlayAnimation(nullptr, 1);
+    };
+    a.steps["Walk"] = [](ScriptedActor& s) {
+        s.Hold(0.1f);
+        s.MoveTo({1, 0}, true);
+    };
     w.rt.Run(20);
     int sprite = 0, player = 0;
     for (const auto& line : w.log.lines()) {

@@ -41,9 +41,8 @@ TEST(Interstitial, StartsItsMusicAndHandsOverOnceThoughTheSceneEndStaysSet) {
     ASSERT_TRUE(GameManager::Instance->levelResults);
     GameManager::Instance->levelResults->levelFileName = "first_steps";
     int loads = 0;
-    s.w.rt.scenes().AddSceneLoadedListener([&](const engine::Scene& scene) {
-        loads += scene.name == "first_steps";
-    });
+    s.w.rt.scenes().AddSceneLoadedListener(
+        [&](const engine::Scene& scene) { loads += scene.name == "first_steps"; });
     s.hero->sceneEnd = true;
     s.w.rt.Run(3);
     EXPECT_TRUE(s.inter->exitingScene);

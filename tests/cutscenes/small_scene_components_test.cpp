@@ -110,7 +110,8 @@ TEST(SmallSceneComponents, AMissingSpawnTemplateIsSaidOnce) {
     spawner->rate = 0.1f;
     w.rt.Run(40);
     int lines = 0;
-    for (const auto& line : w.log.lines()) lines += line.text.find("has no template") != std::string::npos;
+    for (const auto& line : w.log.lines())
+        lines += line.text.find("has no template") != std::string::npos;
     EXPECT_EQ(lines, 1);
 }
 

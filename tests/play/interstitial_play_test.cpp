@@ -22,8 +22,8 @@ class InterstitialPlay : public ScenePlay {
     void AddFixtureLevel(const std::string& name) {
         engine::TiledMap map;
         std::string mapDir;
-        ASSERT_TRUE(engine::ReadTiledMap("tests/fixtures/levels/" + name + ".tmj", map, mapDir,
-                                         error))
+        ASSERT_TRUE(
+            engine::ReadTiledMap("tests/fixtures/levels/" + name + ".tmj", map, mapDir, error))
             << error;
         rt.scenes().AddLevel(name, std::move(map), "");
     }
@@ -58,11 +58,15 @@ TEST_F(InterstitialPlay, AFirstEntryPlaysTheLevelsSceneOnceThenTheLevelRuns) {
             [&](const engine::Scene& s) { scenes.push_back(s.name); });
         gm.EnterLevel(row.level, true);
         bool namedOnLoad = false;
-        ASSERT_TRUE(RunUntil([&] {
-            if (Scene() == row.scene && !namedOnLoad) namedOnLoad = Slot().interstitals.Contains(row.scene);
-            return Scene() == row.level && !gm.levelTransitioning && Player::Instance &&
-                   LevelData::Instance && gm.gameplayLevel && Player::Instance->state == "walk";
-        }, 60 * 40)) << Scene();
+        ASSERT_TRUE(RunUntil(
+            [&] {
+                if (Scene() == row.scene && !namedOnLoad)
+                    namedOnLoad = Slot().interstitals.Contains(row.scene);
+                return Scene() == row.level && !gm.levelTransitioning && Player::Instance &&
+                       LevelData::Instance && gm.gameplayLevel && Player::Instance->state == "walk";
+            },
+            60 * 40))
+            << Scene();
         rt.scenes().RemoveSceneLoadedListener(listener);
         const std::vector<std::string> shown = {row.level, row.scene, row.level};
         const std::vector<std::string> straight = {row.level};

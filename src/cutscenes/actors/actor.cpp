@@ -78,14 +78,15 @@ void Actor::StopAnimation() {
     if (engine::Animator* a = anim.get()) a->Stop();
 }
 
-void Actor::FlipX() {
+engine::SpriteRenderer* Actor::Sprite() {
     engine::SpriteRenderer* s = sr.get();
-    if (!s) {
-        if (!warnedSprite_) Log::Warning(Where(*this) + " has no sprite renderer");
-        warnedSprite_ = true;
-        return;
-    }
-    s->flipX = !s->flipX;
+    if (!s && !warnedSprite_) Log::Warning(Where(*this) + " has no sprite renderer");
+    warnedSprite_ = warnedSprite_ || !s;
+    return s;
+}
+
+void Actor::FlipX() {
+    if (engine::SpriteRenderer* s = Sprite()) s->flipX = !s->flipX;
 }
 
 void Actor::SetXY(float x, float y) {
@@ -109,8 +110,7 @@ void Actor::MoveTowards(const engine::Transform* target, float speed) {
     transform().SetPosition({own.x + d.x * step, own.y + d.y * step, own.z});
 }
 
-void Actor::Jump(Vector2 destination, float maxHeight, float startingPercent,
-                 float endingPercent) {
+void Actor::Jump(Vector2 destination, float maxHeight, float startingPercent, float endingPercent) {
     if (actionTime <= 0 || endingPercent == 0) return;
     float p = timer / actionTime + startingPercent;
     if (endingPercent != 1) {
@@ -146,7 +146,7 @@ Vector2 Actor::GetPointOnCircle(Vector2 center, float angle, float radius) {
 }
 
 void Actor::ColorChange(engine::Color colorA, engine::Color colorB) {
-    engine::SpriteRenderer* s = sr.get();
+    engine::SpriteRenderer* s = Sprite();
     if (!s || actionTime <= 0) return;
     s->color = engine::Color::Lerp(colorA, colorB, Clamp01(timer / actionTime));
 }

@@ -74,9 +74,11 @@ class Actor : public engine::Component {
   protected:
     // A copy of `source` at this actor's position plus `offset`; a missing template is logged
     // once and skipped.
-    engine::GameObject* Spawn(const engine::Ref<engine::GameObject>& source,
-                              engine::Vector3 offset, const char* what);
+    engine::GameObject* Spawn(const engine::Ref<engine::GameObject>& source, engine::Vector3 offset,
+                              const char* what);
     void SetXY(float x, float y);
+    // The sprite renderer; a missing one is logged once.
+    engine::SpriteRenderer* Sprite();
 
   private:
     bool warnedSprite_ = false;

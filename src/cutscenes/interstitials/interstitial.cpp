@@ -32,7 +32,8 @@ void Interstitial::Start() {
         engine::Log::Error("interstitial '" + gameObject().name +
                            "' has no main actor: back to the level");
     GameManager* g = gm.get();
-    if (AudioManager* am = g ? g->am.get() : nullptr; am && music) am->PlayBMG(music, true, 1, true);
+    if (AudioManager* am = g ? g->am.get() : nullptr; am && music)
+        am->PlayBMG(music, true, 1, true);
 }
 
 void Interstitial::OnDestroy() {

@@ -28,13 +28,13 @@ struct NoContext : engine::FieldContext {
 }  // namespace
 
 void FuzzleActorBeachScene::Awake() {
-    actionList = {"JumpDown", "Land",     "Stand",    "Pause",    "Hop",      "Land",
-                  "Pause",    "PauseSm",  "Hop",      "FlipX",    "Land",     "Pause",
-                  "Pause",    "Pause",    "FreakOut", "FreakOut", "FreakOut", "FreakOut",
-                  "FreakOut", "Stand",    "PauseSm",  "Pause",    "Pause",    "Pause",
-                  "FlipX",    "FreakOut", "FreakOut", "FreakOut", "FreakOut", "FreakOut",
-                  "Stand",    "Pause",    "Pause",    "Determined", "Pause",  "Pause",
-                  "Pause",    "Pause",    "Hit",      "Pause",    "Pause",    "Collapse",
+    actionList = {"JumpDown", "Land",     "Stand",    "Pause",      "Hop",      "Land",
+                  "Pause",    "PauseSm",  "Hop",      "FlipX",      "Land",     "Pause",
+                  "Pause",    "Pause",    "FreakOut", "FreakOut",   "FreakOut", "FreakOut",
+                  "FreakOut", "Stand",    "PauseSm",  "Pause",      "Pause",    "Pause",
+                  "FlipX",    "FreakOut", "FreakOut", "FreakOut",   "FreakOut", "FreakOut",
+                  "Stand",    "Pause",    "Pause",    "Determined", "Pause",    "Pause",
+                  "Pause",    "Pause",    "Hit",      "Pause",      "Pause",    "Collapse",
                   "Pause",    "Pause",    "SceneEnd"};
 }
 
@@ -116,8 +116,8 @@ void BeachPirateAactor::Act() {
 }
 
 void BeachSquirtFishActor::Awake() {
-    actionList = {"InitalPause", "AppearA", "Pause",   "Squirt",   "EndSquirt", "VanishA",
-                  "RepositionA", "Flip",    "AppearB", "Squirt",   "EndSquirt", "VanishB"};
+    actionList = {"InitalPause", "AppearA", "Pause",   "Squirt", "EndSquirt", "VanishA",
+                  "RepositionA", "Flip",    "AppearB", "Squirt", "EndSquirt", "VanishB"};
 }
 
 void BeachSquirtFishActor::Start() {

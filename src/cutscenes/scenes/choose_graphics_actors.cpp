@@ -2,8 +2,8 @@
 
 void FuzzleActorChooseGraphicsScene::Awake() {
     initalPause = 0;
-    actionList = {"Walk",  "Stop",     "Pause", "Pause", "FlipX",   "WalkBack",
-                  "Stop",  "Pause",    "Pause", "FlipX", "SceneEnd"};
+    actionList = {"Walk", "Stop",  "Pause", "Pause", "FlipX",   "WalkBack",
+                  "Stop", "Pause", "Pause", "FlipX", "SceneEnd"};
 }
 
 void FuzzleActorChooseGraphicsScene::Act() {

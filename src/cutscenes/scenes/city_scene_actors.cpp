@@ -5,15 +5,14 @@
 #include "engine/render/sprite_renderer.h"
 
 void FuzzleActorCityScene::Awake() {
-    actionList = {"JumpIn",        "Land",          "Ganbare",       "FreakOut",
-                  "PreFirstRun",   "FreakOutShort", "FlipX",         "RunLeftSm",
-                  "RestA",         "FlipX",         "PreDiveRight",  "MakeDust",
-                  "DiveRight",     "DiveRightLand", "SlideRight",    "PauseC",
-                  "HopUp",         "Land",          "PauseB",        "FreakOutShort",
-                  "FlipX",         "FreakOutShort", "FlipX",         "FreakOutShort",
-                  "FlipX",         "FreakOutShort", "FlipX",         "FreakOutShort",
-                  "FlipX",         "FreakOutShort", "PauseB",        "Flee",
-                  "PauseA",        "PauseA",        "SceneEnd"};
+    actionList = {
+        "JumpIn",        "Land",          "Ganbare",       "FreakOut",      "PreFirstRun",
+        "FreakOutShort", "FlipX",         "RunLeftSm",     "RestA",         "FlipX",
+        "PreDiveRight",  "MakeDust",      "DiveRight",     "DiveRightLand", "SlideRight",
+        "PauseC",        "HopUp",         "Land",          "PauseB",        "FreakOutShort",
+        "FlipX",         "FreakOutShort", "FlipX",         "FreakOutShort", "FlipX",
+        "FreakOutShort", "FlipX",         "FreakOutShort", "FlipX",         "FreakOutShort",
+        "PauseB",        "Flee",          "PauseA",        "PauseA",        "SceneEnd"};
 }
 
 void FuzzleActorCityScene::MakeDust() {

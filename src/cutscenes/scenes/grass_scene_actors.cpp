@@ -1,14 +1,12 @@
 #include "cutscenes/scenes/grass_scene_actors.h"
 
 void FuzzleActorGrassScene::Awake() {
-    actionList = {"Pause",         "Walk",          "FreakOut",     "Hop",
-                  "TinyPause",     "TinyPause",     "TinyPause",    "TinyPause",
-                  "Determined",    "Reverse",       "PreJumpPause", "Run",
-                  "Jump",          "AddPludes",     "JumpSurpised", "FreakOut",
-                  "FlipX",         "FreakOutShort", "FlipX",        "FreakOutShort",
-                  "FlipX",         "FreakOutShort", "FlipX",        "Fall",
-                  "TinyPause",     "TinyPause",     "TinyPause",    "TinyPause",
-                  "TinyPause",     "SceneEnd"};
+    actionList = {"Pause",        "Walk",          "FreakOut",      "Hop",        "TinyPause",
+                  "TinyPause",    "TinyPause",     "TinyPause",     "Determined", "Reverse",
+                  "PreJumpPause", "Run",           "Jump",          "AddPludes",  "JumpSurpised",
+                  "FreakOut",     "FlipX",         "FreakOutShort", "FlipX",      "FreakOutShort",
+                  "FlipX",        "FreakOutShort", "FlipX",         "Fall",       "TinyPause",
+                  "TinyPause",    "TinyPause",     "TinyPause",     "TinyPause",  "SceneEnd"};
 }
 
 void FuzzleActorGrassScene::Act() {

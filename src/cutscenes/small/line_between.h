@@ -10,7 +10,7 @@
 namespace engine {
 class GameObject;
 class LineRenderer;
-}
+}  // namespace engine
 
 class LineBetween : public engine::Component {
   public:

@@ -42,7 +42,8 @@ void SpawnInRadius::Update() {
     }
     engine::Vector3 p = transform().position();
     spawnPos = engine::Vector2{p.x, p.y} + engine::Random::insideUnitCircle() * radius;
-    engine::GameObject* copy = engine::Instantiate(*t, engine::Vector3{spawnPos.x, spawnPos.y, 0}, {});
+    engine::GameObject* copy =
+        engine::Instantiate(*t, engine::Vector3{spawnPos.x, spawnPos.y, 0}, {});
     copy->transform().SetLocalEulerAngles(rotation);
 }
 
