@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "core/manager/game_manager.h"
 #include "cutscene_world.h"
 #include "cutscenes/small/letter_shifter.h"
 #include "cutscenes/small/line_between.h"
@@ -113,6 +114,32 @@ TEST(SmallSceneComponents, AMissingSpawnTemplateIsSaidOnce) {
     for (const auto& line : w.log.lines())
         lines += line.text.find("has no template") != std::string::npos;
     EXPECT_EQ(lines, 1);
+}
+
+TEST(SmallSceneComponents, AMotionOnlyPartStaysOnlyForMotionControlsPlayedDocked) {
+    struct Row {
+        bool motion, handheld, touch, stays;
+    } rows[] = {{true, false, false, true},
+                {false, false, false, false},
+                {true, true, false, false},
+                {true, false, true, false}};
+    for (const Row& row : rows) {
+        SCOPED_TRACE(testing::Message() << row.motion << row.handheld << row.touch);
+        CutsceneWorld w;
+        ASSERT_TRUE(w.Load("Grass Zone"));
+        w.rt.Step();
+        GameManager& gm = *GameManager::Instance;
+        gm.motionControlMode = row.motion;
+        gm.handheldMode = row.handheld;
+        gm.touchMode = row.touch;
+        engine::GameObject* go = engine::GameObject::Create("Tilt Hint");
+        go->AddComponent<RemoveIfNotMotion>();
+        w.rt.Run(2);
+        bool found = false;
+        for (auto* c : engine::World::Current().FindObjectsOfType<RemoveIfNotMotion>(true))
+            found = found || c->gameObject().name == "Tilt Hint";
+        EXPECT_EQ(found, row.stays);
+    }
 }
 
 }  // namespace
