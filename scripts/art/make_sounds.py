@@ -859,6 +859,28 @@ def enemy_hop():
     return b
 
 
+# The interstitial scenes between the map and a level: a short, nervous tune and the whoosh of
+# the hand-over.
+def interstitial_music():
+    lead = ('A4:0.5 C5:0.5 E5:0.5 C5:0.5 D5:1 B4:1 '
+            'A4:0.5 C5:0.5 E5:0.5 G5:0.5 F5:1 E5:1 '
+            'D5:0.5 F5:0.5 A5:0.5 F5:0.5 E5:1 C5:1 '
+            'B4:0.5 D5:0.5 E5:0.5 G#5:0.5 A5:2')
+    bass = ('A2:0.5 A3:0.5 A2:0.5 A3:0.5 G2:0.5 G3:0.5 G2:0.5 G3:0.5 '
+            'F2:0.5 F3:0.5 F2:0.5 F3:0.5 C3:0.5 C4:0.5 C3:0.5 C4:0.5 '
+            'D3:0.5 D4:0.5 D3:0.5 D4:0.5 A2:0.5 A3:0.5 A2:0.5 A3:0.5 '
+            'E3:0.5 E4:0.5 E3:0.5 E4:0.5 A2:2')
+    return song(132, 4, [(square, 0.14, 0.25, lead), (triangle, 0.3, 0.5, bass)],
+                'k.h.s.h.k.k.s.h.')
+
+
+def interstitial_whoosh():
+    b = buffer(0.5)
+    noise(b, 0, 0.48, 0.35, 31, smooth=0.85, attack=0.2, release=1.2)
+    tone(b, 0, 0.45, 200, 700, sine, 0.15, attack=0.1, release=1.5)
+    return b
+
+
 SOUNDS = {
     'sounds/hero/step_left': lambda: step(3, 1.0),
     'sounds/hero/step_right': lambda: step(4, 1.12),
@@ -958,6 +980,8 @@ SOUNDS = {
     'sounds/level/enemy_bounce': enemy_bounce,
     'sounds/level/enemy_shoot': enemy_shoot,
     'sounds/level/enemy_hop': enemy_hop,
+    'sounds/music/interstitial': interstitial_music,
+    'sounds/cutscenes/interstitial_whoosh': interstitial_whoosh,
 }
 
 

@@ -33,6 +33,7 @@
 #include "frontend/worldmap/world_icon.h"
 #include "frontend/worldmap/world_map_controller.h"
 #include "play/scene_play.h"
+#include "player/hero/player.h"
 #include "text/game_text.h"
 
 namespace {
@@ -139,7 +140,12 @@ TEST_F(KeyboardPlay, TheKeyboardAloneTakesANewPlayerFromTheFirstStartIntoALevelA
     EXPECT_EQ(MapMouse::Instance->currentLevel, 0);
     rt.Run(10);
     Tap("Return");
-    ASSERT_TRUE(RunUntilScene("first_steps")) << Scene();
+    // A new slot's first entry passes through the world's scene on the way in.
+    ASSERT_TRUE(RunUntilScene("Grass Zone")) << Scene();
+    ASSERT_TRUE(RunUntil([&] {
+        return Scene() == "first_steps" && !GameManager::Instance->levelTransitioning &&
+               Player::Instance && Player::Instance->state == "walk";
+    }, 60 * 30)) << Scene();
     rt.Run(30);
 
     // Escape pauses; letting go of it, however late, leaves the menu open.

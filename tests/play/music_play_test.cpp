@@ -37,7 +37,7 @@ TEST(MusicPlay, TheTitleScreenLoopsTheTitleMusic) {
 }
 
 TEST(MusicPlay, AShippedLevelLoopsTheLevelMusic) {
-    for (const char* level : {"first_steps.tmj", "tools/umbrella_pit.tmj"}) {
+    for (const char* level : {"slope_and_turn.tmj", "tools/umbrella_pit.tmj"}) {
         engine::Runtime rt;
         std::string error;
         ASSERT_TRUE(game_level::Start(std::string(FZ_ASSETS_DIR) + "/levels/" + level, "", error))

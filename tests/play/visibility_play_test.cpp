@@ -23,7 +23,7 @@ namespace play_test {
 namespace {
 
 constexpr const char* kTutorial = "tutorial/sign";
-constexpr const char* kPlain = "first_steps";
+constexpr const char* kPlain = "slope_and_turn";
 
 bool HudShown() {
     const HUD* hud = HUD::Instance.get();

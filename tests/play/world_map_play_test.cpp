@@ -34,6 +34,7 @@
 #include "frontend/worldmap/world_icon.h"
 #include "frontend/worldmap/world_map_controller.h"
 #include "play/scene_play.h"
+#include "player/hero/player.h"
 #include "text/game_text.h"
 
 namespace {
@@ -90,9 +91,21 @@ TEST_F(WorldMapPlay, ANewSlotReachesTheMapAndItsFirstLevelAndComesBackWithTheNex
     ASSERT_NE(first, nullptr);
     EXPECT_EQ(first->levelFileName, "first_steps");
     EXPECT_EQ(MapMouse::Instance->currentLevel, 0);
+    int levelLoads = 0;
+    const int listener = rt.scenes().AddSceneLoadedListener(
+        [&](const engine::Scene& scene) { levelLoads += scene.name == "first_steps"; });
     ClickAt(first->transform().position());
-    ASSERT_TRUE(RunUntil([&] { return Scene() == "first_steps"; }, 300)) << "the level was not entered";
+    // The first entry in a new slot shows the world's scene, which hands over to the level once.
+    ASSERT_TRUE(RunUntil([&] { return Scene() == "Grass Zone"; }, 600)) << Scene();
     rt.Run(2);
+    EXPECT_TRUE(GameManager::Instance->gameData->gameData->interstitals.Contains("Grass Zone"))
+        << "the scene is noted as played as soon as it loads";
+    ASSERT_TRUE(RunUntil([&] {
+        return Scene() == "first_steps" && !GameManager::Instance->levelTransitioning &&
+               Player::Instance && Player::Instance->state == "walk";
+    }, 60 * 30)) << "the level was not entered";
+    rt.scenes().RemoveSceneLoadedListener(listener);
+    EXPECT_EQ(levelLoads, 2) << "entered, left for the scene, and entered again once";
     // Entered from the map, a level has what a player needs to place tools: the game camera and
     // its rig, the input manager and the cursor.
     engine::Camera* cam = engine::Camera::main();
@@ -151,6 +164,7 @@ TEST_F(WorldMapPlay, ANewSlotReachesTheMapAndItsFirstLevelAndComesBackWithTheNex
     EXPECT_TRUE(opened->unlocked);
     EXPECT_FALSE(opened->completed);
     EXPECT_GT(disk.slots[0]->gameCompletionPercent, 0);
+    EXPECT_TRUE(disk.slots[0]->interstitals.Contains("Grass Zone"));
 
     // The title's slot says what the map says.
     ASSERT_TRUE(rt.scenes().LoadSceneNow("Title Screen", error)) << error;
