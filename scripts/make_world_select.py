@@ -57,6 +57,10 @@ WORLDS = [
         ('ladders/ladder_ledge', 'Ladder Ledge'),
         ('ladders/checkpoint_pit', 'Checkpoint Pit'),
         ('ladders/heavy_chili', 'Heavy and Hot'),
+        ('beach/fish_bob', 'Bobbing Fish', {'names': {'Chinese': '浮沉的魚', 'ChineseSimple': '浮沉的鱼',
+            'Japanese': 'ゆれる魚', 'Korean': '둥실 물고기', 'Polish': 'Skacząca ryba', 'Russian': 'Рыбка-поплавок'}}),
+        ('beach/gull_drop', 'Gull Drop', {'names': {'Chinese': '海鷗投彈', 'ChineseSimple': '海鸥投弹',
+            'Japanese': 'カモメの爆弾', 'Korean': '갈매기 폭탄', 'Polish': 'Bomba mewy', 'Russian': 'Чайка с бомбой'}}),
     ]),
     ('City Zone', 'city', 'world_city', 28, [0.45, 0.45, 0.55, 1], [
         ('walls/lift_button', 'Lift Button'),
@@ -85,13 +89,20 @@ WORLDS = [
         ('cannons/block_the_shot', 'Block the Shot'),
         ('cannons/button_bounce', 'Button Bounce'),
         ('critters/berry_lure', 'Berry Lure'),
+        ('temple/crow_dive', 'Crow Dive', {'names': {'Chinese': '烏鴉俯衝', 'ChineseSimple': '乌鸦俯冲',
+            'Japanese': 'カラスの急降下', 'Korean': '까마귀 급강하', 'Polish': 'Lot wrony', 'Russian': 'Пике вороны'}}),
+        ('temple/parrot_turn', 'Parrot Turn', {'names': {'Chinese': '鸚鵡轉台', 'ChineseSimple': '鹦鹉转台',
+            'Japanese': 'オウムの回転', 'Korean': '앵무새 회전', 'Polish': 'Papuga i obrót', 'Russian': 'Попугай и поворот'}}),
     ]),
     ('Wood Zone', 'wood', 'world_wood', 44, [0.40, 0.30, 0.20, 1], [
         ('fans/fan_lift', 'Fan Lift'),
         ('planks/beetle_bridge', 'Beetle Bridge'),
         ('planks/beetle_stations', 'Beetle Stations'),
     ]),
-    ('Space Zone', 'space', 'world_space', 999, [0.10, 0.10, 0.25, 1], []),
+    ('Space Zone', 'space', 'world_space', 999, [0.10, 0.10, 0.25, 1], [
+        ('space/star_shower', 'Star Shower', {'names': {'Chinese': '流星雨', 'ChineseSimple': '流星雨',
+            'Japanese': '流れ星の雨', 'Korean': '별똥별 비', 'Polish': 'Deszcz gwiazd', 'Russian': 'Звездопад'}}),
+    ]),
 ]
 # The level whose node carries the ship that is blown up once the level is beaten.
 SHIP_LEVEL = 'dark_space'
