@@ -61,6 +61,8 @@ WORLDS = [
             'Japanese': 'ゆれる魚', 'Korean': '둥실 물고기', 'Polish': 'Skacząca ryba', 'Russian': 'Рыбка-поплавок'}}),
         ('beach/gull_drop', 'Gull Drop', {'names': {'Chinese': '海鷗投彈', 'ChineseSimple': '海鸥投弹',
             'Japanese': 'カモメの爆弾', 'Korean': '갈매기 폭탄', 'Polish': 'Bomba mewy', 'Russian': 'Чайка с бомбой'}}),
+        ('beach/eel_torpedo', 'Eel and Torpedo', {'names': {'Chinese': '電鰻與魚雷', 'ChineseSimple': '电鳗与鱼雷',
+            'Japanese': 'ウナギと魚雷', 'Korean': '뱀장어와 어뢰', 'Polish': 'Węgorz i torpeda', 'Russian': 'Угорь и торпеда'}}),
     ]),
     ('City Zone', 'city', 'world_city', 28, [0.45, 0.45, 0.55, 1], [
         ('walls/lift_button', 'Lift Button'),
