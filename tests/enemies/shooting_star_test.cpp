@@ -199,6 +199,10 @@ TEST_F(StarTest, ABlueStarMovesAndKillsWhileTimeStandsStillButNotOnceStomped) {
         Vector3 at = s->transform().position();
         rt.Run(40);
         EXPECT_EQ(s->transform().position() != at, !stomped);
+        // Lying right on him, a stomped star still harms no one.
+        Vector3 h = hero->transform().position();
+        s->transform().SetPosition({h.x, h.y + 0.3f, 0});
+        rt.Step();
         EXPECT_EQ(hero->state == "death", !stomped);
         engine::Time::timeScale = 1;
         engine::Destroy(&s->gameObject());
