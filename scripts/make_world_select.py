@@ -112,6 +112,12 @@ WORLDS = [
          {'names': tr('檢查點深坑', '检查点深坑', 'チェックポイントとあな', '체크포인트 구덩이', 'Punkt kontrolny', 'Контрольная точка')}),
         ('ladders/heavy_chili', 'Heavy and Hot',
          {'names': tr('又重又辣', '又重又辣', 'おもくてからい', '무겁고 매워', 'Ciężko i gorąco', 'Тяжело и жарко')}),
+        ('beach/fish_bob', 'Bobbing Fish', {'names': {'Chinese': '浮沉的魚', 'ChineseSimple': '浮沉的鱼',
+            'Japanese': 'ゆれる魚', 'Korean': '둥실 물고기', 'Polish': 'Skacząca ryba', 'Russian': 'Рыбка-поплавок'}}),
+        ('beach/gull_drop', 'Gull Drop', {'names': {'Chinese': '海鷗投彈', 'ChineseSimple': '海鸥投弹',
+            'Japanese': 'カモメの爆弾', 'Korean': '갈매기 폭탄', 'Polish': 'Bomba mewy', 'Russian': 'Чайка с бомбой'}}),
+        ('beach/eel_torpedo', 'Eel and Torpedo', {'names': {'Chinese': '電鰻與魚雷', 'ChineseSimple': '电鳗与鱼雷',
+            'Japanese': 'ウナギと魚雷', 'Korean': '뱀장어와 어뢰', 'Polish': 'Węgorz i torpeda', 'Russian': 'Угорь и торпеда'}}),
     ]),
     ('City Zone', 'city', 'world_city', 28, [0.45, 0.45, 0.55, 1], [
         ('walls/lift_button', 'Lift Button',
@@ -159,6 +165,10 @@ WORLDS = [
          {'names': tr('按鈕彈跳', '按钮弹跳', 'ボタンではねかえせ', '버튼 튕기기', 'Odbicie od przycisku', 'Отскок от кнопки')}),
         ('critters/berry_lure', 'Berry Lure',
          {'names': tr('莓果誘餌', '莓果诱饵', 'ベリーでさそえ', '열매 미끼', 'Przynęta z jagód', 'Ягодная приманка')}),
+        ('temple/crow_dive', 'Crow Dive', {'names': {'Chinese': '烏鴉俯衝', 'ChineseSimple': '乌鸦俯冲',
+            'Japanese': 'カラスの急降下', 'Korean': '까마귀 급강하', 'Polish': 'Lot wrony', 'Russian': 'Пике вороны'}}),
+        ('temple/parrot_turn', 'Parrot Turn', {'names': {'Chinese': '鸚鵡轉台', 'ChineseSimple': '鹦鹉转台',
+            'Japanese': 'オウムの回転', 'Korean': '앵무새 회전', 'Polish': 'Papuga i obrót', 'Russian': 'Попугай и поворот'}}),
     ]),
     ('Wood Zone', 'wood', 'world_wood', 44, [0.40, 0.30, 0.20, 1], [
         ('fans/fan_lift', 'Fan Lift',
@@ -168,7 +178,10 @@ WORLDS = [
         ('planks/beetle_stations', 'Beetle Stations',
          {'names': tr('甲蟲車站', '甲虫车站', 'カブトムシのえき', '딱정벌레 정거장', 'Stacje żuków', 'Жучьи станции')}),
     ]),
-    ('Space Zone', 'space', 'world_space', 999, [0.10, 0.10, 0.25, 1], []),
+    ('Space Zone', 'space', 'world_space', 999, [0.10, 0.10, 0.25, 1], [
+        ('space/star_shower', 'Star Shower', {'names': {'Chinese': '流星雨', 'ChineseSimple': '流星雨',
+            'Japanese': '流れ星の雨', 'Korean': '별똥별 비', 'Polish': 'Deszcz gwiazd', 'Russian': 'Звездопад'}}),
+    ]),
 ]
 # The level whose node carries the ship that is blown up once the level is beaten.
 SHIP_LEVEL = 'dark_space'

@@ -881,6 +881,44 @@ def interstitial_whoosh():
     return b
 
 
+# Water enemies, birds, shooting stars and bombers.
+
+def fish_splash():
+    b = buffer(0.3)
+    noise(b, 0, 0.28, 0.45, 31, smooth=0.5, attack=0.01, release=2)
+    tone(b, 0, 0.12, 500, 900, sine, 0.2, release=2)
+    return b
+
+
+def torpedo_launch():
+    b = buffer(0.35)
+    noise(b, 0, 0.33, 0.3, 32, smooth=0.85, attack=0.02, release=1.5)
+    tone(b, 0, 0.3, 180, 420, square, 0.15, duty=0.25, release=1.5)
+    return b
+
+
+def star_smash():
+    b = buffer(0.3)
+    tone(b, 0, 0.25, 1400, 500, triangle, 0.4, release=2)
+    noise(b, 0, 0.1, 0.3, 33, smooth=0.3, release=2)
+    return b
+
+
+def bomb_drop():
+    b = buffer(0.25)
+    tone(b, 0, 0.22, 900, 300, sine, 0.4, release=1.2)
+    return b
+
+
+def flying_hum():
+    """A loop of soft wing beats."""
+    b = buffer(0.5)
+    for k in range(2):
+        noise(b, k * 0.25, 0.2, 0.25, 34 + k, smooth=0.92, attack=0.05, release=2)
+        tone(b, k * 0.25, 0.18, 110, 90, triangle, 0.15, release=2)
+    return b
+
+
 SOUNDS = {
     'sounds/hero/step_left': lambda: step(3, 1.0),
     'sounds/hero/step_right': lambda: step(4, 1.12),
@@ -982,6 +1020,11 @@ SOUNDS = {
     'sounds/level/enemy_hop': enemy_hop,
     'sounds/music/interstitial': interstitial_music,
     'sounds/cutscenes/interstitial_whoosh': interstitial_whoosh,
+    'sounds/enemies/splash': fish_splash,
+    'sounds/enemies/torpedo_launch': torpedo_launch,
+    'sounds/enemies/star_smash': star_smash,
+    'sounds/enemies/bomb_drop': bomb_drop,
+    'sounds/enemies/flying_hum': flying_hum,
 }
 
 

@@ -11,6 +11,10 @@
 #include "engine/audio/audio_clip.h"
 #include "engine/object/type_registry.h"
 #include "player/hero/player.h"
+#include "enemies/water/water.h"
+#include "enemies/birds/birds.h"
+#include "enemies/shooting_stars/shooting_stars.h"
+#include "enemies/bombers/bombers.h"
 
 namespace {
 
@@ -78,4 +82,8 @@ void RegisterEnemyTypes() {
     RegisterSpaceCatTypes(engine::TypeRegistry::Get());
     RegisterSwoopingHeadTypes(engine::TypeRegistry::Get());
     RegisterCrawlerTypes(engine::TypeRegistry::Get());
+    RegisterWaterTypes(engine::TypeRegistry::Get());
+    RegisterBirdTypes(engine::TypeRegistry::Get());
+    RegisterShootingStarTypes(engine::TypeRegistry::Get());
+    RegisterBomberTypes(engine::TypeRegistry::Get());
 }
