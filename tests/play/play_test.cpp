@@ -222,6 +222,8 @@ TEST_F(PlayTest, NoLevelOnTheMapButTheTutorialsWalksIsWonWithoutInput) {
         Fresh();
         std::string error;
         ASSERT_TRUE(game_level::Start(LevelPath(level), "", error)) << level << ": " << error;
+        // Without easy mode's second chance, which carries a hero past a fault he made.
+        GameManager::Instance->easyMode = false;
         if (game_level::RunUntil(false, [] {}, kMaxFrames)) wonAlone += " " + level;
     }
     EXPECT_EQ(wonAlone, "") << "won with no input:" << wonAlone;
