@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <nlohmann/json.hpp>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -102,15 +103,32 @@ TEST_F(WorldProgressPlay, AFreshSaveWinningTheLevelsInMapOrderOpensEveryWorldInT
     EXPECT_EQ(LevelUnlocker::Instance->GetTotalCompletedWorlds(), 8);
 }
 
-// The carrots of the shipped levels: each level on the map whose file holds one.
+std::string LevelText(const std::string& name) {
+    std::ifstream in(std::string(FZ_ASSETS_DIR) + "/levels/" + name + ".tmj");
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+// The boss fight an encounter level leads into (its result is the one the map books), or "".
+std::string FightOf(const std::string& level) {
+    const nlohmann::json map = nlohmann::json::parse(LevelText(level));
+    for (const auto& layer : map.value("layers", nlohmann::json::array()))
+        for (const auto& o : layer.value("objects", nlohmann::json::array()))
+            for (const auto& p : o.value("properties", nlohmann::json::array()))
+                if (p.value("name", "") == "EncounterBoss.bossLevelName") return p.value("value", "");
+    return "";
+}
+
+// The carrots of the shipped levels: each level on the map whose file holds one, or whose boss
+// fight does.
 int CarrotsTheLevelsHold(std::vector<std::string>& carrotLevels) {
     int n = 0;
     for (const auto& w : LevelList::Instance->worlds)
         for (const auto& l : w->levels) {
-            std::ifstream in(std::string(FZ_ASSETS_DIR) + "/levels/" + l->levelFileName + ".tmj");
-            std::stringstream text;
-            text << in.rdbuf();
-            if (text.str().find("\"Prefabs/Big_Coin\"") == std::string::npos) continue;
+            const std::string fight = FightOf(l->levelFileName);
+            const std::string& played = fight.empty() ? l->levelFileName : fight;
+            if (LevelText(played).find("\"Prefabs/Big_Coin\"") == std::string::npos) continue;
             carrotLevels.push_back(l->levelFileName);
             ++n;
         }
