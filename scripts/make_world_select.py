@@ -46,10 +46,16 @@ MAP_WORDS = {
     'Marble Blocks': tr('彈珠方塊', '弹珠方块', 'ビーだまブロック', '구슬 블록', 'Kulki i klocki', 'Шарики и блоки'),
 }
 
-# name, icon (also names its land: sprites/worldmap/lands#land <icon>), text file, levels opened
-# before the world opens, the colour around its land, levels
+# How a world opens: once a player has opened every level of the worlds before it (NEXT), or, for
+# the final world, once the seven others are completed (FINAL). The counts are worked out from
+# the lists (opening_counts), so adding a level never leaves a world out of reach.
+NEXT = 'next'
+FINAL = 'final'
+
+# name, icon (also names its land: sprites/worldmap/lands#land <icon>), text file, how it opens,
+# the colour around its land, levels
 WORLDS = [
-    ('Grassy Zone', 'grassy', 'world_grassy', 0, [0.30, 0.55, 0.35, 1], [
+    ('Grassy Zone', 'grassy', 'world_grassy', NEXT, [0.30, 0.55, 0.35, 1], [
         ('first_steps', 'First Steps',
          {'names': tr('第一步', '第一步', 'はじめのいっぽ', '첫걸음', 'Pierwsze kroki', 'Первые шаги')}),
         ('slope_and_turn', 'Slope and Turn',
@@ -58,54 +64,46 @@ WORLDS = [
          {'names': tr('缺口與雲朵', '缺口与云朵', 'すきまとくも', '틈과 구름', 'Przepaść i chmura', 'Яма и облако')}),
         ('tutorial/sign', 'Read the Sign',
          {'names': tr('看看告示牌', '看看告示牌', 'かんばんをよもう', '표지판 읽기', 'Przeczytaj znak', 'Прочти табличку')}),
+        ('hero/wrong_way', 'Wrong Way',
+         {'names': tr('走錯路了', '走错路了', 'ぎゃくむき', '반대 방향', 'Zła strona', 'Не туда')}),
         ('tools/block_step', 'Block Step',
          {'names': tr('方塊台階', '方块台阶', 'ブロックのだん', '블록 계단', 'Stopień z klocka', 'Ступенька из блока')}),
-        ('tools/umbrella_pit', 'Umbrella Pit',
-         {'names': tr('雨傘深坑', '雨伞深坑', 'かさとあな', '우산 구덩이', 'Parasol nad dołem', 'Зонтик над ямой')}),
+        ('flow/stuck_hint', 'Stuck', {'names': tr('卡住了', '卡住了', 'うごけない', '꼼짝 못 해', 'Utknął', 'Застрял')}),
+        ('flow/fall_out', 'Fall Out', {'names': tr('掉下去', '掉下去', 'おっこちた', '떨어지기', 'Upadek', 'Падение')}),
         ('tools/spring_ledge', 'Spring Ledge',
          {'names': tr('彈簧岩架', '弹簧岩架', 'バネとがけ', '스프링 절벽', 'Sprężyna na półkę', 'Пружина на уступ')}),
+        ('tools/umbrella_pit', 'Umbrella Pit',
+         {'names': tr('雨傘深坑', '雨伞深坑', 'かさとあな', '우산 구덩이', 'Parasol nad dołem', 'Зонтик над ямой')}),
         ('tools/bridge_gap', 'Bridge Gap',
          {'names': tr('橋樑缺口', '桥梁缺口', 'はしをかけよう', '다리 놓기', 'Most nad przepaścią', 'Мост через пропасть')}),
         ('tools/rope_gap', 'Rope Gap',
          {'names': tr('繩索缺口', '绳索缺口', 'ロープでわたろう', '밧줄 건너기', 'Lina nad przepaścią', 'Канат через пропасть')}),
         ('tools/whip_pit', 'Whip Pit',
          {'names': tr('鞭子深坑', '鞭子深坑', 'ムチとあな', '채찍 구덩이', 'Bicz nad dołem', 'Кнут над ямой')}),
-        ('tools/cannon_wall', 'Cannon Wall',
-         {'names': tr('大砲與牆', '大炮与墙', 'たいほうとかべ', '대포와 벽', 'Armata i mur', 'Пушка и стена')}),
-        ('tools/break_through', 'Break Through',
-         {'names': tr('打破它', '打破它', 'こわしてすすめ', '부수고 지나가기', 'Przebij się', 'Прорвись')}),
-        ('tools/stopwatch_ferry', 'Stopwatch Ferry',
-         {'names': tr('碼錶渡船', '秒表渡船', 'ストップウォッチのふね', '스톱워치 나룻배', 'Prom ze stoperem', 'Паром и секундомер')}),
-        ('tools/drag_platform', 'Drag Platform',
-         {'names': tr('拖動平台', '拖动平台', 'ゆかをうごかそう', '발판 끌기', 'Przeciągnij platformę', 'Тащи платформу')}),
         ('tools/horn_stun', 'Horn Stun',
          {'names': tr('喇叭嚇一跳', '喇叭吓一跳', 'ラッパでびっくり', '나팔로 깜짝', 'Trąbka ogłusza', 'Оглуши рожком')}),
-        ('tools/spore_meadow', 'Spore Meadow',
-         {'names': tr('孢子草原', '孢子草原', 'ほうしのはらっぱ', '포자 들판', 'Łąka zarodników', 'Луг спор')}),
+        ('tools/break_through', 'Break Through',
+         {'names': tr('打破它', '打破它', 'こわしてすすめ', '부수고 지나가기', 'Przebij się', 'Прорвись')}),
+        ('tools/cannon_wall', 'Cannon Wall',
+         {'names': tr('大砲與牆', '大炮与墙', 'たいほうとかべ', '대포와 벽', 'Armata i mur', 'Пушка и стена')}),
+        ('tools/drag_platform', 'Drag Platform',
+         {'names': tr('拖動平台', '拖动平台', 'ゆかをうごかそう', '발판 끌기', 'Przeciągnij platformę', 'Тащи платформу')}),
+        ('tools/stopwatch_ferry', 'Stopwatch Ferry',
+         {'names': tr('碼錶渡船', '秒表渡船', 'ストップウォッチのふね', '스톱워치 나룻배', 'Prom ze stoperem', 'Паром и секундомер')}),
         ('tools/mirror_wall', 'Mirror Wall',
          {'names': tr('鏡子與牆', '镜子与墙', 'かがみとかべ', '거울 벽', 'Lustro i mur', 'Зеркальная стена')}),
         ('tools/cart_gap', 'Cart Gap',
          {'names': tr('礦車缺口', '矿车缺口', 'トロッコでわたろう', '광차 건너기', 'Wózek nad przepaścią', 'Вагонетка через пропасть')}),
-        ('tools/saw_logs', 'Saw Logs',
-         {'names': tr('鋸木頭', '锯木头', 'まるたをきろう', '통나무 자르기', 'Piłuj kłody', 'Пили брёвна')}),
-        ('tools/vine_drop', 'Vine Drop',
-         {'names': tr('藤蔓落下', '藤蔓落下', 'つたをおとそう', '덩굴 떨구기', 'Zrzuć pnącze', 'Сбрось лиану')}),
-        ('hero/wrong_way', 'Wrong Way',
-         {'names': tr('走錯路了', '走错路了', 'ぎゃくむき', '반대 방향', 'Zła strona', 'Не туда')}),
         ('platform_ride', 'Platform Ride',
          {'names': tr('搭乘平台', '搭乘平台', 'ゆかにのろう', '발판 타기', 'Przejażdżka platformą', 'Поездка на платформе')}),
-        ('flow/stuck_hint', 'Stuck', {'names': tr('卡住了', '卡住了', 'うごけない', '꼼짝 못 해', 'Utknął', 'Застрял')}),
-        ('flow/fall_out', 'Fall Out', {'names': tr('掉下去', '掉下去', 'おっこちた', '떨어지기', 'Upadek', 'Падение')}),
-        ('crusher', 'Crusher', {'names': tr('壓碎機', '压碎机', 'プレスき', '분쇄기', 'Zgniatacz', 'Давилка')}),
-        ('stormy_shore', 'Stormy Shore',
-         {'names': tr('暴風海岸', '暴风海岸', 'あらしのはま', '폭풍 해변', 'Burzowy brzeg', 'Штормовой берег')}),
-        ('dark_space', 'Dark Space',
-         {'names': tr('黑暗太空', '黑暗太空', 'くらいうちゅう', '어두운 우주', 'Mroczny kosmos', 'Тёмный космос')}),
+        ('tools/spore_meadow', 'Spore Meadow',
+         {'names': tr('孢子草原', '孢子草原', 'ほうしのはらっぱ', '포자 들판', 'Łąka zarodników', 'Луг спор')}),
         ('bosses/first_encounter', 'The Boar',
          {'bossLevel': True, 'names': tr('野豬', '野猪', 'イノシシ', '멧돼지', 'Dzik', 'Кабан')}),
     ]),
-    # Each world opens once about all the levels before it are open.
-    ('Beach Zone', 'beach', 'world_beach', 20, [0.85, 0.75, 0.45, 1], [
+    ('Beach Zone', 'beach', 'world_beach', NEXT, [0.85, 0.75, 0.45, 1], [
+        ('stormy_shore', 'Stormy Shore',
+         {'names': tr('暴風海岸', '暴风海岸', 'あらしのはま', '폭풍 해변', 'Burzowy brzeg', 'Штормовой берег')}),
         ('ladders/ladder_ledge', 'Ladder Ledge',
          {'names': tr('梯子岩架', '梯子岩架', 'はしごとがけ', '사다리 절벽', 'Drabina na półkę', 'Лестница на уступ')}),
         ('ladders/checkpoint_pit', 'Checkpoint Pit',
@@ -119,7 +117,8 @@ WORLDS = [
         ('beach/eel_torpedo', 'Eel and Torpedo', {'names': {'Chinese': '電鰻與魚雷', 'ChineseSimple': '电鳗与鱼雷',
             'Japanese': 'ウナギと魚雷', 'Korean': '뱀장어와 어뢰', 'Polish': 'Węgorz i torpeda', 'Russian': 'Угорь и торпеда'}}),
     ]),
-    ('City Zone', 'city', 'world_city', 28, [0.45, 0.45, 0.55, 1], [
+    ('City Zone', 'city', 'world_city', NEXT, [0.45, 0.45, 0.55, 1], [
+        ('crusher', 'Crusher', {'names': tr('壓碎機', '压碎机', 'プレスき', '분쇄기', 'Zgniatacz', 'Давилка')}),
         ('walls/lift_button', 'Lift Button',
          {'names': tr('升降按鈕', '升降按钮', 'リフトのボタン', '승강 버튼', 'Przycisk windy', 'Кнопка лифта')}),
         ('walls/swing_door', 'Swing Door',
@@ -135,7 +134,7 @@ WORLDS = [
         ('ghost_blocks/fade_steps', 'Fade Steps',
          {'names': tr('消失的台階', '消失的台阶', 'きえるだん', '사라지는 계단', 'Znikające stopnie', 'Тающие ступени')}),
     ]),
-    ('Toy Zone', 'toy', 'world_toy', 34, [0.80, 0.50, 0.60, 1], [
+    ('Toy Zone', 'toy', 'world_toy', NEXT, [0.80, 0.50, 0.60, 1], [
         ('balloons/pendulum', 'Pendulum', {'names': tr('鐘擺', '钟摆', 'ふりこ', '진자', 'Wahadło', 'Маятник')}),
         ('balloons/balloon_wall', 'Balloon Wall',
          {'names': tr('氣球與牆', '气球与墙', 'ふうせんとかべ', '풍선 벽', 'Balon i mur', 'Шарик и стена')}),
@@ -150,7 +149,7 @@ WORLDS = [
         ('enemies/swooping_head', 'Swooping Head',
          {'names': tr('俯衝的頭', '俯冲的头', 'とびかかるあたま', '덮치는 머리', 'Pikująca głowa', 'Пикирующая голова')}),
     ]),
-    ('Spooky Zone', 'spooky', 'world_spooky', 40, [0.30, 0.20, 0.40, 1], [
+    ('Spooky Zone', 'spooky', 'world_spooky', NEXT, [0.30, 0.20, 0.40, 1], [
         ('lanterns/buoy_crossing', 'Buoy Crossing',
          {'names': tr('浮標渡河', '浮标渡河', 'ブイでわたろう', '부표 건너기', 'Przeprawa po boi', 'Переправа на буе')}),
         ('lanterns/cloud_carry', 'Cloud Carry',
@@ -158,7 +157,7 @@ WORLDS = [
         ('lanterns/rail_gap', 'Rail Gap',
          {'names': tr('軌道缺口', '轨道缺口', 'レールのすきま', '레일 틈', 'Przerwa w szynach', 'Разрыв рельсов')}),
     ]),
-    ('Temple Zone', 'temple', 'world_temple', 42, [0.70, 0.55, 0.25, 1], [
+    ('Temple Zone', 'temple', 'world_temple', NEXT, [0.70, 0.55, 0.25, 1], [
         ('cannons/block_the_shot', 'Block the Shot',
          {'names': tr('擋住砲彈', '挡住炮弹', 'たまをふせげ', '포탄 막기', 'Zablokuj strzał', 'Закрой выстрел')}),
         ('cannons/button_bounce', 'Button Bounce',
@@ -170,7 +169,11 @@ WORLDS = [
         ('temple/parrot_turn', 'Parrot Turn', {'names': {'Chinese': '鸚鵡轉台', 'ChineseSimple': '鹦鹉转台',
             'Japanese': 'オウムの回転', 'Korean': '앵무새 회전', 'Polish': 'Papuga i obrót', 'Russian': 'Попугай и поворот'}}),
     ]),
-    ('Wood Zone', 'wood', 'world_wood', 44, [0.40, 0.30, 0.20, 1], [
+    ('Wood Zone', 'wood', 'world_wood', NEXT, [0.40, 0.30, 0.20, 1], [
+        ('tools/saw_logs', 'Saw Logs',
+         {'names': tr('鋸木頭', '锯木头', 'まるたをきろう', '통나무 자르기', 'Piłuj kłody', 'Пили брёвна')}),
+        ('tools/vine_drop', 'Vine Drop',
+         {'names': tr('藤蔓落下', '藤蔓落下', 'つたをおとそう', '덩굴 떨구기', 'Zrzuć pnącze', 'Сбрось лиану')}),
         ('fans/fan_lift', 'Fan Lift',
          {'names': tr('風扇升空', '风扇升空', 'せんぷうきでうかべ', '선풍기 띄우기', 'Wiatrak w górę', 'Подъём вентилятором')}),
         ('planks/beetle_bridge', 'Beetle Bridge',
@@ -178,7 +181,9 @@ WORLDS = [
         ('planks/beetle_stations', 'Beetle Stations',
          {'names': tr('甲蟲車站', '甲虫车站', 'カブトムシのえき', '딱정벌레 정거장', 'Stacje żuków', 'Жучьи станции')}),
     ]),
-    ('Space Zone', 'space', 'world_space', 999, [0.10, 0.10, 0.25, 1], [
+    ('Space Zone', 'space', 'world_space', FINAL, [0.10, 0.10, 0.25, 1], [
+        ('dark_space', 'Dark Space',
+         {'names': tr('黑暗太空', '黑暗太空', 'くらいうちゅう', '어두운 우주', 'Mroczny kosmos', 'Тёмный космос')}),
         ('space/star_shower', 'Star Shower', {'names': {'Chinese': '流星雨', 'ChineseSimple': '流星雨',
             'Japanese': '流れ星の雨', 'Korean': '별똥별 비', 'Polish': 'Deszcz gwiazd', 'Russian': 'Звездопад'}}),
     ]),
@@ -443,9 +448,30 @@ def trail(places):
     return out
 
 
+def opening_counts(worlds=None):
+    """Each world's unlockLevelCount: the map counts the levels opened by play (a world's first
+    level is open from the start, and a world without levels counts none), so a world that opens
+    after the ones before it needs every later level of theirs; the last of them (a boss node)
+    opens as its level before it is completed. The final world's count is more than play can
+    ever open, as it opens by the completed-worlds rule instead."""
+    worlds = WORLDS if worlds is None else worlds
+    counts, opened = {}, 0
+    for name, _, _, opens, _, levels in worlds:
+        if opens not in (NEXT, FINAL):
+            raise ValueError(f'{name}: opens must be NEXT or FINAL, not {opens!r}')
+        counts[name] = opened
+        opened += max(0, len(levels) - 1)
+    for name, _, _, opens, _, _ in worlds:
+        if opens == FINAL:
+            counts[name] = opened + 1
+    return counts
+
+
 def world_objects(icon_ids, demo=False):
     worlds, ids = [], {}
-    for k, (name, icon, textfile, threshold, colour, levels) in enumerate(WORLDS):
+    counts = opening_counts()
+    for k, (name, icon, textfile, _, colour, levels) in enumerate(WORLDS):
+        threshold = counts[name]
         wid = ID()
         ids[name] = wid
         nodes, refs = [], []

@@ -303,9 +303,10 @@ TEST_F(MapTest, TheShippedWorldsNodesWindAlongAPathAcrossItsLand) {
     EXPECT_GE(picture->sprite->size().x, 340.0f / 32) << "the land covers the wide view";
     EXPECT_GE(picture->sprite->size().y, 224.0f / 32);
     bool shipOnANode = false;
-    for (const auto& l : w.levels)
-        for (engine::Transform* c : l->transform().children())
-            shipOnANode = shipOnANode || c->gameObject().GetComponent<MapShip>() != nullptr;
+    for (const engine::Ref<World>& world : LevelList::Instance->worlds)
+        for (const auto& l : world->levels)
+            for (engine::Transform* c : l->transform().children())
+                shipOnANode = shipOnANode || c->gameObject().GetComponent<MapShip>() != nullptr;
     EXPECT_TRUE(shipOnANode);
     const engine::Vector3 scale = MapMouse::Instance->transform().localScale();
     EXPECT_EQ(scale.x, 1.0f);

@@ -49,7 +49,7 @@ TEST_F(LevelPlay, TheWrongWayArrowTurnsTheHeroRoundWhenTappedAndHeWins) {
     EXPECT_TRUE(buttonShown);
     EXPECT_TRUE(turnedByButton);
     EXPECT_FALSE(turnedByWall);
-    EXPECT_GT(turnedAt, 5);  // long before the wall at x = 1
+    EXPECT_GT(turnedAt, 4);  // short of the pit's edge at x = 4, the carrot taken
 }
 
 }  // namespace

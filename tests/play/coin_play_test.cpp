@@ -35,8 +35,8 @@ int Drawn(const Number& n) {
 TEST(CoinPlay, TheHeroCollectsTheShoresCoinsAndTheHudCountsThem) {
     engine::Runtime rt;
     std::string error;
-    ASSERT_TRUE(game_level::Start(std::string(FZ_ASSETS_DIR) + "/levels/stormy_shore.tmj", "",
-                                  error))
+    ASSERT_TRUE(game_level::Start(std::string(FZ_ASSETS_DIR) + "/levels/stormy_shore.tmj",
+                                  std::string(FZ_ASSETS_DIR) + "/levels/stormy_shore.input", error))
         << error;
     CoinHud* hud = nullptr;
     int seenBeforeWin = -1;

@@ -22,7 +22,8 @@ PlatformController* LivePlatform(const std::string& name) {
 
 TEST_F(PlayTest, TheHeroRidesTheFerryAcrossTheGapAndWins) {
     std::string error;
-    ASSERT_TRUE(game_level::Start(LevelPath("platform_ride.tmj"), "", error)) << error;
+    ASSERT_TRUE(game_level::Start(LevelPath("platform_ride.tmj"), SolutionOf("platform_ride.tmj"), error))
+        << error;
     PlatformController* ferry = nullptr;
     bool rode = false;
     float ferryStartX = 0;

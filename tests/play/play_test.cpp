@@ -2,6 +2,8 @@
 // solid ground, and into the pit when a gap is made too wide to jump.
 #include <filesystem>
 #include <fstream>
+#include <nlohmann/json.hpp>
+#include <set>
 #include <sstream>
 
 #include "core/manager/game_manager.h"
@@ -164,9 +166,33 @@ TEST_F(PlayTest, ADeathRebuildsTheLevelAndTheHeroStartsAgain) {
     EXPECT_EQ(grounds, 1);
 }
 
+// The levels a player meets: every level node of the world map, as level files
+// ("tools/block_step.tmj").
+std::set<std::string> LevelsOnTheMap() {
+    std::ifstream in(std::string(FZ_ASSETS_DIR) + "/scenes/World Select.json");
+    const nlohmann::json scene = nlohmann::json::parse(in);
+    std::set<std::string> out;
+    std::vector<const nlohmann::json*> open{&scene};
+    while (!open.empty()) {
+        const nlohmann::json& j = *open.back();
+        open.pop_back();
+        if (j.is_object()) {
+            auto o = j.find("overrides");
+            if (o != j.end() && o->contains("Level") && (*o)["Level"].contains("levelFileName"))
+                out.insert((*o)["Level"]["levelFileName"].get<std::string>() + ".tmj");
+        }
+        if (j.is_structured())
+            for (const auto& v : j) open.push_back(&v);
+    }
+    return out;
+}
+
 // Played as the executable plays it, so a script that wins here wins with
-// `fuzzle --level LEVEL --input SCRIPT`.
+// `fuzzle --level LEVEL --input SCRIPT`. A level on the map is won with its carrot too.
 TEST_F(PlayTest, EveryLevelsSolutionScriptWins) {
+    const std::set<std::string> onMap = LevelsOnTheMap();
+    ASSERT_FALSE(onMap.empty());
+    std::string noCarrot;
     for (const std::string& level : ShippedLevels()) {
         Fresh();
         std::string script = SolutionOf(level);
@@ -178,7 +204,31 @@ TEST_F(PlayTest, EveryLevelsSolutionScriptWins) {
             false, [] {}, kMaxFrames))
             << level;
         EXPECT_EQ(log.Count(engine::LogLevel::Error), 0) << level;
+        if (onMap.contains(level) && session().Report()["hero"]["coins"]["bigCoin"] != true)
+            noCarrot += " " + level;
     }
+    EXPECT_EQ(noCarrot, "") << "won without taking the carrot:" << noCarrot;
+}
+
+// Only the tutorial's walk-throughs, which show what the hero does by himself (walking, steps,
+// turning at a high wall, jumping a gap, reading signs), and the first turning stage, which shows
+// the stage turning under him, are won by walking; every other level on the map asks the player
+// for something.
+TEST_F(PlayTest, NoLevelOnTheMapButTheTutorialsWalksIsWonWithoutInput) {
+    const std::set<std::string> walks = {"first_steps.tmj", "slope_and_turn.tmj",
+                                         "gap_and_cloud.tmj", "tutorial/sign.tmj",
+                                         "rotating/turn_point.tmj"};
+    std::string wonAlone;
+    for (const std::string& level : LevelsOnTheMap()) {
+        if (walks.contains(level)) continue;
+        Fresh();
+        std::string error;
+        ASSERT_TRUE(game_level::Start(LevelPath(level), "", error)) << level << ": " << error;
+        // Without easy mode's second chance, which carries a hero past a fault he made.
+        GameManager::Instance->easyMode = false;
+        if (game_level::RunUntil(false, [] {}, kMaxFrames)) wonAlone += " " + level;
+    }
+    EXPECT_EQ(wonAlone, "") << "won with no input:" << wonAlone;
 }
 
 }  // namespace

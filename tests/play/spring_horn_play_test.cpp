@@ -49,7 +49,7 @@ TEST_F(SpringHornPlay, APlacedSpringThrowsTheHeroOntoTheLedge) {
     EXPECT_FLOAT_EQ(topY, 3.5f) << "stood on the ledge";
     TileInventory* stock = GameManager::Instance->inventory.get();
     ASSERT_NE(stock, nullptr);
-    EXPECT_EQ(stock->GetNumTilePrefabs(), 0) << "the bubble's one spring was used";
+    EXPECT_EQ(stock->GetNumTilePrefabs(), 0) << "the bubble's two springs were used";
 }
 
 TEST_F(SpringHornPlay, AHornBlastStunsTheEnemyAheadAndTheHeroWalksPastIt) {

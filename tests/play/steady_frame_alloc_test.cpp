@@ -146,11 +146,11 @@ TEST_F(SteadyFrameTest, AWalkingEnemyLevelAllocatesNothing) {
         << "run with FZ_ALLOC_BACKTRACE=1 to see where";
 }
 
-// Frames 536 to 635: the hero walks on towards the goal while the platforms travel; the last
-// coin's sparkle has gone at 535 (a collected coin's effect is made and later destroyed, which
-// takes memory by nature), and the goal comes at 643.
+// Frames 521 to 620: the hero walks on towards the goal while the platforms travel; the last
+// coin's sparkle has gone at 520 (a collected coin's effect is made and later destroyed, which
+// takes memory by nature), and the goal comes at 628.
 TEST_F(SteadyFrameTest, AMovingPlatformLevelAllocatesNothing) {
-    EXPECT_EQ(CountedAllocations<PlatformController>({"platform_ride.tmj", 536}), 0)
+    EXPECT_EQ(CountedAllocations<PlatformController>({"platform_ride.tmj", 521}), 0)
         << "run with FZ_ALLOC_BACKTRACE=1 to see where";
 }
 

@@ -81,8 +81,8 @@ TEST_F(ToolLevelTest, TheSolutionPlacesTheBubblesBlockAndTheHeroClimbsToTheGoal)
     ASSERT_TRUE(RunUntilWon(kThirtySeconds))
         << "hero ended in state \"" << Player::Instance->state << "\" at "
         << Player::Instance->transform().position();
-    EXPECT_EQ(Placed(), 1);
-    EXPECT_EQ(Stock()->GetNumTilePrefabs(), 0) << "the bubble's one block was used";
+    EXPECT_EQ(Placed(), 2) << "one to climb the wall, one to hop to the carrot";
+    EXPECT_EQ(Stock()->GetNumTilePrefabs(), 0) << "the bubble's two blocks were used";
     EXPECT_FALSE(session().died());
     EXPECT_EQ(log.Count(engine::LogLevel::Error), 0);
 }
@@ -149,7 +149,7 @@ frame 353 touch ended 0
 TEST_F(ToolLevelTest, WithoutTheClickTheHeroIsNotWonWithinThirtySeconds) {
     Play("");
     EXPECT_FALSE(RunUntilWon(kThirtySeconds));
-    EXPECT_EQ(Stock()->NumTilesLeft(), 1) << "the block was picked up but never placed";
+    EXPECT_EQ(Stock()->NumTilesLeft(), 2) << "the blocks were picked up but never placed";
     EXPECT_FALSE(session().died());
 }
 
@@ -165,7 +165,7 @@ TEST_F(ToolLevelTest, AClickOnARefusedCellLeavesTheStockUnchanged) {
     Play("");
     EXPECT_FALSE(RunUntilWon(kThirtySeconds));
     EXPECT_EQ(Placed(), 0);
-    EXPECT_EQ(Stock()->NumTilesLeft(), 1);
+    EXPECT_EQ(Stock()->NumTilesLeft(), 2);
 }
 
 TEST_F(ToolLevelTest, ABubblesPropertiesChooseItsToolAndCount) {
