@@ -31,11 +31,9 @@ def layer(name, scroll, auto=False):
 # first (the front one scrolls faster, so it reads as nearer).
 THEMES = {
     'grassy': ('tiles.tsj', 'sounds/music/level',
-               [layer('meadow_trees', [0.5, 0]), layer('meadow_hills', [0.2, 0]),
-                layer('meadow_sky', [0.05, 0], auto=True)]),
+               [layer('meadow_trees', [0.5, 0]), layer('meadow_sky', [0.05, 0], auto=True)]),
     'beach': ('tiles_beach.tsj', 'sounds/music/world_beach',
-              [layer('beach_palms', [0.5, 0]), layer('clouds', [0.2, 0], auto=True),
-               layer('beach_sea', [0.05, 0])]),
+              [layer('beach_palms', [0.5, 0]), layer('beach_sea', [0.05, 0], auto=True)]),
     'city': ('tiles_city.tsj', 'sounds/music/world_city',
              [layer('city_towers', [0.4, 0]), layer('city_skyline', [0.1, 0])]),
     'toy': ('tiles_toy.tsj', 'sounds/music/world_toy',
@@ -50,9 +48,10 @@ THEMES = {
               [layer('space_rocks', [0.3, 0], auto=True), layer('space_stars', [0.05, 0])]),
 }
 
-# Levels whose backdrop is what they show (ambience over their own sky): they take their
-# world's tiles and music and keep their own backdrop.
-OWN_BACKDROP = {'stormy_shore', 'dark_space'}
+# Levels that keep their own backdrop and take only their world's tiles and music: the storm
+# and the space tunnel are what those levels show, and the stuck hint level's scripted tap on
+# the hint's OK button misses it in front of the meadow sky.
+OWN_BACKDROP = {'stormy_shore', 'dark_space', 'stuck_hint'}
 
 STANDARD_TILESETS = {os.path.basename(t) for t, _, _ in THEMES.values()}
 
