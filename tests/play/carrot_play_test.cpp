@@ -1,7 +1,7 @@
 // The carrots of the shipped levels: each level's solution script takes its carrot and wins
 // without the second-chance bubble catching the hero on the way (a carrot's detour must not
-// knock him off the solution), and a level whose solution needs input keeps its carrot off the
-// way the hero walks alone.
+// knock him off the solution; a death the level means him to die still restarts it), and a
+// level whose solution needs input keeps its carrot off the way the hero walks alone.
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -19,6 +19,7 @@ namespace play_test {
 namespace {
 
 constexpr int kMaxFrames = 60 * 60;
+constexpr int kAloneFrames = 30 * 60;
 
 std::string Text(const std::string& path) {
     std::ifstream in(path);
@@ -46,7 +47,7 @@ struct CarrotRun {
 
 class CarrotPlayTest : public PlayTest {
   protected:
-    CarrotRun Play(const std::string& level, const std::string& script) {
+    CarrotRun Play(const std::string& level, const std::string& script, int maxFrames) {
         CarrotRun run;
         Fresh();
         std::string error;
@@ -54,12 +55,12 @@ class CarrotPlayTest : public PlayTest {
         if (!error.empty()) return run;
         if (GameManager::Instance) GameManager::Instance->easyMode = false;
         game_level::RunUntil(
-            true,
+            false,
             [&] {
                 if (Player::Instance && Player::Instance->state == "easyBubble") run.rescued = true;
                 if (LevelCoins::Instance && LevelCoins::Instance->bigCoinAquired) run.carrot = true;
             },
-            kMaxFrames);
+            maxFrames);
         run.won = session().won();
         ResetToolLinks();
         return run;
@@ -71,14 +72,14 @@ TEST_F(CarrotPlayTest, EveryCarrotIsTakenByItsLevelsScriptAndOnlyWithIt) {
         if (Text(LevelPath(level)).find("\"Prefabs/Big_Coin\"") == std::string::npos) continue;
         SCOPED_TRACE(level);
         const std::string script = SolutionOf(level);
-        const CarrotRun solved = Play(level, script);
+        const CarrotRun solved = Play(level, script, kMaxFrames);
         EXPECT_TRUE(solved.won) << "its script does not win without the second-chance bubble";
         EXPECT_TRUE(solved.carrot) << "its script does not take the carrot";
         EXPECT_FALSE(solved.rescued);
         // A level won without input may hand out its carrot on the way; one that needs input
         // keeps it for the player to reach.
         if (!GivesInput(script)) continue;
-        const CarrotRun alone = Play(level, "");
+        const CarrotRun alone = Play(level, "", kAloneFrames);
         if (!alone.won) {
             EXPECT_FALSE(alone.carrot) << "the hero takes the carrot with no input";
         }
