@@ -917,6 +917,119 @@ def flying_hum():
         noise(b, k * 0.25, 0.2, 0.25, 34 + k, smooth=0.92, attack=0.05, release=2)
         tone(b, k * 0.25, 0.18, 110, 90, triangle, 0.15, release=2)
     return b
+# The worlds' level music: each world's own loop, in its own key, speed and voices.
+def beach_music():
+    lead = ('C5:0.5 -:0.5 E5:0.5 G5:1 E5:0.5 F5:1 '
+            'A5:0.5 G5:0.5 F5:0.5 E5:0.5 D5:2 '
+            'B4:0.5 -:0.5 D5:0.5 F5:1 D5:0.5 E5:1 '
+            'G5:0.5 F5:0.5 E5:0.5 D5:0.5 C5:2 '
+            'C5:0.5 -:0.5 E5:0.5 G5:1 E5:0.5 A5:1 '
+            'C6:0.5 A5:0.5 G5:0.5 E5:0.5 F5:2 '
+            'D5:0.5 F5:0.5 A5:0.5 G5:1 F5:0.5 E5:1 '
+            'D5:0.5 B4:0.5 C5:1 -:2')
+    bass = ('C3:1.5 G3:0.5 C3:1 G3:1 F3:1.5 C4:0.5 G3:1 G2:1 '
+            'G2:1.5 D3:0.5 G2:1 D3:1 C3:1.5 G3:0.5 C3:1 C3:1 '
+            'C3:1.5 G3:0.5 C3:1 G3:1 F3:1.5 C4:0.5 F3:1 F3:1 '
+            'D3:1.5 A3:0.5 G2:1 G3:1 C3:1.5 G3:0.5 C3:2')
+    return song(112, 8, [(triangle, 0.3, 0.5, lead), (sine, 0.45, 0.5, bass)],
+                'k..hs.h.k.hhs..h')
+
+
+def city_music():
+    lead = ('A4:0.5 C5:0.5 -:0.5 A4:0.5 D5:0.5 C5:0.5 A4:1 '
+            'G4:0.5 A4:0.5 -:0.5 C5:0.5 E5:2 '
+            'A4:0.5 C5:0.5 -:0.5 A4:0.5 D5:0.5 E5:0.5 G5:1 '
+            'E5:0.5 D5:0.5 C5:0.5 A4:0.5 A4:2 '
+            'D5:0.5 F5:0.5 -:0.5 D5:0.5 G5:0.5 F5:0.5 D5:1 '
+            'C5:0.5 D5:0.5 -:0.5 E5:0.5 A5:2 '
+            'G5:0.5 E5:0.5 D5:0.5 C5:0.5 D5:0.5 C5:0.5 A4:1 '
+            'G4:0.5 E4:0.5 A4:1 -:2')
+    bass = ('A2:0.5 A2:0.5 A3:0.5 A2:0.5 G2:0.5 G2:0.5 G3:0.5 G2:0.5 ' * 2 +
+            'D3:0.5 D3:0.5 D4:0.5 D3:0.5 C3:0.5 C3:0.5 C4:0.5 C3:0.5 ' +
+            'E3:0.5 E3:0.5 E4:0.5 E3:0.5 E3:0.5 E3:0.5 E4:0.5 E3:0.5 ' +
+            'D3:0.5 D3:0.5 D4:0.5 D3:0.5 F3:0.5 F3:0.5 F4:0.5 F3:0.5 ' +
+            'D3:0.5 D3:0.5 D4:0.5 D3:0.5 E3:0.5 E3:0.5 E4:0.5 E3:0.5 ' +
+            'A2:0.5 A2:0.5 A3:0.5 A2:0.5 G2:0.5 G2:0.5 G3:0.5 G2:0.5 ' +
+            'E3:0.5 E3:0.5 E4:0.5 E3:0.5 A2:2')
+    return song(126, 8, [(square, 0.13, 0.25, lead), (square, 0.12, 0.5, bass)],
+                'k.hhs.hkk.hhs.hh')
+
+
+def toy_music():
+    lead = ('G5:0.5 E5:0.5 C5:0.5 E5:0.5 G5:1 C6:1 '
+            'B5:0.5 A5:0.5 G5:0.5 F5:0.5 E5:1 G5:1 '
+            'F5:0.5 D5:0.5 B4:0.5 D5:0.5 F5:1 A5:1 '
+            'G5:0.5 F5:0.5 E5:0.5 D5:0.5 C5:2 '
+            'E5:0.5 G5:0.5 C6:0.5 G5:0.5 E5:1 C5:1 '
+            'F5:0.5 A5:0.5 C6:0.5 A5:0.5 F5:1 D5:1 '
+            'G5:0.5 B5:0.5 D6:0.5 B5:0.5 G5:1 F5:1 '
+            'E5:1 D5:1 C5:2')
+    bass = ('C4:1 G3:1 C4:1 G3:1 G3:1 D4:1 G3:1 C4:1 '
+            'G3:1 D4:1 G3:1 D4:1 C4:1 G3:1 C4:2 '
+            'C4:1 G3:1 C4:1 E4:1 F3:1 C4:1 F3:1 A3:1 '
+            'G3:1 D4:1 G3:1 B3:1 C4:1 G3:1 C4:2')
+    return song(140, 8, [(sine, 0.35, 0.5, lead), (triangle, 0.28, 0.5, bass)],
+                'h.h.s.h.h.h.s.hh')
+
+
+def spooky_music():
+    lead = ('E5:1 -:0.5 G5:0.5 F#5:1 D#5:1 '
+            'E5:0.5 B4:0.5 C5:1 B4:2 '
+            'A4:1 -:0.5 C5:0.5 B4:1 G4:1 '
+            'A4:0.5 E4:0.5 F#4:1 E4:2 '
+            'E5:1 -:0.5 G5:0.5 A5:1 G5:1 '
+            'F#5:0.5 E5:0.5 D#5:1 B4:2 '
+            'C5:1 B4:1 A4:1 F#4:1 '
+            'G4:1 F#4:1 E4:2')
+    bass = ('E2:2 B2:2 E2:2 B2:2 A2:2 E3:2 B2:2 E2:2 '
+            'E2:2 B2:2 C3:2 B2:2 A2:2 B2:2 E2:4')
+    return song(96, 8, [(triangle, 0.3, 0.5, lead), (sine, 0.5, 0.5, bass),
+                        (square, 0.04, 0.5, 'B3:4 C4:4 A3:4 B3:4 B3:4 B3:4 A3:4 G3:4')],
+                'k.......s...k.h.')
+
+
+def temple_music():
+    lead = ('D5:0.5 F5:0.5 G5:1 A5:1 G5:0.5 F5:0.5 '
+            'D5:1 C5:1 D5:2 '
+            'A4:0.5 C5:0.5 D5:1 F5:1 D5:0.5 C5:0.5 '
+            'A4:1 G4:1 A4:2 '
+            'D5:0.5 F5:0.5 G5:1 A5:1 C6:0.5 A5:0.5 '
+            'G5:1 F5:1 G5:2 '
+            'F5:0.5 D5:0.5 C5:1 A4:1 C5:0.5 A4:0.5 '
+            'G4:1 A4:1 D5:2')
+    bass = ('D3:1 D3:0.5 A2:0.5 D3:1 A2:1 ' * 4 +
+            'G2:1 G2:0.5 D3:0.5 G2:1 D3:1 ' * 2 +
+            'A2:1 A2:0.5 E3:0.5 A2:1 E3:1 D3:1 D3:0.5 A2:0.5 D3:2')
+    return song(108, 8, [(square, 0.12, 0.125, lead), (triangle, 0.36, 0.5, bass)],
+                'k..k..s.k.k.s.hh')
+
+
+def wood_music():
+    lead = ('G4:0.5 B4:0.5 D5:1 B4:0.5 D5:0.5 G5:1 '
+            'F#5:0.5 E5:0.5 D5:0.5 C5:0.5 B4:1 A4:1 '
+            'G4:0.5 B4:0.5 D5:1 E5:0.5 D5:0.5 C5:1 '
+            'B4:0.5 A4:0.5 G4:0.5 A4:0.5 B4:2 '
+            'C5:0.5 E5:0.5 G5:1 E5:0.5 C5:0.5 A4:1 '
+            'B4:0.5 D5:0.5 G5:1 D5:0.5 B4:0.5 G4:1 '
+            'A4:0.5 B4:0.5 C5:0.5 D5:0.5 E5:1 F#5:1 '
+            'G5:1 D5:1 G4:2')
+    bass = ('G2:1 D3:1 G2:1 D3:1 D3:1 A3:1 D3:1 A3:1 '
+            'G2:1 D3:1 C3:1 G3:1 G2:1 D3:1 G2:2 '
+            'C3:1 G3:1 A2:1 E3:1 G2:1 D3:1 G2:1 D3:1 '
+            'D3:1 A3:1 D3:1 A3:1 G2:1 D3:1 G2:2')
+    return song(116, 8, [(triangle, 0.32, 0.5, lead), (square, 0.08, 0.25, bass)],
+                'k...h.h.s...h.hh')
+
+
+def space_music():
+    arp = ('A4:0.25 C5:0.25 E5:0.25 A5:0.25 ' * 4 + 'F4:0.25 A4:0.25 C5:0.25 F5:0.25 ' * 4 +
+           'G4:0.25 B4:0.25 D5:0.25 G5:0.25 ' * 4 + 'E4:0.25 G#4:0.25 B4:0.25 E5:0.25 ' * 4) * 2
+    lead = ('E5:3 D5:1 C5:2 B4:2 A4:4 B4:2 G#4:2 '
+            'E5:3 G5:1 F5:2 E5:2 D5:3 C5:1 B4:4')
+    bass = 'A2:4 F2:4 G2:4 E2:4 A2:4 F2:4 G2:4 E2:4'
+    return song(120, 8, [(square, 0.07, 0.125, arp), (sine, 0.3, 0.5, lead),
+                         (triangle, 0.34, 0.5, bass)],
+                'k...h...s...h.h.')
 
 
 SOUNDS = {
@@ -1025,6 +1138,13 @@ SOUNDS = {
     'sounds/enemies/star_smash': star_smash,
     'sounds/enemies/bomb_drop': bomb_drop,
     'sounds/enemies/flying_hum': flying_hum,
+    'sounds/music/world_beach': beach_music,
+    'sounds/music/world_city': city_music,
+    'sounds/music/world_toy': toy_music,
+    'sounds/music/world_spooky': spooky_music,
+    'sounds/music/world_temple': temple_music,
+    'sounds/music/world_wood': wood_music,
+    'sounds/music/world_space': space_music,
 }
 
 
