@@ -514,6 +514,9 @@ def balloon_pop():
     b = buffer(0.2)
     noise(b, 0, 0.12, 0.6, 11, smooth=0.1, release=3)
     tone(b, 0, 0.05, 1200, 300, square, 0.25, release=2)
+    return b
+
+
 def lantern_grab():
     b = buffer(0.2)
     tone(b, 0, 0.04, 1800, None, square, 0.12, duty=0.25, release=2)
@@ -551,12 +554,52 @@ def cloud_evaporate():
     b = buffer(0.5)
     noise(b, 0, 0.45, 0.4, 41, smooth=0.6, attack=0.01, release=1.5)
     tone(b, 0, 0.4, 700, 200, triangle, 0.2, release=1.5)
+    return b
+
+
 def plank_tick():
     """A loop of a ratchet ticking as a plank turns."""
     b = buffer(0.4)
     for k in range(4):
         tone(b, k * 0.1, 0.03, 900, 700, square, 0.25, duty=0.25, release=3)
         noise(b, k * 0.1, 0.02, 0.3, 40 + k, smooth=0.3, release=3)
+    return b
+
+
+def liquid_drip():
+    """A drop leaving the spout: a short falling blip."""
+    b = buffer(0.15)
+    tone(b, 0, 0.12, 1400, 600, sine, 0.4, release=2)
+    return b
+
+
+def liquid_splash():
+    """A body meeting water: a soft burst of spray."""
+    b = buffer(0.35)
+    noise(b, 0, 0.3, 0.5, 71, smooth=0.4, release=2)
+    tone(b, 0, 0.1, 500, 250, sine, 0.2, release=2)
+    return b
+
+
+def liquid_steam():
+    """A flame put out: a long hiss."""
+    b = buffer(0.7)
+    noise(b, 0, 0.65, 0.45, 72, smooth=0.1, attack=0.02, release=1.2)
+    return b
+
+
+def honey_step(seed, pitch):
+    b = buffer(0.12)
+    noise(b, 0, 0.1, 0.4, seed, smooth=0.8, release=2)
+    tone(b, 0, 0.08, pitch, pitch * 0.6, sine, 0.2, release=2)
+    return b
+
+
+def lava_break():
+    """A cooled-lava block crumbling."""
+    b = buffer(0.4)
+    for k in range(3):
+        noise(b, k * 0.08, 0.12, 0.4, 73 + k, smooth=0.5, release=2)
     return b
 
 
@@ -618,6 +661,12 @@ SOUNDS = {
     'sounds/level/cloud_puff': cloud_puff,
     'sounds/level/cloud_evaporate': cloud_evaporate,
     'sounds/level/plank_tick': plank_tick,
+    'sounds/level/liquid_drip': liquid_drip,
+    'sounds/level/liquid_splash': liquid_splash,
+    'sounds/level/liquid_steam': liquid_steam,
+    'sounds/level/honey_step_left': lambda: honey_step(74, 300),
+    'sounds/level/honey_step_right': lambda: honey_step(75, 260),
+    'sounds/level/lava_break': lava_break,
 }
 
 

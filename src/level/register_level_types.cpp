@@ -26,6 +26,9 @@
 #include "level/fans/register_fan_types.h"
 #include "level/rotating/register_rotating_types.h"
 #include "level/walls/register_wall_types.h"
+#include "level/drops/register_drop_types.h"
+#include "level/covers/register_cover_types.h"
+#include "level/liquids/register_liquid_types.h"
 
 namespace {
 
@@ -192,4 +195,7 @@ void RegisterLevelTypes() {
     RegisterFanTypes(r);
     RegisterRotatingTypes(r);
     RegisterWallTypes(r);
+    RegisterDropTypes(r);
+    RegisterCoverTypes(r);
+    RegisterLiquidTypes(r);
 }
