@@ -71,6 +71,9 @@ WORLDS = [
         ('fans/fan_lift', 'Fan Lift'),
         ('planks/beetle_bridge', 'Beetle Bridge'),
         ('planks/beetle_stations', 'Beetle Stations'),
+        ('drops/lava_cool', 'Lava Cool'),
+        ('drops/ice_freeze', 'Ice Freeze'),
+        ('liquids/falls_and_covers', 'Falls and Covers'),
     ]),
     ('Space Zone', 'space', 'world_space', 999, [0.10, 0.10, 0.25, 1], []),
 ]

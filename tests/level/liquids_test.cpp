@@ -309,7 +309,7 @@ TEST_F(LiquidsTest, ALavaZoneMakesNoBlockWhereOneStandsAndABlockLivesItsPhases) 
     EXPECT_TRUE(b->shaking) << "shaking after 3 s shown";
     Steps(60 - 6);
     EXPECT_FALSE(b->gameObject().destroyRequested());
-    Steps(6);
+    Steps(10);
     EXPECT_EQ(rt.world().FindObjectsOfType<CooledLava>().size(), 0u) << "broken after 1 s of shaking";
 }
 

@@ -113,9 +113,21 @@ void WaterInteraction::WashAway(Vector2 at) {
 
 // Cool-lava zone
 
+void CoolLavaZone::Update() {
+    auto* zone = GetComponent<engine::Collider2D>();
+    if (!zone) return;
+    const engine::Bounds b = zone->bounds();
+    for (Droplet* drop : engine::World::Current().FindObjectsOfType<Droplet>())
+        if (b.Contains2D(drop->transform().position())) Cool(*drop);
+}
+
 void CoolLavaZone::OnTriggerEnter2D(engine::Collider2D& col) {
-    auto* drop = col.gameObject().GetComponent<Droplet>();
-    if (!drop) return;
+    if (auto* drop = col.gameObject().GetComponent<Droplet>()) Cool(*drop);
+}
+
+void CoolLavaZone::Cool(Droplet& dropRef) {
+    Droplet* drop = &dropRef;
+    if (drop->gameObject().destroyRequested()) return;
     const float x = drop->transform().position().x;
     MakeBlock({x, 0});
     if (makeLeftAndRight) {

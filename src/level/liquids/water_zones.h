@@ -20,6 +20,7 @@ class SpriteRenderer;
 }  // namespace engine
 
 class AudioManager;
+class Droplet;
 class GameCamera;
 class Player;
 
@@ -73,7 +74,10 @@ class CoolLavaZone : public engine::Component {
     CoolLavaZone() = default;
     CoolLavaZone(const CoolLavaZone&) = default;
 
+    // Trigger drops never meet a trigger zone, so the zone also looks for drops inside it.
+    void Update() override;
     void OnTriggerEnter2D(engine::Collider2D& col) override;
+    void Cool(Droplet& drop);
     void MakeBlock(engine::Vector2 pos);
     bool CheckIfBlockIsOpen(engine::Vector2 pos) const;
 };
