@@ -211,6 +211,10 @@ TEST_F(LiquidsTest, AFarFallFreezesUnlessTheHeroIsDeadAndThePoolHoldsEachResting
     Steps(60);
     EXPECT_EQ(fall->segemnts.size(), made) << "the pool stops growing";
 
+    // Switched off, the source lets every segment come to rest in its pool.
+    fall->SetEnabled(false);
+    Steps(90);
+    EXPECT_EQ(fall->pool.size(), made);
     fall->DisarmLava();
     for (int i = 0; i < 120; ++i) {
         rt.Step();
@@ -219,6 +223,8 @@ TEST_F(LiquidsTest, AFarFallFreezesUnlessTheHeroIsDeadAndThePoolHoldsEachResting
                 ASSERT_NE(fall->pool[a].get(), fall->pool[b].get()) << "frame " << i;
         for (auto& s : fall->pool) ASSERT_TRUE(s->resting);
     }
+    EXPECT_EQ(fall->pool.size(), made) << "each disarmed segment landed and rests again";
+    fall->SetEnabled(true);
 
     hero->transform().SetPosition({20, 0, 0});
     Steps(2);
