@@ -4,7 +4,9 @@ assets/scenes/Demo World.json, their templates under assets/Prefabs/WorldMap/, t
 under assets/anim/worldmap/ and their text files.
 
 The worlds and their levels are the lists below (WORLDS): a level is its scene name (the Tiled
-file under assets/levels/ without ".tmj") and its shown name. Add a level to a world's list and
+file under assets/levels/ without ".tmj") and its shown name, and may add a third item, fields
+of its node's Level component ({'bossLevel': True}: the boss node that ends a world) and 'names': the shown name in
+the other languages ({'Polish': ..., 'Japanese': ...}; a language left out shows the English name). Add a level to a world's list and
 run this script (`python3 scripts/make_world_select.py`); `--check` writes nothing and fails
 when a committed file differs (the test WorldMap.SceneMatchesItsScript runs it).
 """
@@ -48,26 +50,43 @@ WORLDS = [
         ('crusher', 'Crusher'),
         ('stormy_shore', 'Stormy Shore'),
         ('dark_space', 'Dark Space'),
+        ('bosses/first_encounter', 'The Boar', {'bossLevel': True}),
     ]),
-    # The other worlds have no levels yet; each opens once enough levels are open.
-    ('Beach Zone', 'beach', 'world_beach', 20, [0.85, 0.75, 0.45, 1], []),
-    ('City Zone', 'city', 'world_city', 40, [0.45, 0.45, 0.55, 1], [
+    # Each world opens once about all the levels before it are open.
+    ('Beach Zone', 'beach', 'world_beach', 20, [0.85, 0.75, 0.45, 1], [
+        ('ladders/ladder_ledge', 'Ladder Ledge'),
+        ('ladders/checkpoint_pit', 'Checkpoint Pit'),
+        ('ladders/heavy_chili', 'Heavy and Hot'),
+    ]),
+    ('City Zone', 'city', 'world_city', 28, [0.45, 0.45, 0.55, 1], [
         ('walls/lift_button', 'Lift Button'),
         ('walls/swing_door', 'Swing Door'),
         ('walls/beetle_crusher', 'Beetle Crusher'),
         ('rotating/turn_point', 'Turn Point'),
+        ('switches/switch_pit', 'Switch Pit'),
+        ('hazards/electric_hold', 'Electric Hold'),
+        ('ghost_blocks/fade_steps', 'Fade Steps'),
     ]),
-    ('Toy Zone', 'toy', 'world_toy', 60, [0.80, 0.50, 0.60, 1], [
+    ('Toy Zone', 'toy', 'world_toy', 34, [0.80, 0.50, 0.60, 1], [
         ('balloons/pendulum', 'Pendulum'),
         ('balloons/balloon_wall', 'Balloon Wall'),
+        ('enemies/walkers', 'Soldier Step'),
+        ('enemies/hoppers', 'Jack in the Air'),
+        ('enemies/crawlers', 'Ant Crossing'),
+        ('enemies/space_cat', 'Cat Shot'),
+        ('enemies/swooping_head', 'Swooping Head'),
     ]),
-    ('Spooky Zone', 'spooky', 'world_spooky', 80, [0.30, 0.20, 0.40, 1], [
+    ('Spooky Zone', 'spooky', 'world_spooky', 40, [0.30, 0.20, 0.40, 1], [
         ('lanterns/buoy_crossing', 'Buoy Crossing'),
         ('lanterns/cloud_carry', 'Cloud Carry'),
         ('lanterns/rail_gap', 'Rail Gap'),
     ]),
-    ('Temple Zone', 'temple', 'world_temple', 100, [0.70, 0.55, 0.25, 1], []),
-    ('Wood Zone', 'wood', 'world_wood', 120, [0.40, 0.30, 0.20, 1], [
+    ('Temple Zone', 'temple', 'world_temple', 42, [0.70, 0.55, 0.25, 1], [
+        ('cannons/block_the_shot', 'Block the Shot'),
+        ('cannons/button_bounce', 'Button Bounce'),
+        ('critters/berry_lure', 'Berry Lure'),
+    ]),
+    ('Wood Zone', 'wood', 'world_wood', 44, [0.40, 0.30, 0.20, 1], [
         ('fans/fan_lift', 'Fan Lift'),
         ('planks/beetle_bridge', 'Beetle Bridge'),
         ('planks/beetle_stations', 'Beetle Stations'),
@@ -242,10 +261,22 @@ def templates():
 
 # ---------------------------------------------------------------- the scene
 
+def node_fields(level):
+    """The Level component's own fields a world list's entry adds (its names are for the texts)."""
+    more = dict(level[2]) if len(level) > 2 else {}
+    more.pop('names', None)
+    return more
+
+
+def shown_name(level, lang):
+    names = level[2].get('names', {}) if len(level) > 2 else {}
+    return names.get(lang, level[1])
+
+
 def demo_levels(levels):
     """The first world's levels the demo keeps, and its last node (a scene, not a level)."""
     kept = [lv for lv in levels if lv[0] in DEMO_LEVELS]
-    return [(scene, shown, {}) for scene, shown in kept] + [
+    return [(scene, shown, {}) for scene, shown, *_ in kept] + [
         ('demo_end', DEMO_END[1], {'levelScene': DEMO_END[0]})]
 
 
@@ -333,7 +364,7 @@ def world_objects(icon_ids, demo=False):
             if k == 0:
                 textfile = DEMO_TEXT
         else:
-            levels = [(scene, shown, {}) for scene, shown in levels]
+            levels = [(lv[0], lv[1], node_fields(lv)) for lv in levels]
         places = node_places(len(levels))
         for (scene, shown, more), (x, y) in zip(levels, places):
             nid = ID()
@@ -499,7 +530,8 @@ def scene(demo=False):
             comp('PixelPerfectRenderer'), comp('CameraShake')]),
         obj('Cursor', comps=[comp('GameCursor', disableMouseOnSwitch=False)]),
     ]
-    objects.append(obj('World Map', template='Prefabs/WorldMap/World_Map'))
+    map_id = ID()
+    objects.append(obj('World Map', oid=map_id, template='Prefabs/WorldMap/World_Map'))
     objects.append(obj('Exit World', (-4.2, 3.0), comps=first_visit_only([
         renderer(sprite('exit'), 'Hud', 30), comp('ExitWordMapButton')], demo)))
     icon_ids = {name: ID() for name, *_ in WORLDS}
@@ -530,26 +562,36 @@ def scene(demo=False):
         demo)))
     objects.append(window)
     objects.extend(worlds)
+    # The questionnaire's button; the world map's version is only there with the demo's
+    # feedback switch on.
+    objects.append(obj('Feedback Button', (-4.2, 2.1), template='Prefabs/Feedback/Feedback_Button',
+                       overrides={'FeedbackButton': {'worldMapVersion': True, 'worldObjects': ref(map_id)}}))
     return {'objects': objects}
 
 
 # ---------------------------------------------------------------- text
 
 def texts():
+    """Each text file's body per language: {name: {language: body}}."""
     out = {}
     head = 'World map: {what}.\nEach record starts with a group tag; a key tag gives its key.\n'
-    out['worldmap'] = head.format(what='the information bar, the saving notice and the minigame names') + ''.join(
+    body = head.format(what='the information bar, the saving notice and the minigame names') + ''.join(
         f'<group><key {k}>{v}\n' for k, v in [('levels', 'Levels'), ('saving', 'Saving'),
                                              ('GameA', 'Treasure Cat'), ('GameB', 'Card Match'),
                                              ('GameC', 'Surf'), ('GameD', 'Marble Blocks')])
+    out['worldmap'] = {lang: body for lang in LANGUAGES}
     for name, _, textfile, _, _, levels in WORLDS:
-        body = f'<group><key world name>{name}\n' + ''.join(
-            f'<group><key {i + 1}>{shown}\n' for i, (_, shown) in enumerate(levels))
-        out[textfile] = head.format(what=f'the name of {name} and of its levels, numbered from 1') + body
-    name, levels = WORLDS[0][0], demo_levels(WORLDS[0][5])
-    out[DEMO_TEXT] = head.format(what=f'the name of {name} and of its levels in the demo edition') + (
+        out[textfile] = {lang: head.format(what=f'the name of {name} and of its levels, numbered from 1') + (
+            f'<group><key world name>{name}\n' + ''.join(
+                f'<group><key {i + 1}>{shown_name(lv, lang)}\n' for i, lv in enumerate(levels)))
+            for lang in LANGUAGES}
+    name, levels = WORLDS[0][0], WORLDS[0][5]
+    kept = [lv for lv in levels if lv[0] in DEMO_LEVELS]
+    out[DEMO_TEXT] = {lang: head.format(what=f'the name of {name} and of its levels in the demo edition') + (
         f'<group><key world name>{name}\n' + ''.join(
-            f'<group><key {i + 1}>{shown}\n' for i, (_, shown, _) in enumerate(levels)))
+            f'<group><key {i + 1}>{shown}\n' for i, (_, shown, _) in enumerate(
+                [(lv[0], shown_name(lv, lang), {}) for lv in kept] + [('demo_end', DEMO_END[1], {})])))
+        for lang in LANGUAGES}
     return out
 
 
@@ -560,8 +602,8 @@ def files():
         f[path + '.json'] = json.dumps({'objects': [doc]}, indent=1, ensure_ascii=False) + '\n'
     for path, doc in clips():
         f[path + '.json'] = json.dumps(doc, indent=2) + '\n'
-    for name, body in texts().items():
-        for lang in LANGUAGES:
+    for name, bodies in texts().items():
+        for lang, body in bodies.items():
             f[f'text/{lang}/{name}.txt'] = body
     road = {'textures': {'_MainTex': {'path': 'sprites/worldmap/road.png', 'wrap': 'Repeat'}}}
     boss = {'textures': {'_MainTex': {'path': 'sprites/worldmap/boss_road.png', 'wrap': 'Repeat'}}}

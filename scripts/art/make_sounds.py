@@ -566,6 +566,299 @@ def plank_tick():
     return b
 
 
+def heavy_land():
+    b = buffer(0.35)
+    noise(b, 0, 0.3, 0.5, seed=43, smooth=0.85, release=2.5)
+    tone(b, 0, 0.25, 90, 45, triangle, 0.5, release=2)
+    return b
+
+
+def sign_flip():
+    b = buffer(0.15)
+    noise(b, 0, 0.06, 0.25, seed=44, smooth=0.3, release=2)
+    tone(b, 0.02, 0.1, 700, 1100, triangle, 0.2, release=1.5)
+    return b
+
+
+def level_cannon_fire():
+    b = buffer(0.45)
+    noise(b, 0, 0.4, 0.7, 41, smooth=0.85, attack=0.001, release=2.5)
+    tone(b, 0, 0.22, 140, 50, triangle, 0.6, release=2)
+    return b
+
+
+def cannonball_burst():
+    b = buffer(0.4)
+    noise(b, 0, 0.35, 0.6, 43, smooth=0.6, release=2.2)
+    tone(b, 0, 0.18, 200, 70, triangle, 0.35, release=2)
+    return b
+
+
+# ---------------------------------------------------------------- bosses
+
+def boss_land():
+    b = buffer(0.45)
+    noise(b, 0, 0.35, 0.7, 31, smooth=0.6, release=2)
+    tone(b, 0, 0.4, 90, 40, triangle, 0.6, release=1.5)
+    return b
+
+
+def boss_bonk():
+    b = buffer(0.3)
+    tone(b, 0, 0.25, 520, 160, square, 0.3, duty=0.25, release=1.5)
+    tone(b, 0, 0.08, 200, 90, triangle, 0.4, release=2)
+    return b
+
+
+def boss_defeat():
+    b = buffer(0.8)
+    for k, n in enumerate(('C6', 'G5', 'E5', 'C5', 'G4')):
+        tone(b, k * 0.12, 0.2, note_hz(n), None, square, 0.25, duty=0.25, release=1.5)
+    noise(b, 0, 0.2, 0.4, 33, smooth=0.3, release=3)
+    return b
+
+
+def boss_defeat_music():
+    lead = 'C5:0.5 E5:0.5 G5:0.5 C6:1.5 -:0.5 A5:0.5 B5:0.5 C6:2 -:1.5'
+    bass = 'C3:1 G3:1 C3:1 F3:1 G3:1 C3:1 -:2'
+    return song(120, 2, [(square, 0.15, 0.5, lead), (triangle, 0.34, 0.5, bass)], 'k.h.s.h.')
+
+
+# The treasure-cat game: the round's whistle, a tapped cat, a grabbed treasure, a treasure's
+# bounce, a treasure counted at the end, and the round's music.
+def whistle():
+    b = buffer(0.6)
+    tone(b, 0, 0.55, 2300, 2500, sine, 0.45, attack=0.02, release=0.6, vibrato=0.04)
+    noise(b, 0, 0.5, 0.06, 61, smooth=0.2, attack=0.02, release=0.8)
+    return b
+
+
+def cat_hit():
+    b = buffer(0.22)
+    tone(b, 0, 0.2, 900, 420, triangle, 0.45, release=1.4, vibrato=0.05)
+    noise(b, 0, 0.05, 0.3, 62, smooth=0.3, release=3)
+    return b
+
+
+def treasure_grab():
+    b = buffer(0.15)
+    tone(b, 0, 0.06, note_hz('E6'), None, square, 0.18, duty=0.25, release=2)
+    tone(b, 0.05, 0.09, note_hz('B6'), None, square, 0.18, duty=0.25, release=2)
+    return b
+
+
+def treasure_bounce():
+    b = buffer(0.08)
+    tone(b, 0, 0.07, 1400, 900, triangle, 0.35, release=3)
+    return b
+
+
+def treasure_count():
+    b = buffer(0.2)
+    for k, n in enumerate(('C6', 'G6')):
+        tone(b, k * 0.05, 0.12, note_hz(n), None, square, 0.16, duty=0.125, release=2)
+    return b
+
+
+def treasure_music():
+    lead = ('E5:0.5 G5:0.5 A5:0.5 G5:0.5 E5:1 D5:1 C5:0.5 D5:0.5 E5:0.5 G5:0.5 A5:2 '
+            'A5:0.5 C6:0.5 B5:0.5 A5:0.5 G5:1 E5:1 D5:0.5 E5:0.5 D5:0.5 B4:0.5 C5:2')
+    bass = ('A2:0.5 A3:0.5 A2:0.5 A3:0.5 F2:0.5 F3:0.5 G2:0.5 G3:0.5 '
+            'C3:0.5 C4:0.5 C3:0.5 C4:0.5 A2:1 E3:1 '
+            'F2:0.5 F3:0.5 F2:0.5 F3:0.5 C3:0.5 C4:0.5 E2:0.5 E3:0.5 '
+            'G2:0.5 G3:0.5 G2:0.5 G3:0.5 A2:2')
+    return song(150, 4, [(square, 0.13, 0.25, lead), (triangle, 0.3, 0.5, bass)],
+                'k.h.s.hhk.h.s.h.')
+
+
+# The surf game: a wipeout's splash, the board meeting the water, a ramp's launch, and the music.
+def surf_splash():
+    b = buffer(0.5)
+    noise(b, 0, 0.45, 0.5, 71, smooth=0.6, attack=0.01, release=1.2)
+    tone(b, 0, 0.2, 300, 120, sine, 0.3, release=2)
+    return b
+
+
+def surf_water():
+    b = buffer(0.2)
+    noise(b, 0, 0.18, 0.35, 72, smooth=0.8, attack=0.01, release=2)
+    return b
+
+
+def surf_ramp():
+    b = buffer(0.3)
+    tone(b, 0, 0.28, 300, 900, square, 0.18, duty=0.25, release=1.5)
+    return b
+
+
+def surf_music():
+    lead = ('G4:0.5 B4:0.5 D5:0.5 B4:0.5 E5:1 D5:1 C5:0.5 E5:0.5 G5:0.5 E5:0.5 D5:2 '
+            'G4:0.5 B4:0.5 D5:0.5 G5:0.5 F#5:1 E5:1 D5:0.5 C5:0.5 B4:0.5 A4:0.5 G4:2')
+    bass = ('G2:1 D3:1 C3:1 G2:1 C3:1 E3:1 D3:1 D2:1 '
+            'G2:1 D3:1 E2:1 B2:1 C3:1 D3:1 G2:2')
+    return song(132, 4, [(triangle, 0.16, 0.5, lead), (triangle, 0.3, 0.5, bass)],
+                'k.h.s.h.k.hks.h.')
+
+
+
+# ---------------------------------------------------------------- the block-and-marble game
+
+def block_place():
+    b = buffer(0.12)
+    tone(b, 0, 0.1, 420, 300, square, 0.25, duty=0.25, release=2)
+    noise(b, 0, 0.04, 0.3, 41, smooth=0.6, release=3)
+    return b
+
+
+def block_shake():
+    b = buffer(0.2)
+    for k in range(4):
+        tone(b, k * 0.045, 0.04, 900 - k * 60, 860 - k * 60, square, 0.12, duty=0.125, release=2)
+    return b
+
+
+def block_break():
+    b = buffer(0.22)
+    noise(b, 0, 0.2, 0.5, 43, smooth=0.35, release=2.5)
+    tone(b, 0, 0.12, 700, 1400, triangle, 0.25, release=2)
+    return b
+
+
+def block_slash():
+    b = buffer(0.25)
+    noise(b, 0, 0.22, 0.45, 45, smooth=0.1, attack=0.03, release=1.5)
+    tone(b, 0, 0.2, 2400, 800, sine, 0.15, release=2)
+    return b
+
+
+def bomb_blast():
+    b = buffer(0.7)
+    noise(b, 0, 0.65, 0.8, 47, smooth=0.85, release=1.8)
+    tone(b, 0, 0.4, 120, 40, triangle, 0.5, release=1.5)
+    return b
+
+
+def marble_drop():
+    b = buffer(0.3)
+    tone(b, 0, 0.28, 1200, 300, sine, 0.35, release=1.6)
+    return b
+
+
+def marble_bounce():
+    b = buffer(0.08)
+    tone(b, 0, 0.07, 1600, 1500, sine, 0.3, release=3)
+    return b
+
+
+def marble_grab():
+    b = buffer(0.15)
+    tone(b, 0, 0.12, 500, 1000, square, 0.2, duty=0.25, release=1.5)
+    return b
+
+
+def countdown_tick():
+    b = buffer(0.06)
+    tone(b, 0, 0.05, 1800, 1800, square, 0.2, duty=0.125, release=3)
+    return b
+
+
+def round_lost():
+    b = buffer(0.9)
+    for k, n in enumerate(['G4', 'E4', 'C4', 'G3']):
+        tone(b, k * 0.2, 0.25, note_hz(n), note_hz(n), square, 0.22, duty=0.5, release=1.2)
+    return b
+
+
+def score_shown():
+    b = buffer(0.5)
+    for k, n in enumerate(['C5', 'E5', 'G5', 'C6']):
+        tone(b, k * 0.08, 0.2, note_hz(n), note_hz(n), triangle, 0.3, release=1.5)
+    return b
+
+
+def blocks_music():
+    lead = ('A4:0.5 C5:0.5 E5:0.5 C5:0.5 D5:1 B4:1 '
+            'G4:0.5 B4:0.5 D5:0.5 B4:0.5 C5:1 A4:1 '
+            'F4:0.5 A4:0.5 C5:0.5 A4:0.5 B4:1 G#4:1 '
+            'A4:0.5 E5:0.5 A5:0.5 E5:0.5 A4:2')
+    bass = ('A2:1 E3:1 A2:1 E3:1 G2:1 D3:1 G2:1 D3:1 '
+            'F2:1 C3:1 E2:1 B2:1 A2:1 E3:1 A2:2')
+    return song(120, 4, [(square, 0.13, 0.25, lead), (triangle, 0.34, 0.5, bass)],
+                'k.h.s.h.k.hks.h.')
+def ghost_appear():
+    b = buffer(0.5)
+    tone(b, 0, 0.45, note_hz('C5'), note_hz('G5'), sine, 0.25, attack=0.1, release=1.5)
+    return b
+
+
+def ghost_vanish():
+    b = buffer(0.5)
+    tone(b, 0, 0.45, note_hz('G5'), note_hz('C5'), sine, 0.25, release=1.5)
+    noise(b, 0, 0.4, 0.1, 53, smooth=0.9, release=1.5)
+    return b
+
+
+def electric_loop():
+    """A loop of a buzzing current."""
+    b = buffer(0.5)
+    tone(b, 0, 0.5, 120, None, square, 0.12, duty=0.3)
+    noise(b, 0, 0.5, 0.12, 59, smooth=0.2)
+    return b
+
+
+def electric_on():
+    b = buffer(0.25)
+    noise(b, 0, 0.2, 0.4, 61, smooth=0.1, release=2)
+    tone(b, 0, 0.2, 900, 200, square, 0.2, duty=0.5, release=2)
+    return b
+
+
+def fire_pre_blast():
+    """A loop of a jet warming up."""
+    b = buffer(0.5)
+    noise(b, 0, 0.5, 0.25, 67, smooth=0.9)
+    return b
+
+
+def fire_blast():
+    """A loop of a roaring jet."""
+    b = buffer(0.5)
+    noise(b, 0, 0.5, 0.45, 71, smooth=0.6)
+    tone(b, 0, 0.5, 80, None, triangle, 0.2)
+    return b
+
+
+def enemy_squish():
+    b = buffer(0.2)
+    tone(b, 0, 0.18, 520, 90, sine, 0.5, release=1.5)
+    noise(b, 0, 0.06, 0.3, 71, smooth=0.5, release=2)
+    return b
+
+
+def enemy_recover():
+    b = buffer(0.25)
+    tone(b, 0, 0.22, 120, 480, triangle, 0.4, release=1.5)
+    return b
+
+
+def enemy_bounce():
+    b = buffer(0.18)
+    tone(b, 0, 0.16, 200, 640, sine, 0.45, release=1.5)
+    return b
+
+
+def enemy_shoot():
+    b = buffer(0.2)
+    tone(b, 0, 0.18, 1400, 300, square, 0.2, duty=0.25, release=1.5)
+    return b
+
+
+def enemy_hop():
+    b = buffer(0.15)
+    tone(b, 0, 0.13, 300, 560, square, 0.2, duty=0.4, release=1.5)
+    return b
+
+
 def liquid_drip():
     """A drop leaving the spout: a short falling blip."""
     b = buffer(0.15)
@@ -661,6 +954,47 @@ SOUNDS = {
     'sounds/level/cloud_puff': cloud_puff,
     'sounds/level/cloud_evaporate': cloud_evaporate,
     'sounds/level/plank_tick': plank_tick,
+    'sounds/level/heavy_land': heavy_land,
+    'sounds/level/sign_flip': sign_flip,
+    'sounds/level/cannon_fire': level_cannon_fire,
+    'sounds/level/cannonball_burst': cannonball_burst,
+    'sounds/bosses/boss_land': boss_land,
+    'sounds/bosses/boss_bonk': boss_bonk,
+    'sounds/bosses/boss_defeat': boss_defeat,
+    'sounds/music/boss_defeat': boss_defeat_music,
+    'sounds/minigames/whistle': whistle,
+    'sounds/minigames/cat_hit': cat_hit,
+    'sounds/minigames/treasure_grab': treasure_grab,
+    'sounds/minigames/treasure_bounce': treasure_bounce,
+    'sounds/minigames/treasure_count': treasure_count,
+    'sounds/music/treasure_cats': treasure_music,
+    'sounds/minigames/surf_splash': surf_splash,
+    'sounds/minigames/surf_water': surf_water,
+    'sounds/minigames/surf_ramp': surf_ramp,
+    'sounds/music/surf': surf_music,
+    'sounds/minigames/block_place': block_place,
+    'sounds/minigames/block_shake': block_shake,
+    'sounds/minigames/block_break': block_break,
+    'sounds/minigames/block_slash': block_slash,
+    'sounds/minigames/bomb_blast': bomb_blast,
+    'sounds/minigames/marble_drop': marble_drop,
+    'sounds/minigames/marble_bounce': marble_bounce,
+    'sounds/minigames/marble_grab': marble_grab,
+    'sounds/minigames/countdown_tick': countdown_tick,
+    'sounds/minigames/round_lost': round_lost,
+    'sounds/minigames/score_shown': score_shown,
+    'sounds/music/blocks': blocks_music,
+    'sounds/level/ghost_appear': ghost_appear,
+    'sounds/level/ghost_vanish': ghost_vanish,
+    'sounds/level/electric_loop': electric_loop,
+    'sounds/level/electric_on': electric_on,
+    'sounds/level/fire_pre_blast': fire_pre_blast,
+    'sounds/level/fire_blast': fire_blast,
+    'sounds/level/enemy_squish': enemy_squish,
+    'sounds/level/enemy_recover': enemy_recover,
+    'sounds/level/enemy_bounce': enemy_bounce,
+    'sounds/level/enemy_shoot': enemy_shoot,
+    'sounds/level/enemy_hop': enemy_hop,
     'sounds/level/liquid_drip': liquid_drip,
     'sounds/level/liquid_splash': liquid_splash,
     'sounds/level/liquid_steam': liquid_steam,

@@ -1,5 +1,6 @@
 #include "app/register_types.h"
 
+#include "bosses/register_boss_types.h"
 #include "core/backgrounds/register_core_background_types.h"
 #include "core/camera/register_core_camera_types.h"
 #include "core/cursor/ui_pointer.h"
@@ -31,6 +32,7 @@
 #include "minigames/frame/minigame_menu.h"
 #include "minigames/register_minigame_types.h"
 #include "level/balloons/balloon.h"
+#include "level/critters/caterpillar_head.h"
 #include "player/hero/hero_link.h"
 #include "player/hero/player.h"
 #include "text/register_text_types.h"
@@ -66,6 +68,7 @@ void RegisterAllTypes() {
     RegisterCutsceneTypes();
     RegisterCoreFlowTypes();
     RegisterMinigameTypes();
+    RegisterBossTypes();
     ConnectGameLinks();
 }
 
@@ -78,6 +81,7 @@ void ConnectGameLinks() {
     engine::ui::PointerHook = &GameUiPointer;
     WorldMapLinkParts::minigameMenuPresent = &MinigameMenuPresent;
     ToolLevel::balloonPresent = &BalloonRidden;
+    ConnectCaterpillarBerries();
     // Every level the game imports gets its LevelData, which needs all of the game's types.
     engine::SetTiledLevelFinish(&AddLevelData);
     if (engine::Runtime* rt = engine::Runtime::CurrentOrNull()) {

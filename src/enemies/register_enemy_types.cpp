@@ -2,6 +2,11 @@
 
 #include "core/movers/sin_x.h"
 #include "enemies/enemy.h"
+#include "enemies/walkers/walkers.h"
+#include "enemies/crawlers/crawlers.h"
+#include "enemies/hoppers/hoppers.h"
+#include "enemies/space_cat/space_cat.h"
+#include "enemies/swooping_head/swooping_head.h"
 #include "engine/anim/animation_clip.h"
 #include "engine/audio/audio_clip.h"
 #include "engine/object/type_registry.h"
@@ -68,4 +73,9 @@ void RegisterEnemy(engine::TypeRegistry& r) {
 void RegisterEnemyTypes() {
     RegisterPlayerTypes();
     RegisterEnemy(engine::TypeRegistry::Get());
+    RegisterWalkerTypes(engine::TypeRegistry::Get());
+    RegisterHopperTypes(engine::TypeRegistry::Get());
+    RegisterSpaceCatTypes(engine::TypeRegistry::Get());
+    RegisterSwoopingHeadTypes(engine::TypeRegistry::Get());
+    RegisterCrawlerTypes(engine::TypeRegistry::Get());
 }

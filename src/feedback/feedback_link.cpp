@@ -7,7 +7,8 @@ namespace {
 class Reports final : public FeedbackLink {
   public:
     void SendReport(const std::string& subject, const std::string& sender) override {
-        if (GameDataEmail* email = GameDataEmail::Instance.get()) email->SendEmail(subject, sender);
+        if (GameDataEmail* email = GameDataEmail::Instance.get())
+            email->SendEmail(subject, GameDataEmail::SenderFor(subject, sender));
     }
 };
 

@@ -1,14 +1,15 @@
 #pragma once
-// The feedback service. For now only the report that the start-up sends: composed from the
-// player tag and the play time, and posted to the feedback web form when one is configured.
-#include <memory>
+// The demo edition's play reports: short texts ("GameTag: <tag>\nGameTime: <h:m:s>") posted to
+// the feedback web form when a new player starts, the armada intro starts, the intro has been
+// watched, a level is completed, the demo is won and the game quits. Only the demo with
+// `popFeedbackInDemo` keeps this component; elsewhere it removes itself before its first frame.
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "engine/object/component.h"
 #include "engine/object/object.h"
-#include "engine/platform/form_encoding.h"
-#include "engine/platform/http_request.h"
+#include "feedback/form_post.h"
 
 class GameDataEmail : public engine::Component {
   public:
@@ -16,19 +17,28 @@ class GameDataEmail : public engine::Component {
 
     // The sender of the last report (each SendEmail replaces it).
     std::string senderEmailAddress;
-    // Who receives every report (a setting).
+    // Who receives every report, and the web form's address; empty takes the settings file's.
     std::string receiverEmailAddress;
-    // The web form's address (a setting); empty posts nothing.
     std::string url;
     // The fields of the last report sent.
     std::vector<engine::FormField> lastReport;
 
     void Awake() override;
-    // Posts the form name, fromEmail, toEmail, message ("GameTag: <tag>\nGameTime: <play time>")
-    // and subject in the background; nothing waits for the answer.
+    void Start() override;
+    void Update() override;
+    void OnDestroy() override;
+    void OnApplicationQuit() override;
+
+    void Singleton();
+    // Posts the report in the background; nothing waits for the answer.
     void SendEmail(const std::string& subject, const std::string& senderEmailAddress);
+    void SendServerRequestForEmail(const std::string& message, const std::string& subject);
+    void SendMailRequestToServer(const std::string& message, const std::string& sendFrom,
+                                 const std::string& subject);
+    // The sender a report of `subject` goes out with: the settings' role sender when it is set,
+    // else the caller's.
+    static std::string SenderFor(const std::string& subject, const std::string& given);
 
   private:
-    // Held until done: dropping a handle would cancel its post.
-    std::vector<std::shared_ptr<engine::HttpRequest>> posts_;
+    FormPosts posts_;
 };

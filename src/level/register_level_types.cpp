@@ -20,12 +20,20 @@
 #include "level/cart/mine_cart_player_hitbox.h"
 #include "level/small/die_if_off_screen.h"
 #include "level/balloons/register_balloon_types.h"
+#include "level/ladders/register_ladder_types.h"
+#include "level/heavy/register_heavy_types.h"
 #include "player/hero/player.h"
 #include "level/lanterns/register_lantern_types.h"
 #include "level/planks/register_plank_types.h"
 #include "level/fans/register_fan_types.h"
 #include "level/rotating/register_rotating_types.h"
 #include "level/walls/register_wall_types.h"
+#include "level/cannons/register_cannon_types.h"
+#include "level/critters/register_critter_types.h"
+#include "level/small/register_small_types.h"
+#include "level/ghost_blocks/register_ghost_block_types.h"
+#include "level/switch_blocks/register_switch_block_types.h"
+#include "level/hazards/register_hazard_types.h"
 #include "level/drops/register_drop_types.h"
 #include "level/covers/register_cover_types.h"
 #include "level/liquids/register_liquid_types.h"
@@ -195,6 +203,14 @@ void RegisterLevelTypes() {
     RegisterFanTypes(r);
     RegisterRotatingTypes(r);
     RegisterWallTypes(r);
+    RegisterLadderTypes(r);
+    RegisterHeavyTypes(r);
+    RegisterCannonTypes(r);
+    RegisterCritterTypes(r);
+    RegisterSmallTypes(r);
+    RegisterGhostBlockTypes(r);
+    RegisterSwitchBlockTypes(r);
+    RegisterHazardTypes(r);
     RegisterDropTypes(r);
     RegisterCoverTypes(r);
     RegisterLiquidTypes(r);

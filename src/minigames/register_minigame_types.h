@@ -1,4 +1,4 @@
 #pragma once
-// Registers the minigame frame (start menu, its entries, instructions, the stand-in game) and the
+// Registers the minigame frame (start menu, its entries, instructions) and the
 // score tables with their effects with the type registry (idempotent).
 void RegisterMinigameTypes();

@@ -17,6 +17,7 @@
 #include "core/links/links.h"
 #include "engine/platform/log.h"
 #include "engine/scene/runtime.h"
+#include "tools/placing/tool_links.h"
 
 namespace {
 
@@ -76,15 +77,14 @@ TEST(GameLinks, TheGameConnectsEveryLinkAndTheRunsEndEmptiesThem) {
         app::RegisterAllTypes();
         EXPECT_EQ(Links::Unconnected(), std::vector<std::string>{});
         // What the game does not have yet is named, but as waiting, not as a fault.
-        const std::vector<std::string> waiting = Links::Waiting();
-        EXPECT_NE(std::find(waiting.begin(), waiting.end(),
-                            "tools: add berry (waits for the caterpillar)"),
-                  waiting.end());
         engine::LogCapture log;
         EXPECT_EQ(app::ReportUnconnectedLinks(), 0);
-        EXPECT_TRUE(log.Contains("start-up: the link \"tools: add berry (waits for the "
-                                 "caterpillar)\" is not connected yet"));
+        for (const std::string& waiting : Links::Waiting())
+            EXPECT_TRUE(log.Contains("start-up: the link \"" + waiting + "\" is not connected yet"))
+                << waiting;
         EXPECT_EQ(log.Count(engine::LogLevel::Error), 0);
+        // The caterpillar takes the placed berries from the start, with or without a level.
+        EXPECT_TRUE(ToolLevel::addBerry.connected());
     }
     // A later run that registers only some folders sees what it connects, not this run's links.
     std::vector<std::string> left = Links::Unconnected();

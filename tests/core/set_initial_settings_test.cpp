@@ -20,9 +20,11 @@ class SetInitialSettingsTest : public ManagerTest {
     // The first scene: the game manager (whose save service mirrors the current slot into the
     // store), the feedback service, then the start-up settings, which read the store.
     GameManager* Start(const std::function<void()>& storeBefore, const std::string& fields = "{}") {
-        GameManager* gm =
-            StartGame(R"({"name": "Feedback", "components": [{"type": "GameDataEmail", "fields":
-                {"receiverEmailAddress": "reports@example.org"}}]})");
+        GameManager* gm = StartGame();
+        // The demo edition with its feedback switch: the game manager's report sender stays.
+        gm->demo = true;
+        gm->popFeedbackInDemo = true;
+        gm->GetComponent<GameDataEmail>()->receiverEmailAddress = "reports@example.org";
         storeBefore();
         Load(R"({"objects": [{"name": "Settings", "components": [{"type": "SetInitialSettings",
                "fields": )" +

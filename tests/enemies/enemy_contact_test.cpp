@@ -1,5 +1,6 @@
 // What the hero's touch does to an enemy and the enemy to the hero, rule by rule: ignored,
 // smashed by the chili, run over by a slide, stomped from above, harmless, or deadly.
+#include "enemies/walkers/walkers.h"
 #include "enemy_world.h"
 #include "engine/platform/log.h"
 
@@ -226,6 +227,7 @@ TEST_F(ContactTest, TheHeroIsHurtByTheEnemysTriggerBoxNotItsBody) {
         auto* e = engine::Instantiate(*walker, Vector3(0, 0, 0))->GetComponent<Enemy>();
         rt.Step();
         e->velocity = {};  // stands still
+        if (auto* w = dynamic_cast<EnemyWalking*>(e)) w->speed = 0;
         hero->state = "ridingCart";  // holds him where he is put
         hero->velocity = {};
         hero->transform().SetPosition({heroX, 0, 0});

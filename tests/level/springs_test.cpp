@@ -1,5 +1,6 @@
 // The spring from its shipped template: who is thrown, how hard, and the contact sensor that
 // tells it who stands on it.
+#include "enemies/walkers/walkers.h"
 #include <algorithm>
 #include <string>
 
@@ -99,6 +100,7 @@ TEST_F(SpringsTest, AnEnemyStandingOnASpringIsThrownOnlyWhenItIsOnScreen) {
         ASSERT_TRUE(go && e);
         e->activeImmediatly = true;
         e->velocity = {0, 0};
+        if (auto* w = dynamic_cast<EnemyWalking*>(e)) w->speed = 0;  // stays on its spring
         float highest = 0;
         for (int i = 0; i < 60; ++i) {
             rt.Run(1);

@@ -1,10 +1,12 @@
 // The balloons played: the wall crossed on a placed balloon steered by pokes (and not crossed
-// without them), and a ride that ends in the spikes: the balloon pops, the hero falls to his
-// death, and the retry starts him afresh without a balloon.
+// without them), the pendulum that swings the hero past the walker only once a horn blast has
+// stunned it, and a ride that ends in the spikes: the balloon pops, the hero falls to his death,
+// and the retry starts him afresh without a balloon.
 #include <fstream>
 #include <sstream>
 #include <string>
 
+#include "core/manager/game_manager.h"
 #include "enemies/enemy.h"
 #include "engine/input/input_system.h"
 #include "engine/object/world.h"
@@ -54,6 +56,44 @@ TEST_F(PlayTest, TheBalloonWallIsWonByItsPokesAndLostWithoutThem) {
     EXPECT_FALSE(game_level::RunUntil(
         false, [&] { rode = rode || hero().balloon; }, 60 * 30));
     EXPECT_TRUE(rode) << "the placed balloon was ridden, but never steered over the wall";
+}
+
+TEST_F(PlayTest, ThePendulumCarriesTheHeroPastTheWalkerOnlyOnceAHornBlastStunsIt) {
+    const std::string level = "balloons/pendulum.tmj";
+    for (const bool blast : {false, true}) {
+        SCOPED_TRACE(blast ? "with the blast" : "without input");
+        Fresh();
+        std::string error;
+        ASSERT_TRUE(game_level::Start(LevelPath(level), blast ? SolutionOf(level) : "", error))
+            << error;
+        GameManager::Instance->easyMode = false;  // no second-chance bubble at the walker
+        engine::Ref<Enemy> walker;
+        bool swung = false, stunned = false, leftTheSwing = false;
+        std::string letGoIn;
+        game_level::RunUntil(
+            true,
+            [&] {
+                if (!walker) walker = engine::FindObjectOfType<Enemy>();
+                const std::string& s = hero().state;
+                swung = swung || s == "balloon";
+                // Held by the pendulum until the goal or the walker ends the swing.
+                if (!leftTheSwing && swung && s != "balloon" && s != "win" && s != "death" &&
+                    !hero().dead) {
+                    leftTheSwing = true;
+                    letGoIn = s;
+                }
+                stunned = stunned || (walker && walker->stunTimer > 0);
+            },
+            kMaxFrames);
+        EXPECT_TRUE(swung);
+        EXPECT_FALSE(leftTheSwing) << "the hero was let go in \"" << letGoIn << "\"";
+        EXPECT_EQ(stunned, blast);
+        EXPECT_EQ(session().won(), blast);
+        EXPECT_EQ(session().died(), !blast) << "without the blast the walker kills him";
+        if (blast) {
+            EXPECT_TRUE(walker && !walker->dead) << "he passes the walker, not over it";
+        }
+    }
 }
 
 TEST_F(PlayTest, ARideIntoTheSpikesPopsTheBalloonAndTheRetryStartsWithoutOne) {

@@ -18,8 +18,10 @@
 #include "minigames/frame/minigame_entries.h"
 #include "minigames/frame/minigame_instructions.h"
 #include "minigames/frame/minigame_menu.h"
-#include "minigames/frame/stand_in_game.h"
+#include "minigames/blocks/block_library.h"
 #include "minigames/scores/minigame_scores.h"
+#include "minigames/surf/surf_game_manager.h"
+#include "minigames/treasure/coin_game_manager.h"
 #include "play/scene_play.h"
 
 namespace {
@@ -57,6 +59,8 @@ class MinigamePlay : public ScenePlay {
 
 TEST_F(MinigamePlay, EachCardEntersItsGameWhichIsPlayedPausedEndedAndLeftForTheMap) {
     for (int k = 0; k < 4; ++k) {
+        // The card game's round is played by its own test (card_game_play_test.cpp).
+        if (k == 1) continue;
         const std::string scene = std::string("Minigame ") + "ABCD"[k];
         SCOPED_TRACE(scene);
         ASSERT_TRUE(rt.scenes().LoadSceneNow("World Select", error)) << error;
@@ -99,12 +103,15 @@ TEST_F(MinigamePlay, EachCardEntersItsGameWhichIsPlayedPausedEndedAndLeftForTheM
         }
 
         // A round, paused with Escape and ended from the pause menu.
-        StandInMinigame* game = First<StandInMinigame>();
-        ASSERT_NE(game, nullptr);
+        CoinGameManager* cats = First<CoinGameManager>();
+        SurfGameManager* surf = First<SurfGameManager>();
+        BlockLibrary* blocks = First<BlockLibrary>();  // the block game's own manager
+        ASSERT_TRUE(cats || surf || blocks);
+        auto running = [&] {
+            return cats ? cats->gameStarted : surf ? surf->gameStarted : blocks->gameStarted;
+        };
         ClickEntry(*MinigameMenuPlay::Instance);
-        EXPECT_EQ(game->state, "round");
-        ClickAt({0, 0, 0});
-        EXPECT_EQ(game->points, 1);
+        EXPECT_TRUE(running());
         const int f = rt.framesRun();
         Script("frame " + std::to_string(f + 1) + " key down Escape\nframe " +
                std::to_string(f + 2) + " key up Escape\n");
@@ -114,7 +121,7 @@ TEST_F(MinigamePlay, EachCardEntersItsGameWhichIsPlayedPausedEndedAndLeftForTheM
         MenuItemEndMinigame* end = First<MenuItemEndMinigame>();
         ASSERT_NE(end, nullptr);
         ClickOn(*end);
-        ASSERT_TRUE(RunUntil([&] { return !gm->pause && game->state == "menu"; }, 30));
+        ASSERT_TRUE(RunUntil([&] { return !gm->pause && !running(); }, 30));
         EXPECT_FALSE(MinigameMenu::Instance->hidden);
 
         // Leaving for the map.

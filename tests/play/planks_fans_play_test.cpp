@@ -1,6 +1,7 @@
 // Scripted play of the fan and plank levels: the fan that only lifts the hero once clicked, the
-// beetle bridge and see-saw he crosses alone with the tick heard only while the bridge turns near
-// the camera, and the beetle whose plank fills the gap only after two clicks.
+// beetle bridge whose far bank he climbs only by a placed block, with the tick heard only while
+// the bridge turns near the camera, and the beetle whose plank fills the gap only after two
+// clicks.
 #include <fstream>
 #include <sstream>
 
@@ -40,6 +41,8 @@ TEST(PlanksFansPlayTest, TheFanAndBeetleLevelsAreWonOnlyWithTheirClicks) {
         {"fans/fan_lift", true},
         {"planks/beetle_stations", false},
         {"planks/beetle_stations", true},
+        {"planks/beetle_bridge", false},
+        {"planks/beetle_bridge", true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.level) + (c.clicks ? " with its clicks" : " without clicks"));
@@ -59,11 +62,13 @@ TEST(PlanksFansPlayTest, TheFanAndBeetleLevelsAreWonOnlyWithTheirClicks) {
     }
 }
 
-TEST(PlanksFansPlayTest, TheBeetleBridgeTicksWhileItTurnsNearTheCameraAndTheHeroWinsAlone) {
+TEST(PlanksFansPlayTest, TheBeetleBridgeTicksWhileItTurnsNearTheCameraOnTheWayToTheGoal) {
     engine::Runtime rt;
     engine::LogCapture log;
     std::string error;
-    ASSERT_TRUE(game_level::Start(kLevels + "planks/beetle_bridge.tmj", "", error)) << error;
+    ASSERT_TRUE(game_level::Start(kLevels + "planks/beetle_bridge.tmj",
+                                  kLevels + "planks/beetle_bridge.input", error))
+        << error;
     int ticking = 0;
     bool onBridgeTicked = false;
     const bool won = game_level::RunUntil(

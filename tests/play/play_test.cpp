@@ -89,11 +89,17 @@ TEST_F(PlayTest, EveryLevelPlayedByItsSolutionFindsAllItsArtAndSounds) {
             << level << ": " << error;
         EXPECT_TRUE(game_level::RunUntil(false, [] {}, kMaxFrames)) << level;
         GameManager& gm = *GameManager::Instance;
-        if (session().retries() == 0) {
+        // A boss fight's run is won by leaving for its defeat scene, which has nothing to retry;
+        // the boss tests play a fight's retry.
+        const bool wonByLeaving = session().Report().contains("wonByLoading");
+        if (session().retries() == 0 && !wonByLeaving) {
             gm.RetryLevel(false);
             for (int i = 0; i < kMaxFrames && (i < 2 || gm.levelTransitioning); ++i) rt().Step();
         }
-        EXPECT_GE(session().retries(), 1) << level;
+        if (!wonByLeaving) {
+            EXPECT_GE(session().retries(), 1) << level;
+        }
+        for (int i = 0; i < kMaxFrames && gm.levelTransitioning; ++i) rt().Step();
         EXPECT_FALSE(gm.levelTransitioning) << level;
         for (const auto& line : log.lines())
             EXPECT_FALSE(ArtFault(line)) << level << ": " << line.text;

@@ -126,8 +126,8 @@ TEST_F(WorldMapPlay, ANewSlotReachesTheMapAndItsFirstLevelAndComesBackWithTheNex
             ++withLevels;
         }
     ASSERT_GT(withLevels, 0);
+    // One level of many worlds may still round down to 0 %.
     const int mapPercent = static_cast<int>(std::floor(sum / withLevels * 100));
-    EXPECT_GT(mapPercent, 0);
     // The arrow key that points back along the road walks the figure back to the first node.
     ASSERT_TRUE(RunUntil([&] { return MapAtRest() && !MapMouse::Instance->walking; }, 300));
     const engine::Vector3 back =

@@ -105,11 +105,8 @@ bool LevelSession::StartMap(engine::TiledMap map, const std::string& mapDir,
     if (gm && gm->levelResults) gm->levelResults->levelFileName = sceneName_;
     rt.scenes().AddLevel(sceneName_, std::move(map), mapDir);
     if (!loadedListener_)
-        loadedListener_ = rt.scenes().AddSceneLoadedListener([this](const engine::Scene& s) {
-            if (s.name != sceneName_) return;
-            if (loads_++ > 0) ++retries_;
-            StartHeroWithoutLevelData();
-        });
+        loadedListener_ = rt.scenes().AddSceneLoadedListener(
+            [this](const engine::Scene& s) { SceneLoaded(s); });
 
     // The game leaves a won level for the world map; a level played directly ends the run.
     if (!hooked_) {
@@ -134,6 +131,39 @@ bool LevelSession::StartMap(engine::TiledMap map, const std::string& mapDir,
         cam->transform().SetPosition({heroStart_.x, heroStart_.y + 1.5f, -10});
     }
     return true;
+}
+
+void LevelSession::SceneLoaded(const engine::Scene& scene) {
+    // The level again is a retry, and so is the boss scene it led into loaded again.
+    const bool again = !scenesLoaded_.empty() && scenesLoaded_.back() == scene.name;
+    if (scene.name == sceneName_ ? loads_ > 0 : again) ++retries_;
+    scenesLoaded_.push_back(scene.name);
+    if (winFrame_ < 0 && defeatScenes_.count(scene.name)) {
+        winFrame_ = engine::Time::frameCount;
+        wonByLoading_ = scene.name;
+        // As a won level's way back to the map is held back, so is the defeat scene's: a level
+        // played on its own never reaches the map, which would store its result in a slot.
+        for (engine::GameObject* go : engine::World::Current().objects())
+            if (!go->isTemplate() && !go->destroyRequested())
+                if (engine::Component* c = go->GetComponent("ScenePreloader")) c->SetEnabled(false);
+        if (options_.quitOnExit) engine::Runtime::Current().RequestQuit();
+    }
+    NoteBossDefeatScenes();
+    if (scene.name != sceneName_) return;
+    ++loads_;
+    StartHeroWithoutLevelData();
+}
+
+void LevelSession::NoteBossDefeatScenes() {
+    for (engine::GameObject* go : engine::World::Current().objects()) {
+        if (go->isTemplate() || go->destroyRequested()) continue;
+        for (const auto& c : go->components()) {
+            if (!c) continue;
+            json name = field_access::Get(*c, "defeatedBossCutscene");
+            if (name.is_string() && !name.get<std::string>().empty())
+                defeatScenes_.insert(name.get<std::string>());
+        }
+    }
 }
 
 void LevelSession::StartHeroWithoutLevelData() {
@@ -186,6 +216,10 @@ json LevelSession::Report() const {
         hero["state"] = p->state;
         hero["position"] = {pos.x, pos.y};
         hero["dead"] = p->dead;
+        // Where a restart puts him in this level: the checkpoint he reached, else none.
+        hero["checkpoint"] = p->checkpointLevel.empty() || p->checkpointLevel != sceneName_
+                                 ? json(nullptr)
+                                 : json{p->checkpointSpawnPoint.x, p->checkpointSpawnPoint.y};
     }
     hero["won"] = won();
     hero["died"] = died();
@@ -193,7 +227,9 @@ json LevelSession::Report() const {
     hero["deathFrame"] = died() ? json(deathFrame_) : json(nullptr);
     hero["retries"] = retries_;
     hero["coins"] = Coins();
-    return json{{"level", path_}, {"hero", std::move(hero)}};
+    json out{{"level", path_}, {"hero", std::move(hero)}, {"scenes", scenesLoaded_}};
+    if (!wonByLoading_.empty()) out["wonByLoading"] = wonByLoading_;
+    return out;
 }
 
 bool LoadLevelFile(const std::string& path, std::string& error) {

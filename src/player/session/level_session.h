@@ -4,7 +4,9 @@
 // starts the hero and a death retries through the game manager's RetryLevel. The session ends
 // the run when the hero leaves the level as won, and records how he did for the run's report.
 #include <functional>
+#include <set>
 #include <string>
+#include <vector>
 
 #include <nlohmann/json_fwd.hpp>
 
@@ -41,6 +43,9 @@ class LevelSession : public engine::System {
     int winFrame() const { return winFrame_; }
     int deathFrame() const { return deathFrame_; }
     int retries() const { return retries_; }
+    // The scenes loaded during the run, in order (a boss fight follows its encounter level into
+    // the boss scene and on to the defeat cutscene, whose load counts as the win).
+    const std::vector<std::string>& scenesLoaded() const { return scenesLoaded_; }
 
     // The report fields: the hero's final state and position, won or died and in which
     // frame, and the coins.
@@ -52,6 +57,9 @@ class LevelSession : public engine::System {
   private:
     // The hero's start without a LevelData in the level (types of the hero alone).
     void StartHeroWithoutLevelData();
+    void SceneLoaded(const engine::Scene& scene);
+    // Remembers the defeat cutscenes that the bosses of the scene just loaded would load.
+    void NoteBossDefeatScenes();
 
     std::string path_;
     std::string sceneName_;
@@ -68,6 +76,9 @@ class LevelSession : public engine::System {
     int winFrame_ = -1;
     int deathFrame_ = -1;
     int retries_ = 0;
+    std::vector<std::string> scenesLoaded_;
+    std::set<std::string, std::less<>> defeatScenes_;
+    std::string wonByLoading_;
 };
 
 // What the executable calls for `--level PATH`: the current runtime's session starts the level.

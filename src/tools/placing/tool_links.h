@@ -49,9 +49,9 @@ struct ToolLevel {
     // Balloon.Instance is set: a balloon is being ridden. Empty (a run without the level
     // mechanics), a placed balloon tool (a live copy of the template) counts.
     static inline engine::Hook<bool()> balloonPresent{"tools: balloon present"};
-    // CaterpillarHead.Instance.AddBerry(berry); empty when the level has no caterpillar.
-    static inline engine::Hook<void(engine::Transform& berry)> addBerry{
-        "tools: add berry", engine::HookNeed::Waiting, "the caterpillar"};
+    // CaterpillarHead.Instance.AddBerry(berry); in a level without a caterpillar it does
+    // nothing and the berry is a plain placed object.
+    static inline engine::Hook<void(engine::Transform& berry)> addBerry{"tools: add berry"};
 
     static bool BalloonPresent() { return balloonPresent.OrElse(&BalloonPlaced); }
     static bool BalloonPlaced();

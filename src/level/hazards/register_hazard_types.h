@@ -1,0 +1,7 @@
+#pragma once
+namespace engine {
+class TypeRegistry;
+}
+
+// The electric floors, the fire blasters and their shared sound.
+void RegisterHazardTypes(engine::TypeRegistry& r);

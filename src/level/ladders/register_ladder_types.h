@@ -1,0 +1,6 @@
+#pragma once
+namespace engine {
+class TypeRegistry;
+}
+
+void RegisterLadderTypes(engine::TypeRegistry& r);
