@@ -1,9 +1,14 @@
 // Drops, ground covers, waterfalls and the water and lava zones, from their shipped templates.
 #include <cmath>
+#include <string>
 
 #include "enemies/enemy.h"
 #include "enemies/register_enemy_types.h"
+#include "engine/anim/animation_clip.h"
+#include "engine/anim/animator.h"
 #include "engine/object/game_object.h"
+#include "engine/object/layers.h"
+#include "engine/physics/polygon_collider_2d.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/time/time.h"
 #include "level/covers/ground_cover.h"
@@ -171,6 +176,41 @@ TEST_F(LiquidsTest, ACoverFitsAnOffGridBlockAsAnOnGridOneAndDiesWithoutASurface)
     lonely->transform().SetParent(&far->transform(), true);
     Steps(1);
     EXPECT_TRUE(lonely->destroyRequested()) << "no surface of its block below it";
+}
+
+// A cover placed on a slope piece plays the art of its steepness, drawn as it is where the slope
+// falls to the right and mirrored where it rises.
+TEST_F(LiquidsTest, ACoverOnASlopePicksItsArtByTheAngleAndMirrorsARisingSlope) {
+    const struct {
+        float degrees;
+        const char* art;  // the clip's name; none for a slope too steep for any
+    } cases[] = {{20, "tar_slope"}, {29, "tar_slope"}, {40, "tar_steep"}, {50, nullptr}};
+    for (const auto& c : cases) {
+        for (float fallsRight : {1.0f, -1.0f}) {
+            SCOPED_TRACE(std::to_string(c.degrees) + (fallsRight > 0 ? " falling" : " rising"));
+            const float rise = std::tan(c.degrees * 3.14159265f / 180);
+            engine::GameObject* slope = engine::GameObject::Create("Slope");
+            slope->SetLayer(engine::Layers::NameToLayer("Slopes"));
+            // A wedge two units wide round x 0, its top at y 0 on the x axis.
+            slope->AddComponent<engine::PolygonCollider2D>()->SetPoints(
+                {{-1, fallsRight * rise}, {1, -fallsRight * rise}, {1, -3}, {-1, -3}});
+            engine::GameObject* go = Make("Prefabs/Level/Tar_Cover", {0, 0.3f});
+            go->transform().SetParent(&slope->transform(), true);
+            Steps(1);
+            auto* cover = go->GetComponent<TarGroundCover>();
+            EXPECT_NEAR(cover->slopeAngle, c.degrees, 0.5f);
+            const auto& clip = go->GetComponent<engine::Animator>()->currentClip();
+            if (c.art) {
+                ASSERT_NE(clip, nullptr);
+                EXPECT_EQ(clip->name, c.art);
+                EXPECT_EQ(go->GetComponent<engine::SpriteRenderer>()->flipX, fallsRight < 0);
+            } else {
+                EXPECT_TRUE(clip == nullptr || clip->name == "tar_flat");
+            }
+            engine::Destroy(slope);
+            Steps(1);
+        }
+    }
 }
 
 TEST_F(LiquidsTest, IceAndTarStartASlide) {
