@@ -1030,6 +1030,41 @@ def space_music():
     return song(120, 8, [(square, 0.07, 0.125, arp), (sine, 0.3, 0.5, lead),
                          (triangle, 0.34, 0.5, bass)],
                 'k...h...s...h.h.')
+def liquid_drip():
+    """A drop leaving the spout: a short falling blip."""
+    b = buffer(0.15)
+    tone(b, 0, 0.12, 1400, 600, sine, 0.4, release=2)
+    return b
+
+
+def liquid_splash():
+    """A body meeting water: a soft burst of spray."""
+    b = buffer(0.35)
+    noise(b, 0, 0.3, 0.5, 71, smooth=0.4, release=2)
+    tone(b, 0, 0.1, 500, 250, sine, 0.2, release=2)
+    return b
+
+
+def liquid_steam():
+    """A flame put out: a long hiss."""
+    b = buffer(0.7)
+    noise(b, 0, 0.65, 0.45, 72, smooth=0.1, attack=0.02, release=1.2)
+    return b
+
+
+def honey_step(seed, pitch):
+    b = buffer(0.12)
+    noise(b, 0, 0.1, 0.4, seed, smooth=0.8, release=2)
+    tone(b, 0, 0.08, pitch, pitch * 0.6, sine, 0.2, release=2)
+    return b
+
+
+def lava_break():
+    """A cooled-lava block crumbling."""
+    b = buffer(0.4)
+    for k in range(3):
+        noise(b, k * 0.08, 0.12, 0.4, 73 + k, smooth=0.5, release=2)
+    return b
 
 
 SOUNDS = {
@@ -1145,6 +1180,12 @@ SOUNDS = {
     'sounds/music/world_temple': temple_music,
     'sounds/music/world_wood': wood_music,
     'sounds/music/world_space': space_music,
+    'sounds/level/liquid_drip': liquid_drip,
+    'sounds/level/liquid_splash': liquid_splash,
+    'sounds/level/liquid_steam': liquid_steam,
+    'sounds/level/honey_step_left': lambda: honey_step(74, 300),
+    'sounds/level/honey_step_right': lambda: honey_step(75, 260),
+    'sounds/level/lava_break': lava_break,
 }
 
 

@@ -34,6 +34,9 @@
 #include "level/ghost_blocks/register_ghost_block_types.h"
 #include "level/switch_blocks/register_switch_block_types.h"
 #include "level/hazards/register_hazard_types.h"
+#include "level/drops/register_drop_types.h"
+#include "level/covers/register_cover_types.h"
+#include "level/liquids/register_liquid_types.h"
 
 namespace {
 
@@ -208,4 +211,7 @@ void RegisterLevelTypes() {
     RegisterGhostBlockTypes(r);
     RegisterSwitchBlockTypes(r);
     RegisterHazardTypes(r);
+    RegisterDropTypes(r);
+    RegisterCoverTypes(r);
+    RegisterLiquidTypes(r);
 }
