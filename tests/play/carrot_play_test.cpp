@@ -3,6 +3,7 @@
 // knock him off the solution; a death the level means him to die still restarts it), and a
 // level whose solution needs input keeps its carrot off the way the hero walks alone.
 #include <fstream>
+#include <set>
 #include <sstream>
 #include <string>
 
@@ -20,6 +21,9 @@ namespace {
 
 constexpr int kMaxFrames = 60 * 60;
 constexpr int kAloneFrames = 30 * 60;
+
+const std::set<std::string> kTakenOnTheWayToATurn = {
+    "crusher.tmj", "dark_space.tmj", "hero/wrong_way.tmj", "platform_ride.tmj", "stormy_shore.tmj"};
 
 std::string Text(const std::string& path) {
     std::ifstream in(path);
@@ -77,8 +81,9 @@ TEST_F(CarrotPlayTest, EveryCarrotIsTakenByItsLevelsScriptAndOnlyWithIt) {
         EXPECT_TRUE(solved.carrot) << "its script does not take the carrot";
         EXPECT_FALSE(solved.rescued);
         // A level won without input may hand out its carrot on the way; one that needs input
-        // keeps it for the player to reach.
-        if (!GivesInput(script)) continue;
+        // keeps it for the player to reach. In the timing levels the carrot lies on his own way
+        // towards a pit or a crusher, and the puzzle is to let him take it before he is turned.
+        if (!GivesInput(script) || kTakenOnTheWayToATurn.contains(level)) continue;
         const CarrotRun alone = Play(level, "", kAloneFrames);
         if (!alone.won) {
             EXPECT_FALSE(alone.carrot) << "the hero takes the carrot with no input";
