@@ -1,14 +1,10 @@
 #include "cutscenes/register_cutscene_types.h"
 
-#include "cutscenes/cutscene_manager.h"
 #include "engine/object/type_registry.h"
+// Slide shows, slide animations and credits.
+#include "cutscenes/slides/register_slide_show_types.h"
 
 void RegisterCutsceneTypes() {
-    using C = CutsceneManager;
-    engine::TypeRegistry::Get()
-        .Register<C>("CutsceneManager")
-        .FZ_FIELD(C, pixelate)
-        .FZ_FIELD(C, noSceneChangeEffect)
-        .FZ_FIELD(C, pixelateIn)
-        .FZ_FIELD(C, sceneComplete);
+    // Slide shows, slide animations and credits.
+    RegisterSlideShowTypes();
 }

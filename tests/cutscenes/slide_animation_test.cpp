@@ -1,0 +1,107 @@
+// The slide animations on their slides: the portal's pause and the longer slide, the gems' wait
+// and light-up, the logo's sparkle gone with its slide, and the beam settled once its time is up.
+#include <gtest/gtest.h>
+
+#include "cutscene_world.h"
+#include "cutscenes/slide_animations/slide_animation_kinds.h"
+#include "cutscenes/slides/cutscene_manager.h"
+#include "cutscenes/slides/cutscene_slide.h"
+#include "engine/render/material.h"
+#include "engine/render/sprite_renderer.h"
+
+namespace cutscene_test {
+namespace {
+
+// A show whose first slide carries one animation (object id 20) with `parts` beside it.
+struct Animated : CutsceneWorld {
+    Animated(const std::string& anim, const std::string& parts, int slides = 2)
+        : CutsceneWorld({{"scenes/Fixture Show.json",
+                          SlideShow(slides, R"("useCutsceneTextComplete": false, "postCompletePause": 0)", 2,
+                                    R"({"id": 20, "name": "Animated", "components": [)" + anim + "]}" +
+                                        (parts.empty() ? "" : ", " + parts),
+                                    "", R"("slideAnimation": [{"ref": 20}])")}}) {
+        EXPECT_TRUE(Load("Fixture Show")) << error;
+        Frames(1);
+    }
+    CutsceneManager& cm() { return *First<CutsceneManager>(); }
+    CutsceneSlide& slide0() { return *cm().slides[0]; }
+};
+
+constexpr const char* kSprite = R"({"type": "SpriteRenderer", "fields": {"sprite": "sprites/cutscenes/cutscenes#gems"}})";
+
+TEST(SlideAnimations, ThePortalStaysUnseenHalfASecondAndItsSlideLastsFourAndAQuarter) {
+    Animated w(std::string(kSprite) + R"(, {"type": "PortalAnimation", "fields": {"portal": {"ref": 21},
+                 "blueRoom": {"ref": 20}}})",
+               R"({"id": 21, "name": "Portal", "components": [)" + std::string(kSprite) + "]}");
+    auto* portal = w.Find("Portal");
+    ASSERT_NE(portal, nullptr);
+    EXPECT_FLOAT_EQ(w.slide0().frameTime, 4.25f);
+    w.Seconds(0.45f);
+    EXPECT_FLOAT_EQ(portal->transform().localScale().x, 0) << "unseen during the pause";
+    EXPECT_FLOAT_EQ(w.First<PortalAnimation>()->GetComponent<engine::SpriteRenderer>()->color.a, 0);
+    w.Seconds(0.1f);
+    EXPECT_GE(portal->transform().localScale().x, 0.15f) << "open from its smallest size";
+    w.Seconds(2.0f);  // 2.55 s: fully open
+    EXPECT_TRUE(w.First<PortalAnimation>()->ending);
+    EXPECT_GE(portal->transform().localScale().x, 0.6f);
+    EXPECT_LE(portal->transform().localScale().x, 0.6f * 1.02f + 1e-5f);
+    EXPECT_EQ(w.cm().currentIndex, 0);
+    w.Seconds(1.6f);  // 4.15 s
+    EXPECT_EQ(w.cm().currentIndex, 0);
+    w.Seconds(0.2f);  // past 4.25 s
+    EXPECT_EQ(w.cm().currentIndex, 1);
+}
+
+TEST(SlideAnimations, TheGemsWaitSixSecondsThenLightUpOverOne) {
+    Animated w(std::string(kSprite) + R"(, {"type": "GemsInIgloo"})", "", 1);
+    auto* gems = w.First<GemsInIgloo>();
+    auto* sr = gems->GetComponent<engine::SpriteRenderer>();
+    w.slide0().frameTime = 60;  // the slide outlasts the gems
+    w.Seconds(5.9f);
+    EXPECT_FLOAT_EQ(sr->color.a, 0);
+    EXPECT_FALSE(gems->appearStarted);
+    w.Seconds(0.6f);  // 6.5 s
+    EXPECT_TRUE(gems->appearStarted);
+    EXPECT_NEAR(sr->color.a, 0.5f, 0.05f);
+    w.Seconds(0.6f);
+    EXPECT_FLOAT_EQ(sr->color.a, 1);
+    EXPECT_FLOAT_EQ(gems->_timer, 0);
+}
+
+TEST(SlideAnimations, TheLogoSparkleGoesOnceTheShowIsOnAnotherSlide) {
+    Animated w(std::string(kSprite) + R"(, {"type": "Animator"}, {"type": "LogoSlideAnimation", "fields": {
+                 "logoAnimation": "anim/cutscenes/logoStudio", "sparkleRef": {"template": "Prefabs/Cutscenes/Sparkle"},
+                 "sparkleStart": [-1, 1], "sparkleEnd": [1, -1], "cutsceneManager": {"ref": 2}, "slideNo": 0}})",
+               "");
+    auto* logo = w.First<LogoSlideAnimation>();
+    ASSERT_GE(w.FramesUntil([&] { return bool(logo->sparkle); }, 120), 0) << "the clip's event makes it";
+    engine::GameObject* sparkle = logo->sparkle.get();
+    EXPECT_EQ(sparkle->transform().parent(), &logo->transform());
+    w.Frames(10);
+    const float x = sparkle->transform().position().x;
+    EXPECT_GT(x, -1);
+    EXPECT_LT(x, 1) << "on its way";
+    w.cm().NextSlide();
+    w.Frames(1);
+    EXPECT_FALSE(logo->sparkle);
+    EXPECT_EQ(w.Count("kill sparkle"), 1);
+}
+
+TEST(SlideAnimations, TheBeamSettlesPastItsTimeAndAZeroLengthSlideIsAtOnceDone) {
+    Animated w(std::string(kSprite) + R"(, {"type": "TeleportSlideAnimation"})", "", 1);
+    auto* beam = w.First<TeleportSlideAnimation>();
+    auto* sr = beam->GetComponent<engine::SpriteRenderer>();
+    w.slide0().frameTime = 60;
+    w.Seconds(3);
+    EXPECT_FLOAT_EQ(beam->playPercent, 1);
+    EXPECT_TRUE(sr->enabled());
+    EXPECT_FLOAT_EQ(sr->material().GetFloat("_AmplitudeX"), 0);
+    EXPECT_FLOAT_EQ(sr->material().GetFloat("_Alpha"), 1);
+    EXPECT_FLOAT_EQ(sr->material().GetFloat("_White"), 0);
+    beam->totalTime = 0;
+    w.Frames(1);
+    EXPECT_FLOAT_EQ(beam->playPercent, 1);
+}
+
+}  // namespace
+}  // namespace cutscene_test
