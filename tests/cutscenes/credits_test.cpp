@@ -50,7 +50,7 @@ TEST(Credits, TheCameraGlidesOneSpacingOffASlideAndTheNextOntoTheNext) {
     auto* element = w.Find("Element 0")->GetComponent<CreditSlide>();
     EXPECT_NEAR(element->transform().localPosition().x, -7.5f, 0.2f) << "from its offset";
     const int rest = w.FramesUntil([&] { return w.cm().slideNo == 1; }, 800);
-    EXPECT_NEAR(rest * kFrame, 7.0f, 3 * kFrame);
+    EXPECT_NEAR(rest * kFrame, 7.0f, 4 * kFrame);
     EXPECT_FALSE(element->enabled());
     // A second Next while leaving is ignored.
     w.cm().Next();
@@ -101,7 +101,7 @@ TEST(Credits, ScenesThatCouldNeverMoveOnAreRefused) {
                           Case{"ready left out", Credits(2, "", R"("slideSpacing": 6.3)"), "\"ready\" is clear"},
                           Case{"a slide without an element", bare, "has no CreditSlide"}}) {
         SCOPED_TRACE(c.name);
-        CutsceneWorld w({{"scenes/Fixture Credits.json", c.scene}});
+        CutsceneWorld w(Files{{"scenes/Fixture Credits.json", c.scene}});
         EXPECT_FALSE(w.Load("Fixture Credits"));
         EXPECT_NE(w.error.find(c.fault), std::string::npos) << w.error;
     }

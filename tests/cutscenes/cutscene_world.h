@@ -23,6 +23,7 @@
 namespace cutscene_test {
 
 constexpr float kFrame = 1.0f / 60.0f;
+using Files = std::map<std::string, std::string>;
 
 // The objects a slide show needs around it: the game manager with its services, the camera.
 inline std::string FrameObjects(const std::string& managerExtra = "") {

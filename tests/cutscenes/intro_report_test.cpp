@@ -22,7 +22,7 @@ TEST(IntroReport, IsPostedOnceWhetherTheShowEndsOrIsSkipped) {
     for (const Case& c : {Case{"ended", false}, Case{"skipped", true}}) {
         SCOPED_TRACE(c.name);
         LoopbackServer server;
-        CutsceneWorld w({{"scenes/Fixture Show.json",
+        CutsceneWorld w(Files{{"scenes/Fixture Show.json",
                           SlideShow(2, R"("sendIntroEmail": true, "postCompletePause": 0.2)", 0.3f)},
                          {"settings/feedback.json", FeedbackSettingsFile(server.Url("/ok"))}});
         ASSERT_TRUE(w.Load("Fixture Show")) << w.error;

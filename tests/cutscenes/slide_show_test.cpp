@@ -184,9 +184,10 @@ TEST(SlideShow, TheSceneCompleteFlagLeavesTheChangeToAPreloaderOrSaysThereIsNone
     {
         Show w(SlideShow(1, R"("postCompletePause": 0, "useSceneCompleteFlag": true)", 0.2f));
         EXPECT_EQ(w.Errors(), 1) << "a flag with nobody to read it is reported";
+        ASSERT_GE(w.FramesUntil([&] { return w.cm().loading; }, 120), 0);
+        EXPECT_FALSE(w.cm().sceneComplete);
         ASSERT_GE(w.FramesUntil([&] { return w.Scene() == "Fixture End"; }, 600), 0)
             << "and the show leaves by its own scene";
-        EXPECT_FALSE(w.cm().sceneComplete);
     }
 }
 
@@ -204,7 +205,7 @@ TEST(SlideShow, SlideTextsComeFromTheFileByNumberAndOtherKeysAreIgnored) {
 }
 
 TEST(SlideShow, MoreTextsThanSlidesRefuseTheScene) {
-    CutsceneWorld w({{"scenes/Fixture Show.json",
+    CutsceneWorld w(Files{{"scenes/Fixture Show.json",
                       R"({"objects": [{"name": "Show", "components": [{"type": "CutsceneManager",
                           "fields": {"textKey": "", "text": ["a", "b"], "slides": [null]}}]}]})"}});
     EXPECT_FALSE(w.Load("Fixture Show"));

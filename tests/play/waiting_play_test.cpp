@@ -9,6 +9,7 @@
 #include <string>
 
 #include "core/flow/fader.h"
+#include "core/manager/device_performance_utils.h"
 #include "core/manager/game_manager.h"
 #include "core/manager_fixture.h"
 #include "core/save/save_slot.h"
@@ -117,11 +118,15 @@ TEST_F(WaitingPlay, ALaterStartReachesTheTitleAtOnceAndTheSlotsTakeTheirFirstCli
     ASSERT_TRUE(StepUntil([&] { return Scene() == "Title Screen" && !Transitioning(); }, 60 * 8))
         << Scene();
     EXPECT_EQ(blackFrames, 0);
+    // The title makes the graphics choice ahead, or on the least devices the intro, which the
+    // graphics choice then has to wait for.
+    const bool least = DevicePerformanceUtils::CurrentPerformanceMode() == PerformanceMode::ULTRA_LOW;
     LeaveTheTitleBySlotA();
-    // The graphics choice was made ahead while the title showed.
     blackFrames = 0;
     ASSERT_TRUE(StepUntil([&] { return Scene() == "Choose Graphics Scene" && !Transitioning(); }, 600));
-    EXPECT_LE(blackFrames, kStandardChangeBlackFrames);
+    if (!least) {
+        EXPECT_LE(blackFrames, kStandardChangeBlackFrames);
+    }
 }
 
 }  // namespace
