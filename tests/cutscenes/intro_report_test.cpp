@@ -23,7 +23,7 @@ TEST(IntroReport, IsPostedOnceWhetherTheShowEndsOrIsSkipped) {
         SCOPED_TRACE(c.name);
         LoopbackServer server;
         CutsceneWorld w(Files{{"scenes/Fixture Show.json",
-                          SlideShow(2, R"("sendIntroEmail": true, "postCompletePause": 0.2)", 0.3f)},
+                          SlideShow(2, R"("sendIntroEmail": true, "postCompletePause": 0.2)", c.skip ? 30 : 0.3f)},
                          {"settings/feedback.json", FeedbackSettingsFile(server.Url("/ok"))}});
         ASSERT_TRUE(w.Load("Fixture Show")) << w.error;
         // The demo edition with its play reports, as the report sender wants before it starts.
@@ -40,9 +40,10 @@ TEST(IntroReport, IsPostedOnceWhetherTheShowEndsOrIsSkipped) {
             std::this_thread::sleep_for(std::chrono::milliseconds(1));
         }
         w.Frames(30);
-        ASSERT_EQ(server.posts().size(), 1u);
+        const auto posts = server.posts();
+        ASSERT_EQ(posts.size(), 1u);
         bool subject = false;
-        for (const auto& [k, v] : server.posts()[0]) subject = subject || (k == "subject" && v == "Intro Watched");
+        for (const auto& [k, v] : posts[0]) subject = subject || (k == "subject" && v == "Intro Watched");
         EXPECT_TRUE(subject);
     }
 }

@@ -87,6 +87,38 @@ TEST(SlideAnimations, TheLogoSparkleGoesOnceTheShowIsOnAnotherSlide) {
     EXPECT_EQ(w.Count("kill sparkle"), 1);
 }
 
+TEST(SlideAnimations, TimesOfNoLengthAreAtOnceOver) {
+    {
+        SCOPED_TRACE("a jump on a slide of no length lands at once");
+        Animated w(std::string(kSprite) + R"(, {"type": "FuzzleJumpAnimation", "fields": {
+                     "startPos": [-2, 1, 0], "endPos": [1, -1, 0]}})", "", 1);
+        w.slide0().frameTime = 60;
+        auto* jump = w.First<FuzzleJumpAnimation>();
+        jump->totalTime = 0;
+        w.Frames(2);
+        EXPECT_FLOAT_EQ(jump->transform().localPosition().x, 1);
+        EXPECT_FLOAT_EQ(jump->transform().localPosition().y, -1);
+    }
+    {
+        SCOPED_TRACE("a portal on a slide of no length opens at once to its largest");
+        Animated w(std::string(kSprite) + R"(, {"type": "PortalAnimation", "fields": {"portal": {"ref": 21}}})",
+                   R"({"id": 21, "name": "Portal", "components": [)" + std::string(kSprite) + "]}");
+        w.First<PortalAnimation>()->totalTime = 0;
+        w.Seconds(0.6f);
+        const float size = w.Find("Portal")->transform().localScale().x;
+        EXPECT_GE(size, 0.6f);
+        EXPECT_LE(size, 0.6f * 1.02f + 1e-5f);
+    }
+    {
+        SCOPED_TRACE("gems with no wait and no light-up are lit at once");
+        Animated w(std::string(kSprite) + R"(, {"type": "GemsInIgloo", "fields": {"preAppearTime": 0,
+                     "appearTime": 0}})", "", 1);
+        w.slide0().frameTime = 60;
+        w.Frames(3);
+        EXPECT_FLOAT_EQ(w.First<GemsInIgloo>()->GetComponent<engine::SpriteRenderer>()->color.a, 1);
+    }
+}
+
 TEST(SlideAnimations, TheBeamSettlesPastItsTimeAndAZeroLengthSlideIsAtOnceDone) {
     Animated w(std::string(kSprite) + R"(, {"type": "TeleportSlideAnimation"})", "", 1);
     auto* beam = w.First<TeleportSlideAnimation>();
