@@ -116,9 +116,10 @@ def frame_objects(reports=False):
     ]
 
 
-def writer(oid):
+def writer(oid, first):
+    # It starts with the first slide's text, which the show hands it again as it begins.
     return obj('Slide Text', (0, -2.4), oid=oid, comps=[comp(
-        'CutsceneText', font='fonts/basic', sortingLayerName='Front', sortingOrder=5,
+        'CutsceneText', text=first, font='fonts/basic', sortingLayerName='Front', sortingOrder=5,
         letterWidth=8, lineHeight=12, lineWidth=224, letterTime=0.04, useUnscaledTime=True)])
 
 
@@ -140,10 +141,11 @@ def slide_show(name, text_key, slides, texts, manager_id=2, **fields):
     objects = frame_objects(fields.get('sendIntroEmail', False))
     objects.append(obj('Stage', (0, 0.9), oid=3))
     if text_key is not None:
-        objects.append(writer(4))
+        objects.append(writer(4, texts[0]))
     for _, o in slides:
         objects.append(o)
-    m = dict(textKey=text_key or '', text=[''] * len(texts) if text_key else list(texts),
+    # The English texts stand in for a language whose file lacks a slide.
+    m = dict(textKey=text_key or '', text=list(texts),
              slides=[ref(s) for s, _ in slides], slide=ref(3), fadeWhitePixel=PIXEL)
     if text_key is not None:
         m['cutsceneText'] = ref(4)
