@@ -1,6 +1,5 @@
 #include "cutscenes/register_cutscene_types.h"
 
-#include "engine/object/type_registry.h"
 // Slide shows, slide animations and credits.
 #include "cutscenes/slides/register_slide_show_types.h"
 

@@ -3,10 +3,12 @@
 #include <gtest/gtest.h>
 
 #include "cutscene_world.h"
+#include "cutscenes/credits/credit_slide.h"
 #include "cutscenes/slide_animations/slide_animation_kinds.h"
 #include "cutscenes/slides/cutscene_manager.h"
 #include "cutscenes/slides/cutscene_slide.h"
 #include "engine/render/material.h"
+#include "engine/render/sprite_mask.h"
 #include "engine/render/sprite_renderer.h"
 
 namespace cutscene_test {
@@ -85,6 +87,43 @@ TEST(SlideAnimations, TheLogoSparkleGoesOnceTheShowIsOnAnotherSlide) {
     w.Frames(1);
     EXPECT_FALSE(logo->sparkle);
     EXPECT_EQ(w.Count("kill sparkle"), 1);
+}
+
+// Credit elements inside a slide show, with no credits around: they wait for their slide, and a
+// mask turns on with its element only when the scene had it on.
+TEST(SlideAnimations, CreditElementsOnASlideStartWithItAndKeepAMaskThatWasOffOff) {
+    const std::string mask = R"({"type": "SpriteMask", "enabled": %s, "fields": {"sprite": "sprites/cutscenes/cutscenes#pixel"}})";
+    auto with = [&](const char* on) {
+        std::string m = mask;
+        m.replace(m.find("%s"), 2, on);
+        return m;
+    };
+    CutsceneWorld w(Files{{"scenes/Fixture Show.json",
+                           SlideShow(2, R"("useCutsceneTextComplete": false, "postCompletePause": 30)", 30, "",
+                                     "", "")}});
+    ASSERT_TRUE(w.Load("Fixture Show")) << w.error;
+    // The elements ride on the second slide, which waits off screen.
+    std::vector<engine::GameObject*> roots;
+    const std::string parts = R"({"objects": [{"name": "Masked", "position": [0, 0, 0], "components": [)" +
+                              with("true") + R"(, {"type": "CreditSlide", "fields": {"startPos": [0, -2]}}]},
+        {"name": "Unmasked", "components": [)" + with("false") + R"(, {"type": "CreditSlide"}]}]})";
+    ASSERT_TRUE(w.rt.loader().LoadText(parts, "parts.json", w.rt.world().activeScene(), roots, w.error)) << w.error;
+    for (engine::GameObject* r : roots) r->transform().SetParent(&w.Find("Slide 1")->transform(), false);
+    w.rt.world().Wake(roots);
+    w.Frames(5);
+    auto* masked = w.Find("Masked")->GetComponent<CreditSlide>();
+    auto* unmasked = w.Find("Unmasked")->GetComponent<CreditSlide>();
+    EXPECT_FALSE(masked->activated);
+    EXPECT_FALSE(masked->spriteMask->enabled()) << "off until its element starts";
+    w.First<CutsceneManager>()->NextSlide();
+    w.Frames(2);
+    EXPECT_TRUE(masked->activated) << "its slide plays";
+    EXPECT_TRUE(masked->spriteMask->enabled());
+    EXPECT_TRUE(unmasked->activated);
+    EXPECT_FALSE(unmasked->spriteMask->enabled()) << "a mask that was off stays off";
+    w.Seconds(8);
+    EXPECT_FALSE(masked->enabled()) << "done, with no credits to tell";
+    EXPECT_EQ(w.Errors(), 0);
 }
 
 TEST(SlideAnimations, TimesOfNoLengthAreAtOnceOver) {
