@@ -1067,6 +1067,23 @@ def lava_break():
     return b
 
 
+# The slide shows: the logo's chime and the story music under the cutscenes.
+def logo_chime():
+    b = buffer(0.9)
+    for k, n in enumerate(('E5', 'B5', 'E6')):
+        tone(b, k * 0.09, 0.6, note_hz(n), None, triangle, 0.22, release=2.0)
+    return b
+
+
+def story_music():
+    lead = ('E4:1 G4:1 B4:2 A4:1 G4:1 E4:2 D4:1 E4:1 G4:2 A4:2 B4:2 '
+            'C5:1 B4:1 A4:2 G4:1 A4:1 B4:2 E4:4')
+    bass = ('E2:2 B2:2 C3:2 G2:2 D3:2 A2:2 E2:2 B2:2 '
+            'A2:2 E3:2 C3:2 G2:2 B2:4')
+    return song(84, 7, [(triangle, 0.16, 0.6, lead), (sine, 0.3, 0.8, bass)],
+                'k...h...s...h...')
+
+
 SOUNDS = {
     'sounds/hero/step_left': lambda: step(3, 1.0),
     'sounds/hero/step_right': lambda: step(4, 1.12),
@@ -1186,6 +1203,9 @@ SOUNDS = {
     'sounds/level/honey_step_left': lambda: honey_step(74, 300),
     'sounds/level/honey_step_right': lambda: honey_step(75, 260),
     'sounds/level/lava_break': lava_break,
+    # The slide shows.
+    'sounds/cutscenes/logo_chime': logo_chime,
+    'sounds/music/story': story_music,
 }
 
 

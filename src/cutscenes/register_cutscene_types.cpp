@@ -1,6 +1,5 @@
 #include "cutscenes/register_cutscene_types.h"
 
-#include "cutscenes/cutscene_manager.h"
 #include "engine/object/type_registry.h"
 #include "cutscenes/actors/actor.h"
 #include "cutscenes/interstitials/interstital_player.h"
@@ -18,6 +17,7 @@
 #include "engine/render/line_renderer.h"
 #include "engine/render/sprite_renderer.h"
 #include "text/game_text.h"
+#include "cutscenes/slides/register_slide_show_types.h"
 
 namespace {
 
@@ -163,13 +163,8 @@ void RegisterSmallSceneTypes(engine::TypeRegistry& r) {
 }  // namespace
 
 void RegisterCutsceneTypes() {
-    using C = CutsceneManager;
-    engine::TypeRegistry::Get()
-        .Register<C>("CutsceneManager")
-        .FZ_FIELD(C, pixelate)
-        .FZ_FIELD(C, noSceneChangeEffect)
-        .FZ_FIELD(C, pixelateIn)
-        .FZ_FIELD(C, sceneComplete);
+    // Slide shows, slide animations and credits.
+    RegisterSlideShowTypes();
 
     // Scripted actors, interstitials and the small scene dressings.
     RegisterActorTypes(engine::TypeRegistry::Get());

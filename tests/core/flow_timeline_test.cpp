@@ -7,7 +7,7 @@
 
 #include "core/camera/pixel_perfect_renderer.h"
 #include "core/flow/scene_preloader.h"
-#include "cutscenes/cutscene_manager.h"
+#include "cutscenes/slides/cutscene_manager.h"
 #include "engine/anim/animator.h"
 #include "engine/render/material.h"
 #include "flow_world.h"
@@ -358,7 +358,8 @@ TEST_F(SceneFlowTest, PixelatedFadeShrinksTheResolutionAndRestoresItAtTheEnd) {
 TEST_F(SceneFlowTest, PreloaderActsOnItsFourthFrameAndEntersWhenTheCutsceneEnds) {
     WriteScene("Cutscene", R"({"objects": [)" + CameraObject() + R"(,
         {"name": "Driver", "components": [
-          {"type": "CutsceneManager", "fields": {"pixelate": false}},
+          {"type": "CutsceneManager", "fields": {"pixelate": false, "textKey": "",
+            "text": [""], "slides": [null], "postCompletePause": 600}},
           {"type": "ScenePreloader", "fields": {"goToScene": "Level C"}}]}]})");
     WriteScene("Plain", R"({"objects": [)" + CameraObject() + R"(,
         {"name": "Driver", "components": [

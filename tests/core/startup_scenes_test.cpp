@@ -10,6 +10,7 @@
 #include "core/flow/scene_preloader_variants.h"
 #include "core/input/register_core_input_types.h"
 #include "core/links/hero_links.h"
+#include "core/manager/device_performance_utils.h"
 #include "core/manager/game_manager.h"
 #include "core/save/game_save_data.h"
 #include "core/save/register_core_save_types.h"
@@ -89,17 +90,21 @@ TEST_F(StartupTest, AChosenLanguageGoesToTheTitleScreenWhoseEmptySlotEntersTheGr
     ASSERT_TRUE(BootUntil("Title Screen")) << Scene();
     rt.Run(10);
     EXPECT_EQ(Errors(), 0) << ErrorText();
-    // With every slot empty the title screen has preloaded the first scene of a new game.
+    // With every slot empty the title screen has preloaded the first scene of a new game: the
+    // graphics choice, or on the least devices the intro.
     EXPECT_TRUE(log.ContainsSubstring("No save data found"));
-    EXPECT_EQ(GameManager::Instance->preloadedScene, "Choose Graphics Scene");
+    const std::string ahead =
+        DevicePerformanceUtils::CurrentPerformanceMode() == PerformanceMode::ULTRA_LOW
+            ? "Intro"
+            : "Choose Graphics Scene";
+    EXPECT_EQ(GameManager::Instance->preloadedScene, ahead);
 
     auto slots = engine::World::Current().FindObjectsOfType<SaveSlot>();
     ASSERT_EQ(slots.size(), 4u);
     slots[0]->LoadSlot();  // what a press on the first slot does
     EXPECT_TRUE(GameManager::Instance->levelTransitioning);
     ASSERT_TRUE(RunUntil("Choose Graphics Scene"));
-    EXPECT_TRUE(log.Contains(
-        "loading: {Choose Graphics Scene} preoloaded: {Choose Graphics Scene} True"));
+    EXPECT_TRUE(log.ContainsSubstring("loading: {Choose Graphics Scene} preoloaded: {" + ahead + "}"));
     EXPECT_TRUE(GameManager::Instance->gameData->GameStarted(0));
     EXPECT_TRUE(std::filesystem::exists(GameManager::Instance->gameData->SavePath()));
     EXPECT_EQ(Errors(), 0) << ErrorText();

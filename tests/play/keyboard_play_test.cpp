@@ -125,6 +125,11 @@ TEST_F(KeyboardPlay, TheKeyboardAloneTakesANewPlayerFromTheFirstStartIntoALevelA
     Tap("Down");
     EXPECT_TRUE(ok->over) << "Down did not take the pointer to OK";
     Tap("Return");
+    // The intro: Return held for three seconds skips it.
+    ASSERT_TRUE(RunUntil([&] {
+        return Scene() == "Intro" && GameManager::Instance && !GameManager::Instance->levelTransitioning;
+    }, 60 * 10)) << Scene();
+    Tap("Return", 200);
     ASSERT_TRUE(RunUntil([&] { return MapAtRest(); }, 60 * 40)) << Scene();
 
     // An arrow takes the pointer to the open world's icon, Return enters the world, and Return

@@ -94,7 +94,8 @@ TEST_F(TitleScreenPlay, ANewGameGoesFromThePromptThroughTheGraphicsChoiceIntoThe
     EXPECT_TRUE(ok->showing) << "a choice brings the OK button at once";
     ClickOn(ok->gameObject());
     ClickOn(ok->gameObject());
-    EXPECT_TRUE(RunUntilScene("World Select")) << Scene();
+    // A new game tells its story first (CutsceneFlowPlay follows the intro to the map).
+    EXPECT_TRUE(RunUntilScene("Intro")) << Scene();
     EXPECT_EQ(log.Count(engine::LogLevel::Error), 0);
 }
 

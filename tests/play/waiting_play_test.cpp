@@ -1,6 +1,6 @@
 // How long a player waits between screens, played as a brisk player plays: every click is tried
-// again each few frames until the game takes it. The logo scene, which shows nothing yet, hands
-// over at once; a click the screen shows it will take (a highlighted slot, an OK button in view)
+// again each few frames until the game takes it. The logo scene hands over as soon as its logos
+// have shown; a click the screen shows it will take (a highlighted slot, an OK button in view)
 // is taken at once; and a scene change is black no longer than its fade and its waits ask, the
 // next scene having been loaded while the player was still on the last one.
 #include <gtest/gtest.h>
@@ -9,6 +9,7 @@
 #include <string>
 
 #include "core/flow/fader.h"
+#include "core/manager/device_performance_utils.h"
 #include "core/manager/game_manager.h"
 #include "core/manager_fixture.h"
 #include "core/save/save_slot.h"
@@ -78,8 +79,8 @@ class WaitingPlay : public ScenePlay {
 TEST_F(WaitingPlay, AFirstStartHandsTheLogosOverAtOnceAndTakesEachClickAsSoonAsItIsShown) {
     TempDataFolder fresh;
     ASSERT_TRUE(rt.scenes().LoadSceneNow("Logos", error)) << error;
-    // Not a fade of the empty logo scene: the language choice takes a click within half a second.
-    ASSERT_TRUE(StepUntil([&] { return Scene() == "Language Select" && !Transitioning(); }, 30))
+    // No fade of the game's own: the language choice takes a click as the logos end.
+    ASSERT_TRUE(StepUntil([&] { return Scene() == "Language Select" && !Transitioning(); }, 60 * 8))
         << Scene();
     EXPECT_EQ(blackFrames, 0);
     engine::GameObject* english = engine::World::Current().Find("Language English");
@@ -102,9 +103,9 @@ TEST_F(WaitingPlay, AFirstStartHandsTheLogosOverAtOnceAndTakesEachClickAsSoonAsI
     ClickOn(*ok);
     EXPECT_TRUE(ok->loading) << "OK in view did not take the click";
 
-    // Into the map: its scene was made while the player chose the look.
+    // Into the intro: its scene was made while the player chose the look.
     blackFrames = 0;
-    ASSERT_TRUE(StepUntil([&] { return Scene() == "World Select" && !Transitioning(); }, 600));
+    ASSERT_TRUE(StepUntil([&] { return Scene() == "Intro" && !Transitioning(); }, 600));
     EXPECT_LE(blackFrames, kStandardChangeBlackFrames);
     EXPECT_GE(blackFrames, kStandardChangeBlackFrames - 4) << "shorter than the fade and waits ask";
     EXPECT_EQ(log.Count(engine::LogLevel::Error), 0);
@@ -114,14 +115,18 @@ TEST_F(WaitingPlay, ALaterStartReachesTheTitleAtOnceAndTheSlotsTakeTheirFirstCli
     TempDataFolder fresh;
     engine::Preferences::SetInt("languageSelect", 1);
     ASSERT_TRUE(rt.scenes().LoadSceneNow("Logos", error)) << error;
-    ASSERT_TRUE(StepUntil([&] { return Scene() == "Title Screen" && !Transitioning(); }, 30))
+    ASSERT_TRUE(StepUntil([&] { return Scene() == "Title Screen" && !Transitioning(); }, 60 * 8))
         << Scene();
     EXPECT_EQ(blackFrames, 0);
+    // The title makes the graphics choice ahead, or on the least devices the intro, which the
+    // graphics choice then has to wait for.
+    const bool least = DevicePerformanceUtils::CurrentPerformanceMode() == PerformanceMode::ULTRA_LOW;
     LeaveTheTitleBySlotA();
-    // The graphics choice was made ahead while the title showed.
     blackFrames = 0;
     ASSERT_TRUE(StepUntil([&] { return Scene() == "Choose Graphics Scene" && !Transitioning(); }, 600));
-    EXPECT_LE(blackFrames, kStandardChangeBlackFrames);
+    if (!least) {
+        EXPECT_LE(blackFrames, kStandardChangeBlackFrames);
+    }
 }
 
 }  // namespace

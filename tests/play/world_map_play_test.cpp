@@ -69,6 +69,13 @@ TEST_F(WorldMapPlay, ANewSlotReachesTheMapAndItsFirstLevelAndComesBackWithTheNex
     ClickAt(style->transform().position());
     ClickAt(ok->transform().position());
     ClickAt(ok->transform().position());
+    // The intro, skipped by holding Return for three seconds.
+    ASSERT_TRUE(RunUntil([&] {
+        return Scene() == "Intro" && !GameManager::Instance->levelTransitioning;
+    }, 600)) << Scene();
+    const int held = rt.framesRun();
+    Script("frame " + std::to_string(held + 1) + " key down Return\nframe " +
+           std::to_string(held + 200) + " key up Return\n");
 
     bool armadaSeen = false;
     ASSERT_TRUE(RunUntil([&] {

@@ -1,0 +1,3 @@
+#pragma once
+// The slide shows, their slide animations and the credits.
+void RegisterSlideShowTypes();
