@@ -34,6 +34,8 @@
 #include "level/ghost_blocks/register_ghost_block_types.h"
 #include "level/switch_blocks/register_switch_block_types.h"
 #include "level/hazards/register_hazard_types.h"
+#include "level/buttons/squirt_fish_button.h"
+#include "level/walls/wreckingball_anchor.h"
 
 namespace {
 
@@ -208,4 +210,6 @@ void RegisterLevelTypes() {
     RegisterGhostBlockTypes(r);
     RegisterSwitchBlockTypes(r);
     RegisterHazardTypes(r);
+    RegisterSquirtFishButtonTypes(r);
+    RegisterWreckingballTypes(r);
 }
