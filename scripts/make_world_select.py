@@ -80,6 +80,9 @@ WORLDS = [
         ('lanterns/buoy_crossing', 'Buoy Crossing'),
         ('lanterns/cloud_carry', 'Cloud Carry'),
         ('lanterns/rail_gap', 'Rail Gap'),
+        ('spooky/ghost_light', 'Ghost Light', {'names': {'Chinese': '鬼魂之光', 'ChineseSimple': '鬼魂之光',
+            'Japanese': 'おばけとあかり', 'Korean': '유령과 빛', 'Polish': 'Światło na duchy',
+            'Russian': 'Свет от призраков'}}),
     ]),
     ('Temple Zone', 'temple', 'world_temple', 42, [0.70, 0.55, 0.25, 1], [
         ('cannons/block_the_shot', 'Block the Shot'),
