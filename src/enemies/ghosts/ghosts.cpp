@@ -231,6 +231,9 @@ void EnemySpook::Start() {
                                                        transform().rotation(), transform().parent());
         EnemySpook* m = copy->GetComponent<EnemySpook>();
         if (!m) continue;
+        // The copy brought the leader's hit box along; its own start makes its own.
+        for (engine::BoxCollider2D* box : copy->GetComponents<engine::BoxCollider2D>())
+            if (box->isTrigger) engine::Destroy(box);
         copy->transform().SetPosition({here.x, here.y, 0});
         m->leaderGhost = false;
         m->startAngle = startAngle + angleSpacing * static_cast<float>(i);
