@@ -23,16 +23,23 @@ class SaucerTest : public EnemyWorld {
     }
 };
 
-TEST_F(SaucerTest, TheEntranceEndsAtTwentyFramesASecond) {
-    Player* hero = MakeHero({0, 0});
-    hero->state = "fullstopped";
-    EnemySaucerCat* s = Saucer({0, 3});
-    int frames = 0;
-    while (s->state != "normal" && frames < 200) {
-        rt.Step(1.0f / 20);
-        ++frames;
+// The entrance's mark is passed on the way down, so a long frame that carries the saucer past it
+// still ends the step.
+TEST_F(SaucerTest, TheEntranceEndsAtLowFrameRates) {
+    for (float fps : {20.0f, 6.0f}) {
+        SCOPED_TRACE(fps);
+        engine::World::Current().DestroyAll();
+        SetUp();
+        Player* hero = MakeHero({0, 0});
+        hero->state = "fullstopped";
+        EnemySaucerCat* s = Saucer({0, 3});
+        int frames = 0;
+        while (s->state != "normal" && frames < 200) {
+            rt.Step(1.0f / fps);
+            ++frames;
+        }
+        EXPECT_EQ(s->state, "normal");
     }
-    EXPECT_EQ(s->state, "normal");
 }
 
 TEST_F(SaucerTest, ABlockMetByEveryRayBreaksOnceAndBouncesTheSaucerOnce) {
