@@ -70,6 +70,7 @@ void ShrinkingLight::Update() {
         if (timer > shrinkTime) {
             stayMode = true;
             timer = stayTime;
+            Scale(1);  // recharged: the glow is back at full size, not at its last step
         } else if (stayMode) {
             timer = stayTime;
         } else {
