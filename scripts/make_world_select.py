@@ -83,6 +83,9 @@ WORLDS = [
         ('spooky/ghost_light', 'Ghost Light', {'names': {'Chinese': '鬼魂之光', 'ChineseSimple': '鬼魂之光',
             'Japanese': 'おばけとあかり', 'Korean': '유령과 빛', 'Polish': 'Światło na duchy',
             'Russian': 'Свет от призраков'}}),
+        ('spooky/spook_ring', 'Spook Ring', {'names': {'Chinese': '幽靈圈', 'ChineseSimple': '幽灵圈',
+            'Japanese': 'おばけのわ', 'Korean': '유령 고리', 'Polish': 'Krąg duchów',
+            'Russian': 'Кольцо призраков'}}),
     ]),
     ('Temple Zone', 'temple', 'world_temple', 42, [0.70, 0.55, 0.25, 1], [
         ('cannons/block_the_shot', 'Block the Shot'),
