@@ -86,6 +86,9 @@ WORLDS = [
         ('spooky/spook_ring', 'Spook Ring', {'names': {'Chinese': '幽靈圈', 'ChineseSimple': '幽灵圈',
             'Japanese': 'おばけのわ', 'Korean': '유령 고리', 'Polish': 'Krąg duchów',
             'Russian': 'Кольцо призраков'}}),
+        ('spooky/haunted_walk', 'Haunted Walk', {'names': {'Chinese': '鬧鬼小路', 'ChineseSimple': '闹鬼小路',
+            'Japanese': 'おばけのみち', 'Korean': '유령의 길', 'Polish': 'Nawiedzona ścieżka',
+            'Russian': 'Тропа с призраками'}}),
     ]),
     ('Temple Zone', 'temple', 'world_temple', 42, [0.70, 0.55, 0.25, 1], [
         ('cannons/block_the_shot', 'Block the Shot'),

@@ -1,6 +1,8 @@
 // The spooky ghost level as shipped, the saucer's beam in a small level, and a map naming every
 // template of the ghosts, the ambushers, the saucer, the squirt fish, the bees and the lamp.
+#include "bosses/lamp/shrinking_light.h"
 #include "engine/object/world.h"
+#include "engine/render/sprite_renderer.h"
 #include "engine/platform/log.h"
 #include "engine/scene/tiled_map.h"
 #include "play_fixture.h"
@@ -10,17 +12,43 @@ namespace {
 
 constexpr int kMaxFrames = 60 * 60;
 
-TEST_F(PlayTest, GhostLightIsWonByItsScriptAndLostWithout) {
-    const char* level = "spooky/ghost_light.tmj";
-    for (bool withScript : {true, false}) {
-        SCOPED_TRACE(withScript ? "with its script" : "without its script");
-        Fresh();
-        std::string error;
-        ASSERT_TRUE(game_level::Start(LevelPath(level), withScript ? SolutionOf(level) : "", error))
-            << error;
-        game_level::RunUntil(true, [] {}, kMaxFrames);
-        EXPECT_EQ(session().won(), withScript);
+TEST_F(PlayTest, TheSpookyGhostLevelsAreWonByTheirScriptsAndLostWithout) {
+    for (const char* level :
+         {"spooky/ghost_light.tmj", "spooky/spook_ring.tmj", "spooky/haunted_walk.tmj"}) {
+        for (bool withScript : {true, false}) {
+            SCOPED_TRACE(std::string(level) + (withScript ? " with" : " without") + " its script");
+            Fresh();
+            std::string error;
+            ASSERT_TRUE(game_level::Start(LevelPath(level), withScript ? SolutionOf(level) : "",
+                                          error))
+                << error;
+            game_level::RunUntil(true, [] {}, kMaxFrames);
+            EXPECT_EQ(session().won(), withScript);
+        }
     }
+}
+
+// The script holds the dark lamp for a second: it glows while held and for 3 s after, then
+// burns down to a third.
+TEST_F(PlayTest, TheHauntedWalksLampGlowsWhileHeldAndFadesAfter) {
+    const char* level = "spooky/haunted_walk.tmj";
+    std::string error;
+    ASSERT_TRUE(game_level::Start(LevelPath(level), SolutionOf(level), error)) << error;
+    ShrinkingLight* light = nullptr;
+    bool darkFirst = false, litWhileHeld = false;
+    float scaleLater = 1;
+    for (int frame = 1; frame <= 700; ++frame) {
+        rt().Step();
+        if (!light) light = engine::World::Current().FindObjectOfType<ShrinkingLight>();
+        if (!light) continue;
+        auto* glow = light->GetComponent<engine::SpriteRenderer>();
+        if (frame == 30) darkFirst = !glow->enabled();
+        if (frame == 90) litWhileHeld = glow->enabled() && light->stayMode;
+        if (frame == 700) scaleLater = light->transform().localScale().x;
+    }
+    EXPECT_TRUE(darkFirst);
+    EXPECT_TRUE(litWhileHeld);
+    EXPECT_LT(scaleLater, 0.5f);
 }
 
 TEST_F(PlayTest, TheSaucersBeamKillsAHeroWhoWalksUnderIt) {
