@@ -99,6 +99,9 @@ WORLDS = [
         ('fans/fan_lift', 'Fan Lift'),
         ('planks/beetle_bridge', 'Beetle Bridge'),
         ('planks/beetle_stations', 'Beetle Stations'),
+        ('wood/spider_drop', 'Spider Drop', {'names': {'Chinese': '蜘蛛垂降', 'ChineseSimple': '蜘蛛垂降',
+            'Japanese': 'クモがおりてくる', 'Korean': '거미 내려오기', 'Polish': 'Spadający pająk',
+            'Russian': 'Паук на нити'}}),
     ]),
     ('Space Zone', 'space', 'world_space', 999, [0.10, 0.10, 0.25, 1], []),
 ]
