@@ -103,7 +103,11 @@ WORLDS = [
             'Japanese': 'クモがおりてくる', 'Korean': '거미 내려오기', 'Polish': 'Spadający pająk',
             'Russian': 'Паук на нити'}}),
     ]),
-    ('Space Zone', 'space', 'world_space', 999, [0.10, 0.10, 0.25, 1], []),
+    ('Space Zone', 'space', 'world_space', 999, [0.10, 0.10, 0.25, 1], [
+        ('space/saucer_beam', 'Saucer Beam', {'names': {'Chinese': '飛碟光束', 'ChineseSimple': '飞碟光束',
+            'Japanese': 'UFOのビーム', 'Korean': '비행접시 광선', 'Polish': 'Promień spodka',
+            'Russian': 'Луч тарелки'}}),
+    ]),
 ]
 # The level whose node carries the ship that is blown up once the level is beaten.
 SHIP_LEVEL = 'dark_space'
