@@ -57,6 +57,9 @@ WORLDS = [
         ('ladders/ladder_ledge', 'Ladder Ledge'),
         ('ladders/checkpoint_pit', 'Checkpoint Pit'),
         ('ladders/heavy_chili', 'Heavy and Hot'),
+        ('beach/star_dash', 'Starfish Dash', {'names': {'Chinese': '海星衝刺', 'ChineseSimple': '海星冲刺',
+            'Japanese': 'ヒトデのとっしん', 'Korean': '불가사리 돌진', 'Polish': 'Szarża rozgwiazdy',
+            'Russian': 'Рывок морской звезды'}}),
     ]),
     ('City Zone', 'city', 'world_city', 28, [0.45, 0.45, 0.55, 1], [
         ('walls/lift_button', 'Lift Button'),

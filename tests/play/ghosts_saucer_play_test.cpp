@@ -1,4 +1,4 @@
-// The ghost, spider and saucer levels as shipped, the haunted walk's lamp, the saucer's beam in
+// The ghost, ambusher and saucer levels as shipped, the haunted walk's lamp, the saucer's beam in
 // a small level, and a map naming every template of the ghosts, the ambushers, the saucer, the
 // squirt fish, the bees and the lamp.
 #include "bosses/lamp/shrinking_light.h"
@@ -13,10 +13,10 @@ namespace {
 
 constexpr int kMaxFrames = 60 * 60;
 
-TEST_F(PlayTest, TheGhostSpiderAndSaucerLevelsAreWonByTheirScriptsAndLostWithout) {
+TEST_F(PlayTest, TheGhostAmbusherAndSaucerLevelsAreWonByTheirScriptsAndLostWithout) {
     for (const char* level : {"spooky/ghost_light.tmj", "spooky/spook_ring.tmj",
                               "spooky/haunted_walk.tmj", "wood/spider_drop.tmj",
-                              "space/saucer_beam.tmj"}) {
+                              "space/saucer_beam.tmj", "beach/star_dash.tmj"}) {
         for (bool withScript : {true, false}) {
             SCOPED_TRACE(std::string(level) + (withScript ? " with" : " without") + " its script");
             Fresh();
