@@ -3,6 +3,7 @@
 #include "bosses/first/boss_first.h"
 #include "bosses/first/falling_bubble_pickup.h"
 #include "bosses/first/falling_bubble_spawner.h"
+#include "bosses/lamp/shrinking_light.h"
 #include "bosses/sequencer/boss_camera_setup.h"
 #include "bosses/sequencer/boss_scene_behavior.h"
 #include "bosses/sequencer/break_touched_blocks.h"
@@ -157,4 +158,5 @@ void RegisterBossTypes() {
     engine::TypeRegistry& r = engine::TypeRegistry::Get();
     RegisterSequencer(r);
     RegisterFirstBoss(r);
+    RegisterLampTypes(r);
 }

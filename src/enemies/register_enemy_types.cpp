@@ -7,6 +7,11 @@
 #include "enemies/hoppers/hoppers.h"
 #include "enemies/space_cat/space_cat.h"
 #include "enemies/swooping_head/swooping_head.h"
+#include "enemies/ghosts/ghosts.h"
+#include "enemies/ambushers/ambushers.h"
+#include "enemies/saucer/saucer.h"
+#include "enemies/squirt_fish/squirt_fish.h"
+#include "enemies/bees/bees.h"
 #include "engine/anim/animation_clip.h"
 #include "engine/audio/audio_clip.h"
 #include "engine/object/type_registry.h"
@@ -86,4 +91,9 @@ void RegisterEnemyTypes() {
     RegisterBirdTypes(engine::TypeRegistry::Get());
     RegisterShootingStarTypes(engine::TypeRegistry::Get());
     RegisterBomberTypes(engine::TypeRegistry::Get());
+    RegisterGhostTypes(engine::TypeRegistry::Get());
+    RegisterAmbusherTypes(engine::TypeRegistry::Get());
+    RegisterSaucerTypes(engine::TypeRegistry::Get());
+    RegisterSquirtFishTypes(engine::TypeRegistry::Get());
+    RegisterBeeTypes(engine::TypeRegistry::Get());
 }

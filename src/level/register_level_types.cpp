@@ -37,6 +37,8 @@
 #include "level/drops/register_drop_types.h"
 #include "level/covers/register_cover_types.h"
 #include "level/liquids/register_liquid_types.h"
+#include "level/buttons/squirt_fish_button.h"
+#include "level/walls/wreckingball_anchor.h"
 
 namespace {
 
@@ -214,4 +216,6 @@ void RegisterLevelTypes() {
     RegisterDropTypes(r);
     RegisterCoverTypes(r);
     RegisterLiquidTypes(r);
+    RegisterSquirtFishButtonTypes(r);
+    RegisterWreckingballTypes(r);
 }
