@@ -75,6 +75,9 @@ WORLDS = [
         ('enemies/crawlers', 'Ant Crossing'),
         ('enemies/space_cat', 'Cat Shot'),
         ('enemies/swooping_head', 'Swooping Head'),
+        ('toy/toy_encounter', 'The Tin Robot', {'bossLevel': True, 'names': {
+            'Chinese': '鐵皮機器人', 'ChineseSimple': '铁皮机器人', 'Japanese': 'ブリキのロボット',
+            'Korean': '양철 로봇', 'Polish': 'Blaszany robot', 'Russian': 'Жестяной робот'}}),
     ]),
     ('Spooky Zone', 'spooky', 'world_spooky', 40, [0.30, 0.20, 0.40, 1], [
         ('lanterns/buoy_crossing', 'Buoy Crossing'),

@@ -388,7 +388,7 @@ TEST_F(BossPieces, AZeroTimeLeapAndPullUpEndAtTheirTargets) {
     wood->jumpFrom = {18, 1};
     wood->jumpTo = {19, 3};
     wood->jumpTime = 0;
-    wood->timer = 0;
+    wood->timer = engine::Time::deltaTime;  // the glide's last frame: no time left of none
     wood->state = "jump";
     wood->States();
     Vector3 p = wood->transform().position();
@@ -396,7 +396,7 @@ TEST_F(BossPieces, AZeroTimeLeapAndPullUpEndAtTheirTargets) {
     EXPECT_FLOAT_EQ(p.y, 3);
     EXPECT_EQ(wood->state, "climb");
     wood->climbTime = 0;
-    wood->timer = 0;
+    wood->timer = engine::Time::deltaTime;
     wood->States();
     p = wood->transform().position();
     EXPECT_FLOAT_EQ(p.y, 3.5f);
