@@ -1,9 +1,12 @@
 // The toy-factory fight played by its scripts: the encounter leads into the fight, where each lift
 // the script lowers onto the running robot is held up, and the hero walking onto it crushes the
 // robot, four times; the run is won by the load of the toy fight's own defeat scene. Without
-// clicks the robot is never hurt.
+// clicks the robot is never hurt. Small fixture stages show the barrel's and the saws' kills.
 #include <algorithm>
 
+#include "bosses/city/enemy_barrel.h"
+#include "core/manager/game_manager.h"
+#include "bosses/shaft/rising_buzz_saws.h"
 #include "bosses/toy/boss_toy.h"
 #include "bosses/toy/platform_cush_boss.h"
 #include "engine/platform/log.h"
@@ -52,6 +55,45 @@ TEST_F(PlayTest, WithoutClicksTheToyBossIsNeverHurt) {
     }, 60 * 40);
     EXPECT_EQ(hitsSeen, 4);
     EXPECT_FALSE(session().won());
+}
+
+std::string FixtureLevel(const std::string& name) {
+    return std::string(FZ_SOURCE_DIR) + "/tests/fixtures/levels/" + name;
+}
+
+// A thrown barrel and the rising saws kill the hero like any enemy or hazard, and the retry
+// builds the stage anew: the barrel back where it started, the saws back at the bottom.
+TEST_F(PlayTest, ABarrelAndTheRisingSawsKillTheHeroAndTheRetryRebuildsTheStage) {
+    struct {
+        const char* level;
+        bool barrel;
+    } rows[] = {{"barrel_hit.tmj", true}, {"saw_rise.tmj", false}};
+    for (const auto& r : rows) {
+        Fresh();
+        std::string error;
+        ASSERT_TRUE(game_level::Start(FixtureLevel(r.level), "", error)) << error;
+        GameManager::Instance->easyMode = false;
+        float startY = 0, startX = 0;
+        if (r.barrel) {
+            startX = engine::FindObjectOfType<EnemyBarrel>()->transform().position().x;
+        } else {
+            startY = engine::FindObjectOfType<RisingBuzzSaws>()->transform().position().y;
+        }
+        ASSERT_TRUE(game_level::RunUntil(true, [] {}, 60 * 30)) << r.level;
+        EXPECT_TRUE(session().died()) << r.level;
+        for (int i = 0; i < 60 * 8 && session().retries() == 0; ++i) rt().Step();
+        ASSERT_EQ(session().retries(), 1) << r.level;
+        rt().Step();
+        if (r.barrel) {
+            EnemyBarrel* b = engine::FindObjectOfType<EnemyBarrel>();
+            ASSERT_NE(b, nullptr) << "the retry brings the barrel back";
+            EXPECT_NEAR(b->transform().position().x, startX, 0.5f);
+        } else {
+            RisingBuzzSaws* s = engine::FindObjectOfType<RisingBuzzSaws>();
+            ASSERT_NE(s, nullptr);
+            EXPECT_NEAR(s->transform().position().y, startY, 0.5f) << "the saws start over";
+        }
+    }
 }
 
 }  // namespace
