@@ -160,6 +160,9 @@ WORLDS = [
          {'names': tr('貓咪射擊', '猫咪射击', 'ネコのシュート', '고양이 사격', 'Kocie strzały', 'Кошачий выстрел')}),
         ('enemies/swooping_head', 'Swooping Head',
          {'names': tr('俯衝的頭', '俯冲的头', 'とびかかるあたま', '덮치는 머리', 'Pikująca głowa', 'Пикирующая голова')}),
+        ('toy/toy_encounter', 'The Tin Robot', {'bossLevel': True, 'names': {
+            'Chinese': '鐵皮機器人', 'ChineseSimple': '铁皮机器人', 'Japanese': 'ブリキのロボット',
+            'Korean': '양철 로봇', 'Polish': 'Blaszany robot', 'Russian': 'Жестяной робот'}}),
     ]),
     ('Spooky Zone', 'spooky', 'world_spooky', NEXT, [0.30, 0.20, 0.40, 1], [
         ('lanterns/buoy_crossing', 'Buoy Crossing',

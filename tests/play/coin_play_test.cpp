@@ -73,7 +73,7 @@ TEST(CoinPlay, EveryLevelsHudShowsTheCoinsThePlayReportCounts) {
         script.replace_extension(".input");
         std::string error;
         ASSERT_TRUE(game_level::Start(level.string(), script.string(), error)) << level << error;
-        EXPECT_TRUE(game_level::RunUntil(true, [] {}, 60 * 60)) << level;
+        EXPECT_TRUE(game_level::RunUntil(true, [] {}, 60 * 150)) << level;
         rt.Step();
         const auto report = rt.GetSystem<LevelSession>().Report();
         const int total = report["hero"]["coins"]["total"];

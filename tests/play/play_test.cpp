@@ -18,7 +18,8 @@
 namespace play_test {
 namespace {
 
-constexpr int kMaxFrames = 60 * 60;
+// Long enough for a whole boss fight (the toy fight takes four crushes of some seconds each).
+constexpr int kMaxFrames = 60 * 150;
 
 
 // A level whose solution script has no events is won by the hero alone.

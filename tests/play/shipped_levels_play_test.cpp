@@ -18,7 +18,7 @@ namespace play_test {
 namespace {
 
 // The runs of the executable's own check: `fuzzle --level L --input L.input --frames 3000`.
-constexpr int kRunFrames = 3000;
+constexpr int kRunFrames = 9000;  // a whole boss fight fits
 // A won run ends three seconds after the win, as the game leaves a won level.
 constexpr int kFramesAfterWin = 3 * 60 + 10;
 
