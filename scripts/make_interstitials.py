@@ -205,6 +205,8 @@ def beach_scene():
     # object, which the actor finds by that name.
     fish = actor(13, 'Squirt Fish', [5.0, g - 0.7, 0], 'squirt fish', 'BeachSquirtFishActor',
                  {'_initalPause': 3, 'maxSquirt': 1}, order=3)
+    fish['components'].append({'type': 'EnemySquirtFish', 'fields': {
+        'squirt': {'template': 'Prefabs/Enemies/Squirt_Fish_Drop'}, 'squirtOrigin': [-0.3, 0.25]}})
     coconut = actor(14, 'Coconut', [-0.3, g + 2.4, 0], 'coconut', 'CoconutActorBeachScene', {
         'pauseTime': 12.95, 'still': anim('coconut_still'), 'shake': anim('coconut_shake'),
         'hitParticle': template('Coconut_Hit')}, ['coconut_still', 'coconut_shake'], order=6)
