@@ -2,6 +2,7 @@
 #include <cmath>
 #include <string>
 
+#include "enemies/bombers/bombers.h"
 #include "enemies/enemy.h"
 #include "enemies/register_enemy_types.h"
 #include "engine/anim/animation_clip.h"
@@ -122,6 +123,19 @@ TEST_F(LiquidsTest, ASpawnerReleasesAtOnceThenEveryRateOnlyInView) {
     spawner->transform().SetPosition({40, 4, 0});
     Steps(60 * 5);
     EXPECT_EQ(Count<Droplet>(), 0) << "out of view it releases nothing";
+}
+
+TEST_F(LiquidsTest, ADartReleasedFromASpawnerFliesOnPastItsWidenedView) {
+    auto* spawner = Make("Prefabs/Level/Drip_Spawner", {0, 4})->GetComponent<DripSpawner>();
+    std::string error;
+    spawner->drip = rt.loader().Template("Prefabs/Enemies/Dart", error);
+    ASSERT_TRUE(spawner->drip) << error;
+    spawner->extendBounds = {4, 2};
+    rt.Step();
+    auto darts = rt.world().FindObjectsOfType<EnemyDart>();
+    ASSERT_EQ(darts.size(), 1u);
+    EXPECT_FLOAT_EQ(darts[0]->addedVanishRange, 3);
+    EXPECT_EQ(Count<Droplet>(), 0);
 }
 
 // Covers

@@ -7,6 +7,7 @@
 #include "core/flow/level_data.h"
 #include "core/manager/game_manager.h"
 #include "core/math/game_math.h"
+#include "enemies/bombers/bombers.h"
 #include "enemies/enemy.h"
 #include "engine/object/game_object.h"
 #include "engine/object/world.h"
@@ -74,6 +75,9 @@ void DripSpawner::Update() {
     engine::GameObject* made = engine::Instantiate(*t, transform().position());
     // A mirrored spawner releases mirrored objects.
     made->transform().SetLocalScale(transform().lossyScale());
+    // A dart released from a ceiling flies on past the widened view it was released in.
+    if (EnemyDart* dart = made->GetComponent<EnemyDart>())
+        dart->addedVanishRange += 0.75f * extendBounds.x;
     PlayClip(gm.get(), spawnSound);
 }
 
