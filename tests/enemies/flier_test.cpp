@@ -63,8 +63,18 @@ TEST_F(FlierTest, TheCrowRisesHoversAndDivesOnOneLineUntilTenUnitsOff) {
         EXPECT_GE(step.magnitude(), lastSpeed);
         lastSpeed = step.magnitude();
     }
-    FramesUntil([&] { return crow->gameObject().destroyRequested(); }, 600);
-    Vector2 off = Vector2(crow->transform().position()) - Vector2(hero->transform().position());
+    // Where it was last seen: it is gone at the end of the frame that removes it.
+    const engine::Ref<engine::GameObject> alive = &crow->gameObject();
+    Vector3 last = crow->transform().position();
+    FramesUntil(
+        [&] {
+            if (!alive || alive->destroyRequested()) return true;
+            last = alive->transform().position();
+            return false;
+        },
+        600);
+    EXPECT_FALSE(alive);
+    Vector2 off = Vector2(last) - Vector2(hero->transform().position());
     EXPECT_NEAR(off.magnitude(), 10, 0.2f);
 }
 
@@ -137,9 +147,11 @@ TEST_F(FlierTest, TheBomberDropsAtOnceThenEveryCooldownAndGoesLeftFarBehindWithI
     ASSERT_TRUE(b->soundOn);
     EXPECT_TRUE(am->IsPlaying(b->slot));
     hero->transform().SetPosition({18.5f, 0, 0});
+    const engine::Ref<engine::GameObject> alive = &b->gameObject();
+    const auto slot = b->slot;
     rt.Step();
-    EXPECT_TRUE(b->gameObject().destroyRequested());
-    EXPECT_FALSE(am->IsPlaying(b->slot)) << "its hum stops with it";
+    EXPECT_TRUE(!alive || alive->destroyRequested());
+    EXPECT_FALSE(am->IsPlaying(slot)) << "its hum stops with it";
 }
 
 TEST_F(FlierTest, ABomberWithoutABombDropsNothingAndHasTheSmallerTrigger) {
@@ -168,14 +180,24 @@ TEST_F(FlierTest, TheDartFliesThroughCloudsAndRopesAndBreaksOnAWall) {
         d->arrowCollide = engine::LayerMask::GetMask({"Collide"});
         d->activeImmediatly = true;
         d->transform().SetLocalScale({-1, 1, 1});  // placed mirrored: flies right
-        rt.Run(90);
-        EXPECT_EQ(d->transform().localScale().x, 1);
-        EXPECT_EQ(d->dead, c.breaks);
+        // What it was when last seen: a dart that flies on out of range is removed.
+        const engine::Ref<EnemyDart> alive = d;
+        float scaleX = 0, x = 0;
+        bool dead = false;
+        for (int i = 0; i < 90 && alive; ++i) {
+            rt.Step();
+            if (!alive) break;
+            scaleX = alive->transform().localScale().x;
+            x = alive->transform().position().x;
+            dead = alive->dead;
+        }
+        EXPECT_EQ(scaleX, 1);
+        EXPECT_EQ(dead, c.breaks);
         if (c.breaks)
-            EXPECT_LT(d->transform().position().x, 2);
+            EXPECT_LT(x, 2);
         else
-            EXPECT_GT(d->transform().position().x, 2.5f);
-        engine::Destroy(&d->gameObject());
+            EXPECT_GT(x, 2.5f);
+        if (alive) engine::Destroy(&alive->gameObject());
         engine::Destroy(wall);
         rt.Step();
     }

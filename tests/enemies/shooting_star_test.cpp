@@ -213,14 +213,16 @@ TEST_F(StarTest, ABlueStarMovesAndKillsWhileTimeStandsStillButNotOnceStomped) {
 TEST_F(StarTest, AStarIsGoneAtSixSecondsOfItsClock) {
     auto* s = Star({0, 20});
     s->speed = 0;
-    int frames = FramesUntil([&] { return s->gameObject().destroyRequested(); }, 500);
+    const engine::Ref<engine::GameObject> first = &s->gameObject();
+    int frames = FramesUntil([&] { return !first || first->destroyRequested(); }, 500);
     EXPECT_NEAR(frames, 360, 2);
     // With game time stopped a normal star never grows old.
     auto* t = Star({5, 20});
     t->speed = 0;
     engine::Time::timeScale = 0;
+    const engine::Ref<engine::GameObject> second = &t->gameObject();
     rt.Run(500);
-    EXPECT_FALSE(t->gameObject().destroyRequested());
+    EXPECT_TRUE(second && !second->destroyRequested());
 }
 
 TEST_F(StarTest, AStarBurstsOnAPlacedBlock) {
@@ -230,8 +232,9 @@ TEST_F(StarTest, AStarBurstsOnAPlacedBlock) {
     auto* s = Star({0.5f, 7});
     s->hitGroundParticle = Effect("Burst");
     s->collisionMask = {};  // only the placed-block test can stop it
-    FramesUntil([&] { return s->gameObject().destroyRequested(); }, 120);
-    EXPECT_TRUE(s->gameObject().destroyRequested());
+    const engine::Ref<engine::GameObject> star = &s->gameObject();
+    FramesUntil([&] { return !star || star->destroyRequested(); }, 120);
+    EXPECT_TRUE(!star || star->destroyRequested());
     EXPECT_EQ(Live("Burst(Clone)"), 1);
     EXPECT_GT(s->transform().position().y, 5.5f);
 }

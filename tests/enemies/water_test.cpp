@@ -184,7 +184,8 @@ TEST_F(WaterTest, ATorpedoBreaksTheWallAheadAndShakesOnlyInView) {
         t->dir = {1, 0};
         t->maxSpeed = 4;
         t->activeImmediatly = true;
-        int frames = FramesUntil([&] { return wall->destroyRequested(); }, 200);
+        const engine::Ref<engine::GameObject> standing = wall;
+        int frames = FramesUntil([&] { return !standing || standing->destroyRequested(); }, 200);
         EXPECT_GT(frames, 0) << "the wall breaks";
         EXPECT_EQ(gm->cam->shake->sinTotalTime > 0, c.inView);
         rt.Run(40);

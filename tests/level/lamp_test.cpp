@@ -89,7 +89,8 @@ TEST_F(Lamp, ABrokenLampLosesItsChainFromTheLastLinkAndIsRemoved) {
     light->BreakLight();
     int frames = 0;
     bool lastFirst = false;
-    while (!lamp->destroyRequested() && frames < 200) {
+    const engine::Ref<engine::GameObject> held = lamp;
+    while (held && !held->destroyRequested() && frames < 200) {
         rt.Step();
         ++frames;
         if (!lastFirst && !rope->GetSegementObject(19)->activeSelf())
@@ -98,7 +99,7 @@ TEST_F(Lamp, ABrokenLampLosesItsChainFromTheLastLinkAndIsRemoved) {
     EXPECT_TRUE(lastFirst);
     // 0.15 s, then 19 more links at 0.05 s.
     EXPECT_NEAR(frames, 66, 2);
-    EXPECT_TRUE(lamp->destroyRequested());
+    EXPECT_TRUE(!held || held->destroyRequested());
 }
 
 }  // namespace

@@ -162,11 +162,12 @@ TEST_F(LiquidsTest, HoneySlowsTheHeroUntilHeJumpsItIsWashedOrItsBlockGoes) {
             case kBlockRemoved: engine::Destroy(block); break;
             case kDisabled: honey->SetEnabled(false); break;
         }
+        // Held by handles: a removed block takes its cover with it at the end of the frame.
+        const engine::Ref<engine::GameObject> left[] = {floor, block, &hero->gameObject(), cover};
         rt.Step();
         EXPECT_NEAR(hero->_walkSpeed, hero->walkSpeed, 1e-4f);
-        for (engine::GameObject* go : {floor, block, &hero->gameObject()})
-            if (!go->destroyRequested()) engine::Destroy(go);
-        if (!cover->destroyRequested()) engine::Destroy(cover);
+        for (const engine::Ref<engine::GameObject>& go : left)
+            if (go && !go->destroyRequested()) engine::Destroy(go.get());
         Steps(1);
     }
 }
@@ -188,8 +189,9 @@ TEST_F(LiquidsTest, ACoverFitsAnOffGridBlockAsAnOnGridOneAndDiesWithoutASurface)
     engine::GameObject* far = Ground({5, -0.5f}, {5.5f, 0});
     engine::GameObject* lonely = Make("Prefabs/Level/Ice_Cover", {0, 3});
     lonely->transform().SetParent(&far->transform(), true);
+    const engine::Ref<engine::GameObject> alone = lonely;
     Steps(1);
-    EXPECT_TRUE(lonely->destroyRequested()) << "no surface of its block below it";
+    EXPECT_TRUE(!alone || alone->destroyRequested()) << "no surface of its block below it";
 }
 
 // A cover placed on a slope piece plays the art of its steepness, drawn as it is where the slope
