@@ -232,11 +232,19 @@ TEST_F(StarTest, AStarBurstsOnAPlacedBlock) {
     auto* s = Star({0.5f, 7});
     s->hitGroundParticle = Effect("Burst");
     s->collisionMask = {};  // only the placed-block test can stop it
+    // Where it was last seen: it is gone at the end of the frame it bursts in.
     const engine::Ref<engine::GameObject> star = &s->gameObject();
-    FramesUntil([&] { return !star || star->destroyRequested(); }, 120);
+    float lastY = s->transform().position().y;
+    FramesUntil(
+        [&] {
+            if (!star || star->destroyRequested()) return true;
+            lastY = star->transform().position().y;
+            return false;
+        },
+        120);
     EXPECT_TRUE(!star || star->destroyRequested());
     EXPECT_EQ(Live("Burst(Clone)"), 1);
-    EXPECT_GT(s->transform().position().y, 5.5f);
+    EXPECT_GT(lastY, 5.5f);
 }
 
 }  // namespace
