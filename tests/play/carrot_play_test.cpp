@@ -19,7 +19,7 @@
 namespace play_test {
 namespace {
 
-constexpr int kMaxFrames = 60 * 60;
+constexpr int kMaxFrames = 60 * 150;  // a boss fight runs long
 constexpr int kAloneFrames = 30 * 60;
 
 const std::set<std::string> kTakenOnTheWayToATurn = {
