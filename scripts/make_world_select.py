@@ -192,6 +192,8 @@ WORLDS = [
             'Japanese': 'カラスの急降下', 'Korean': '까마귀 급강하', 'Polish': 'Lot wrony', 'Russian': 'Пике вороны'}}),
         ('temple/parrot_turn', 'Parrot Turn', {'names': {'Chinese': '鸚鵡轉台', 'ChineseSimple': '鹦鹉转台',
             'Japanese': 'オウムの回転', 'Korean': '앵무새 회전', 'Polish': 'Papuga i obrót', 'Russian': 'Попугай и поворот'}}),
+        ('temple/crow_cannon', 'Crow and Cannon', {'names': {'Chinese': '烏鴉與大砲', 'ChineseSimple': '乌鸦与大炮',
+            'Japanese': 'カラスとたいほう', 'Korean': '까마귀와 대포', 'Polish': 'Wrona i armata', 'Russian': 'Ворона и пушка'}}),
     ]),
     ('Wood Zone', 'wood', 'world_wood', NEXT, [0.40, 0.30, 0.20, 1], [
         ('tools/saw_logs', 'Saw Logs',
