@@ -192,6 +192,12 @@ WORLDS = [
             'Japanese': 'カラスの急降下', 'Korean': '까마귀 급강하', 'Polish': 'Lot wrony', 'Russian': 'Пике вороны'}}),
         ('temple/parrot_turn', 'Parrot Turn', {'names': {'Chinese': '鸚鵡轉台', 'ChineseSimple': '鹦鹉转台',
             'Japanese': 'オウムの回転', 'Korean': '앵무새 회전', 'Polish': 'Papuga i obrót', 'Russian': 'Попугай и поворот'}}),
+        ('temple/crow_cannon', 'Crow and Cannon', {'names': {'Chinese': '烏鴉與大砲', 'ChineseSimple': '乌鸦与大炮',
+            'Japanese': 'カラスとたいほう', 'Korean': '까마귀와 대포', 'Polish': 'Wrona i armata', 'Russian': 'Ворона и пушка'}}),
+        ('temple/berry_head', 'Berries and Heads', {'names': {'Chinese': '莓果與飛頭', 'ChineseSimple': '莓果与飞头',
+            'Japanese': 'ベリーととぶあたま', 'Korean': '열매와 나는 머리', 'Polish': 'Jagody i głowa', 'Russian': 'Ягоды и голова'}}),
+        ('temple/cannon_turn', 'Cannon Turn', {'names': {'Chinese': '大砲轉台', 'ChineseSimple': '大炮转台',
+            'Japanese': 'たいほうの回転', 'Korean': '대포 회전', 'Polish': 'Armata i obrót', 'Russian': 'Пушка и поворот'}}),
     ]),
     ('Wood Zone', 'wood', 'world_wood', NEXT, [0.40, 0.30, 0.20, 1], [
         ('tools/saw_logs', 'Saw Logs',
