@@ -180,6 +180,9 @@ WORLDS = [
         ('spooky/haunted_walk', 'Haunted Walk', {'names': {'Chinese': '鬧鬼小路', 'ChineseSimple': '闹鬼小路',
             'Japanese': 'おばけのみち', 'Korean': '유령의 길', 'Polish': 'Nawiedzona ścieżka',
             'Russian': 'Тропа с призраками'}}),
+        ('spooky/lantern_steps', 'Lantern Steps', {'names': {'Chinese': '燈籠台階', 'ChineseSimple': '灯笼台阶',
+            'Japanese': 'ちょうちんのだん', 'Korean': '등불 계단', 'Polish': 'Schodek z latarni',
+            'Russian': 'Ступенька-фонарь'}}),
     ]),
     ('Temple Zone', 'temple', 'world_temple', NEXT, [0.70, 0.55, 0.25, 1], [
         ('cannons/block_the_shot', 'Block the Shot',
