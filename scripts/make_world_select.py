@@ -210,6 +210,9 @@ WORLDS = [
         ('wood/spider_drop', 'Spider Drop', {'names': {'Chinese': '蜘蛛垂降', 'ChineseSimple': '蜘蛛垂降',
             'Japanese': 'クモがおりてくる', 'Korean': '거미 내려오기', 'Polish': 'Spadający pająk',
             'Russian': 'Паук на нити'}}),
+        ('wood/fan_shelves', 'Fan Shelves', {'names': {'Chinese': '風扇與架子', 'ChineseSimple': '风扇与架子',
+            'Japanese': 'せんぷうきとたな', 'Korean': '선풍기와 선반', 'Polish': 'Wiatraki i półki',
+            'Russian': 'Вентиляторы и полки'}}),
     ]),
     ('Space Zone', 'space', 'world_space', FINAL, [0.10, 0.10, 0.25, 1], [
         ('dark_space', 'Dark Space',
