@@ -180,6 +180,9 @@ WORLDS = [
         ('spooky/haunted_walk', 'Haunted Walk', {'names': {'Chinese': '鬧鬼小路', 'ChineseSimple': '闹鬼小路',
             'Japanese': 'おばけのみち', 'Korean': '유령의 길', 'Polish': 'Nawiedzona ścieżka',
             'Russian': 'Тропа с призраками'}}),
+        ('spooky/lantern_steps', 'Lantern Steps', {'names': {'Chinese': '燈籠台階', 'ChineseSimple': '灯笼台阶',
+            'Japanese': 'ちょうちんのだん', 'Korean': '등불 계단', 'Polish': 'Schodek z latarni',
+            'Russian': 'Ступенька-фонарь'}}),
     ]),
     ('Temple Zone', 'temple', 'world_temple', NEXT, [0.70, 0.55, 0.25, 1], [
         ('cannons/block_the_shot', 'Block the Shot',
@@ -213,6 +216,9 @@ WORLDS = [
         ('wood/spider_drop', 'Spider Drop', {'names': {'Chinese': '蜘蛛垂降', 'ChineseSimple': '蜘蛛垂降',
             'Japanese': 'クモがおりてくる', 'Korean': '거미 내려오기', 'Polish': 'Spadający pająk',
             'Russian': 'Паук на нити'}}),
+        ('wood/fan_shelves', 'Fan Shelves', {'names': {'Chinese': '風扇與架子', 'ChineseSimple': '风扇与架子',
+            'Japanese': 'せんぷうきとたな', 'Korean': '선풍기와 선반', 'Polish': 'Wiatraki i półki',
+            'Russian': 'Вентиляторы и полки'}}),
     ]),
     ('Space Zone', 'space', 'world_space', FINAL, [0.10, 0.10, 0.25, 1], [
         ('dark_space', 'Dark Space',
