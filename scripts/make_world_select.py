@@ -216,8 +216,6 @@ WORLDS = [
         ('space/saucer_beam', 'Saucer Beam', {'names': {'Chinese': '飛碟光束', 'ChineseSimple': '飞碟光束',
             'Japanese': 'UFOのビーム', 'Korean': '비행접시 광선', 'Polish': 'Promień spodka',
             'Russian': 'Луч тарелки'}}),
-        ('space/star_cat', 'Cat Under Stars',
-         {'names': tr('星空下的貓', '星空下的猫', 'ほしぞらのネコ', '별빛 아래 고양이', 'Kot pod gwiazdami', 'Кот под звёздами')}),
         ('space/beam_bridge', 'Beam and Bridge',
          {'names': tr('光束與橋', '光束与桥', 'ビームとはし', '광선과 다리', 'Promień i most', 'Луч и мост')}),
         ('space/dark_spring', 'Dark Spring',
