@@ -228,6 +228,12 @@ WORLDS = [
         ('space/saucer_beam', 'Saucer Beam', {'names': {'Chinese': '飛碟光束', 'ChineseSimple': '飞碟光束',
             'Japanese': 'UFOのビーム', 'Korean': '비행접시 광선', 'Polish': 'Promień spodka',
             'Russian': 'Луч тарелки'}}),
+        ('space/star_ledge', 'Star Ledge',
+         {'names': tr('星星平台', '星星平台', 'ほしのだん', '별빛 턱', 'Gwiezdna półka', 'Звёздный уступ')}),
+        ('space/beam_bridge', 'Beam and Bridge',
+         {'names': tr('光束與橋', '光束与桥', 'ビームとはし', '광선과 다리', 'Promień i most', 'Луч и мост')}),
+        ('space/dark_spring', 'Dark Spring',
+         {'names': tr('黑暗彈簧', '黑暗弹簧', 'くらやみのバネ', '어둠 속 용수철', 'Sprężyna w mroku', 'Пружина во тьме')}),
     ]),
 ]
 # The level whose node carries the ship that is blown up once the level is beaten.
