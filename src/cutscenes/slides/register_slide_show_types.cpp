@@ -13,6 +13,7 @@
 #include "cutscenes/slides/cutscene_fader.h"
 #include "cutscenes/slides/cutscene_manager.h"
 #include "cutscenes/slides/cutscene_slide.h"
+#include "core/save/bool_list_field.h"  // the per-slide fades
 #include "engine/anim/animation_clip.h"
 #include "engine/anim/animator.h"
 #include "engine/audio/audio_clip.h"
@@ -25,40 +26,6 @@
 #include "engine/render/sprite_mask.h"
 #include "engine/render/sprite_renderer.h"
 #include "text/writer/cutscene_text.h"
-
-namespace engine {
-
-// A list of flags (the per-slide fades).
-template <>
-struct FieldTraits<std::vector<bool>> {
-    static constexpr bool kHasRefs = false;
-    static const char* Name() { return "list"; }
-    static bool Read(std::vector<bool>& v, const nlohmann::json& j, FieldContext& ctx,
-                     std::string& err) {
-        if (!j.is_array()) {
-            err = "expected a list";
-            return false;
-        }
-        std::vector<bool> out(j.size());
-        for (size_t i = 0; i < j.size(); ++i) {
-            bool b = false;
-            if (!FieldTraits<bool>::Read(b, j[i], ctx, err)) {
-                err = "[" + std::to_string(i) + "]: " + err;
-                return false;
-            }
-            out[i] = b;
-        }
-        v = std::move(out);
-        return true;
-    }
-    static nlohmann::json Write(const std::vector<bool>& v) {
-        nlohmann::json a = nlohmann::json::array();
-        for (bool b : v) a.push_back(b);
-        return a;
-    }
-};
-
-}  // namespace engine
 
 namespace {
 
